@@ -1,0 +1,189 @@
+#include "tundel/protocol/value.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace tundel {
+
+const Value& nullValue() {
+  static const Value null;
+  return null;
+}
+
+Value::Value(ValueMap m) : data_(std::make_shared<const ValueMap>(std::move(m))) {}
+Value::Value(std::shared_ptr<Control> c) : data_(std::move(c)) {
+  if (!std::get<std::shared_ptr<Control>>(data_)) data_ = std::monostate{};
+}
+
+const std::string* Value::asString() const {
+  auto p = std::get_if<std::shared_ptr<const std::string>>(&data_);
+  return p ? p->get() : nullptr;
+}
+const Bytes* Value::asBytes() const {
+  auto p = std::get_if<std::shared_ptr<const Bytes>>(&data_);
+  return p ? p->get() : nullptr;
+}
+const ValueList* Value::asList() const {
+  auto p = std::get_if<std::shared_ptr<const ValueList>>(&data_);
+  return p ? p->get() : nullptr;
+}
+const ValueMap* Value::asMap() const {
+  auto p = std::get_if<std::shared_ptr<const ValueMap>>(&data_);
+  return p ? p->get() : nullptr;
+}
+
+bool Value::toBool(bool fallback) const {
+  if (auto b = asBool()) return *b;
+  return fallback;
+}
+int64_t Value::toInt(int64_t fallback) const {
+  if (auto i = asInt()) return *i;
+  if (auto d = asDouble(); d && std::isfinite(*d) && std::abs(*d) < 9.2e18) return static_cast<int64_t>(*d);
+  return fallback;
+}
+double Value::toDouble(double fallback) const {
+  if (auto d = asDouble()) return *d;
+  if (auto i = asInt()) return static_cast<double>(*i);
+  return fallback;
+}
+std::string Value::toString(std::string fallback) const {
+  if (auto s = asString()) return *s;
+  return fallback;
+}
+
+const Value& Value::operator[](std::string_view key) const {
+  if (auto m = asMap()) return (*m)[key];
+  return nullValue();
+}
+
+const char* Value::typeName() const {
+  static constexpr const char* names[] = {"Null", "bool",     "int",       "double",   "String", "Uint8List",
+                                          "List", "Map",      "DateTime",  "TimeOfDay", "Duration", "Control"};
+  return names[data_.index()];
+}
+
+namespace {
+
+void appendDebug(std::string& out, const Value& v);
+
+std::string formatDouble(double d) {
+  if (std::isnan(d)) return "NaN";
+  if (std::isinf(d)) return d > 0 ? "Infinity" : "-Infinity";
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.17g", d);
+  // Prefer the shortest form that reads back the same.
+  for (int precision = 1; precision <= 17; ++precision) {
+    char shorter[32];
+    std::snprintf(shorter, sizeof shorter, "%.*g", precision, d);
+    if (std::strtod(shorter, nullptr) == d) {
+      std::string s = shorter;
+      if (s.find_first_of(".eEn") == std::string::npos) s += ".0";
+      return s;
+    }
+  }
+  return buf;
+}
+
+void appendDebug(std::string& out, const Value& v) {
+  switch (v.type()) {
+    case Value::Type::Null: out += "null"; break;
+    case Value::Type::Bool: out += *v.asBool() ? "true" : "false"; break;
+    case Value::Type::Int: out += std::to_string(*v.asInt()); break;
+    case Value::Type::Double: out += formatDouble(*v.asDouble()); break;
+    case Value::Type::String: out += *v.asString(); break;
+    case Value::Type::Bytes: out += "[" + std::to_string(v.asBytes()->size()) + " bytes]"; break;
+    case Value::Type::List: {
+      out += '[';
+      bool first = true;
+      for (const Value& item : *v.asList()) {
+        if (!first) out += ", ";
+        first = false;
+        appendDebug(out, item);
+      }
+      out += ']';
+      break;
+    }
+    case Value::Type::Map: {
+      out += '{';
+      bool first = true;
+      for (const auto& [key, item] : *v.asMap()) {
+        if (!first) out += ", ";
+        first = false;
+        out += key;
+        out += ": ";
+        appendDebug(out, item);
+      }
+      out += '}';
+      break;
+    }
+    case Value::Type::DateTime: out += "DateTime(" + std::to_string(v.asDateTime()->microsecondsSinceEpoch) + "us)"; break;
+    case Value::Type::TimeOfDay:
+      out += "TimeOfDay(" + std::to_string(v.asTimeOfDay()->hour) + ":" + std::to_string(v.asTimeOfDay()->minute) + ")";
+      break;
+    case Value::Type::Duration: out += "Duration(" + std::to_string(v.asDuration()->microseconds) + "us)"; break;
+    case Value::Type::Control: out += "Control"; break;
+  }
+}
+
+}  // namespace
+
+std::string Value::debugString() const {
+  std::string out;
+  appendDebug(out, *this);
+  return out;
+}
+
+bool operator==(const Value& a, const Value& b) {
+  if (a.data_.index() != b.data_.index()) return false;
+  switch (a.type()) {
+    case Value::Type::String: return *a.asString() == *b.asString();
+    case Value::Type::Bytes: return *a.asBytes() == *b.asBytes();
+    case Value::Type::List: return *a.asList() == *b.asList();
+    case Value::Type::Map: return *a.asMap() == *b.asMap();
+    default: return a.data_ == b.data_;
+  }
+}
+
+ValueMap::ValueMap(std::initializer_list<Entry> entries) {
+  entries_.reserve(entries.size());
+  for (const auto& e : entries) set(e.first, e.second);
+}
+
+const Value* ValueMap::find(std::string_view key) const {
+  for (const auto& e : entries_)
+    if (e.first == key) return &e.second;
+  return nullptr;
+}
+
+Value* ValueMap::find(std::string_view key) {
+  for (auto& e : entries_)
+    if (e.first == key) return &e.second;
+  return nullptr;
+}
+
+const Value& ValueMap::operator[](std::string_view key) const {
+  const Value* v = find(key);
+  return v ? *v : nullValue();
+}
+
+void ValueMap::set(std::string key, Value value) {
+  if (Value* existing = find(key)) {
+    *existing = std::move(value);
+    return;
+  }
+  entries_.emplace_back(std::move(key), std::move(value));
+}
+
+void ValueMap::append(std::string key, Value value) { entries_.emplace_back(std::move(key), std::move(value)); }
+
+bool ValueMap::remove(std::string_view key) {
+  for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+    if (it->first == key) {
+      entries_.erase(it);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace tundel
