@@ -48,7 +48,9 @@ function(ombex_add_test_suite name dir)
   add_executable(${name} ${_src})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ombex_warnings GTest::gtest GTest::gmock ${ARGN})
+  # Tests find their Python peers and fixtures through these.
+  target_compile_definitions(${name} PRIVATE OMBEX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    OMBEX_PYTHON="/usr/bin/python3")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;OMBEX_SOURCE_DIR=${PROJECT_SOURCE_DIR};OMBEX_PYTHON=/usr/bin/python3"
-    LABELS ${name})
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS ${name})
 endfunction()
