@@ -1,0 +1,98 @@
+// Listenable (something that calls listeners when it changes), ChangeNotifier
+// (the usual base for models) and ValueNotifier<T> (one value, notifies when it
+// changes). Listener builders and inherited notifiers subscribe through these.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace ui {
+
+// Identifies one registration; 0 is never handed out.
+using ListenerId = uint64_t;
+
+class Listenable {
+ public:
+  virtual ~Listenable() = default;
+  // Registers a callback; returns the id that removes it.
+  virtual ListenerId addListener(std::function<void()> listener) = 0;
+  // Removes a registration; unknown ids are ignored.
+  virtual void removeListener(ListenerId id) = 0;
+};
+
+class ChangeNotifier : public Listenable {
+ public:
+  ChangeNotifier() = default;
+  ChangeNotifier(const ChangeNotifier&) = delete;
+  ChangeNotifier& operator=(const ChangeNotifier&) = delete;
+  ~ChangeNotifier() override;
+
+  ListenerId addListener(std::function<void()> listener) override;
+  void removeListener(ListenerId id) override;
+  bool hasListeners() const;
+
+  // Calls every listener registered when the call starts. Listeners may add or
+  // remove listeners (removed ones are not called later in the same round;
+  // added ones wait for the next), and may even destroy this notifier.
+  void notifyListeners();
+
+ private:
+  struct Entry {
+    ListenerId id;
+    std::function<void()> fn;
+  };
+  std::vector<Entry> listeners_;
+  ListenerId nextId_ = 1;
+  int notifyDepth_ = 0;
+  bool needsCompaction_ = false;
+  // Set by the destructor so that a notify loop in progress stops touching us.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+// Holds one value; assigning a different value (by operator!=) notifies.
+template <typename T>
+class ValueNotifier : public ChangeNotifier {
+ public:
+  explicit ValueNotifier(T value) : value_(std::move(value)) {}
+  const T& value() const { return value_; }
+  void setValue(T v) {
+    if (v == value_) return;
+    value_ = std::move(v);
+    notifyListeners();
+  }
+
+ private:
+  T value_;
+};
+
+// Keeps one listener registered for its lifetime.
+class ListenerSubscription {
+ public:
+  ListenerSubscription() = default;
+  ListenerSubscription(Listenable& target, std::function<void()> fn)
+      : target_(&target), id_(target.addListener(std::move(fn))) {}
+  ListenerSubscription(ListenerSubscription&& o) noexcept : target_(std::exchange(o.target_, nullptr)), id_(o.id_) {}
+  ListenerSubscription& operator=(ListenerSubscription&& o) noexcept {
+    if (this != &o) {
+      reset();
+      target_ = std::exchange(o.target_, nullptr);
+      id_ = o.id_;
+    }
+    return *this;
+  }
+  ~ListenerSubscription() { reset(); }
+  void reset() {
+    if (target_) target_->removeListener(id_);
+    target_ = nullptr;
+  }
+  Listenable* target() const { return target_; }
+
+ private:
+  Listenable* target_ = nullptr;
+  ListenerId id_ = 0;
+};
+
+}  // namespace ui
