@@ -10,7 +10,7 @@ const Value& nullValue() {
   return null;
 }
 
-Value::Value(ValueMap m) : data_(std::make_shared<const ValueMap>(std::move(m))) {}
+Value::Value(ValueMap m) : data_(std::make_shared<ValueMap>(std::move(m))) {}
 Value::Value(std::shared_ptr<Control> c) : data_(std::move(c)) {
   if (!std::get<std::shared_ptr<Control>>(data_)) data_ = std::monostate{};
 }
@@ -24,12 +24,27 @@ const Bytes* Value::asBytes() const {
   return p ? p->get() : nullptr;
 }
 const ValueList* Value::asList() const {
-  auto p = std::get_if<std::shared_ptr<const ValueList>>(&data_);
+  auto p = std::get_if<std::shared_ptr<ValueList>>(&data_);
   return p ? p->get() : nullptr;
 }
 const ValueMap* Value::asMap() const {
-  auto p = std::get_if<std::shared_ptr<const ValueMap>>(&data_);
+  auto p = std::get_if<std::shared_ptr<ValueMap>>(&data_);
   return p ? p->get() : nullptr;
+}
+
+// Everything runs on the UI thread, so the use count is a reliable test of
+// whether another copy can see the payload.
+ValueList* Value::mutableList() {
+  auto p = std::get_if<std::shared_ptr<ValueList>>(&data_);
+  if (!p) return nullptr;
+  if (p->use_count() > 1) *p = std::make_shared<ValueList>(**p);
+  return p->get();
+}
+ValueMap* Value::mutableMap() {
+  auto p = std::get_if<std::shared_ptr<ValueMap>>(&data_);
+  if (!p) return nullptr;
+  if (p->use_count() > 1) *p = std::make_shared<ValueMap>(**p);
+  return p->get();
 }
 
 bool Value::toBool(bool fallback) const {

@@ -1,7 +1,8 @@
 // Value: one decoded protocol value (null, bool, integer, double, string,
 // bytes, list, insertion-ordered map, date-time, time of day, duration or a
-// control). Payloads are shared, so copies are cheap; containers are
-// immutable once wrapped in a Value. Read next: value_map.h, msgpack_decoder.h.
+// control). Payloads are shared, so copies are cheap; a shared container is
+// never changed in place (mutableList/mutableMap unshare it first).
+// Read next: value_map.h, msgpack_decoder.h.
 #pragma once
 
 #include <QByteArray>
@@ -62,7 +63,7 @@ class Value {
   Value(std::string_view s) : Value(std::string(s)) {}
   Value(std::string s) : data_(std::make_shared<const std::string>(std::move(s))) {}
   Value(Bytes b) : data_(std::make_shared<const Bytes>(std::move(b))) {}
-  Value(ValueList l) : data_(std::make_shared<const ValueList>(std::move(l))) {}
+  Value(ValueList l) : data_(std::make_shared<ValueList>(std::move(l))) {}
   Value(ValueMap m);
   Value(DateTime d) : data_(d) {}
   Value(TimeOfDay t) : data_(t) {}
@@ -95,6 +96,12 @@ class Value {
   const Duration* asDuration() const { return std::get_if<Duration>(&data_); }
   const std::shared_ptr<Control>* asControl() const { return std::get_if<std::shared_ptr<Control>>(&data_); }
 
+  // Writable access for in-place edits of the control tree; nullptr when this
+  // is not a list (map). A payload shared with other copies is cloned first,
+  // so those copies keep what they saw.
+  ValueList* mutableList();
+  ValueMap* mutableMap();
+
   bool toBool(bool fallback = false) const;
   int64_t toInt(int64_t fallback = 0) const;
   double toDouble(double fallback = 0) const;
@@ -113,8 +120,8 @@ class Value {
 
  private:
   std::variant<std::monostate, bool, int64_t, double, std::shared_ptr<const std::string>,
-               std::shared_ptr<const Bytes>, std::shared_ptr<const ValueList>,
-               std::shared_ptr<const ValueMap>, DateTime, TimeOfDay, Duration,
+               std::shared_ptr<const Bytes>, std::shared_ptr<ValueList>,
+               std::shared_ptr<ValueMap>, DateTime, TimeOfDay, Duration,
                std::shared_ptr<Control>>
       data_;
 };

@@ -1,0 +1,248 @@
+#include "tundel/protocol/msgpack_decoder.h"
+#include "tundel/protocol/msgpack_encoder.h"
+#include "tundel/protocol/protocol_error.h"
+#include "ui/foundation/debug_print.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace tundel {
+namespace {
+
+std::string hexOf(const QByteArray& bytes) { return bytes.toHex().toStdString(); }
+
+ValueList repeated(size_t n, Value v) { return ValueList(n, v); }
+
+ValueMap numberedMap(int n) {
+  ValueMap m;
+  for (int i = 0; i < n; ++i) m.append(std::to_string(i), i);
+  return m;
+}
+
+struct CrossCase {
+  std::string python;
+  Value value;
+};
+
+// Every size boundary of every form, checked byte for byte against an
+// independent implementation, in both directions.
+std::vector<CrossCase> crossCases() {
+  std::vector<CrossCase> cases = {
+      {"None", Value()},
+      {"True", true},
+      {"False", false},
+      {"1.0", 1.0},
+      {"-0.5", -0.5},
+      {"1e300", 1e300},
+      {"'x' * 31", std::string(31, 'x')},
+      {"'x' * 32", std::string(32, 'x')},
+      {"'x' * 255", std::string(255, 'x')},
+      {"'x' * 256", std::string(256, 'x')},
+      {"'x' * 65535", std::string(65535, 'x')},
+      {"'x' * 65536", std::string(65536, 'x')},
+      {"'h\\u00e9llo \\u2603'", "h\u00e9llo \u2603"},
+      {"b''", Bytes()},
+      {"b'a' * 255", Bytes(255, 'a')},
+      {"b'a' * 256", Bytes(256, 'a')},
+      {"b'a' * 65535", Bytes(65535, 'a')},
+      {"b'a' * 65536", Bytes(65536, 'a')},
+      {"[]", ValueList{}},
+      {"[0] * 15", repeated(15, 0)},
+      {"[0] * 16", repeated(16, 0)},
+      {"[0] * 65535", repeated(65535, 0)},
+      {"[0] * 65536", repeated(65536, 0)},
+      {"{str(i): i for i in range(15)}", numberedMap(15)},
+      {"{str(i): i for i in range(16)}", numberedMap(16)},
+      {"{str(i): i for i in range(65536)}", numberedMap(65536)},
+      {"{'z': {'b': [1, 'two', None], 'a': {}}, 'a': 1.5}",
+       ValueMap{{"z", ValueMap{{"b", ValueList{1, "two", nullptr}}, {"a", ValueMap{}}}}, {"a", 1.5}}},
+      {"ExtType(1, b'2024-05-01T10:20:30.000+00:00')", DateTime{1714558830000000, true}},
+      {"ExtType(1, b'2024-05-01T12:00:00.000001+00:00')", DateTime{1714564800000001, true}},
+      {"ExtType(2, b'9:5')", TimeOfDay{9, 5}},
+      {"ExtType(3, b'1500000')", Duration{1500000}},
+      {"ExtType(3, b'-42')", Duration{-42}},
+  };
+  for (int64_t i : std::initializer_list<int64_t>{0, 1, 127, 128, 255, 256, 65535, 65536, 4294967295LL,
+                                                  4294967296LL, INT64_MAX, -1, -32, -33, -128, -129, -32768,
+                                                  -32769, -2147483648LL, -2147483649LL, INT64_MIN})
+    cases.push_back({std::to_string(i) + (i == INT64_MIN ? "" : ""), i});
+  cases.back().python = "-9223372036854775808";
+  return cases;
+}
+
+TEST(MsgpackCodec, MatchesAnIndependentImplementationByteForByte) {
+  const auto cases = crossCases();
+  QByteArray input;
+  for (const auto& c : cases)
+    input += QByteArray::fromStdString(c.python) + '\t' + TundelMsgpackEncoder::encode(c.value).toHex() + '\n';
+
+  QProcess python;
+  python.start(OMBEX_PYTHON, {OMBEX_SOURCE_DIR "/tests/tundel/protocol/msgpack_reference.py"});
+  ASSERT_TRUE(python.waitForStarted());
+  python.write(input);
+  python.closeWriteChannel();
+  ASSERT_TRUE(python.waitForFinished(60000));
+  ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+  const QList<QByteArray> verdicts = python.readAllStandardOutput().trimmed().split('\n');
+  ASSERT_EQ(verdicts.size(), qsizetype(cases.size()));
+
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const auto& verdict = verdicts[qsizetype(i)];
+    EXPECT_EQ(verdict.toStdString(), "OK") << cases[i].python;
+    if (verdict.startsWith("DIFF ")) {
+      // Python's bytes must still decode to our value.
+      const Value decoded = TundelMsgpackDecoder::decode(QByteArray::fromHex(verdict.mid(5)));
+      EXPECT_EQ(decoded, cases[i].value) << cases[i].python;
+    }
+    EXPECT_EQ(TundelMsgpackDecoder::decode(TundelMsgpackEncoder::encode(cases[i].value)), cases[i].value)
+        << "round trip of " << cases[i].python;
+  }
+}
+
+TEST(MsgpackCodec, WritesTheSmallestForms) {
+  struct Case {
+    Value value;
+    std::string hex;
+  } cases[] = {
+      {1.0, "cb3ff0000000000000"},
+      {std::string(32, 'a'), "d920" + std::string(64, '\0')},
+      {TimeOfDay{9, 5}, "c70302393a35"},
+      {Duration{1500000}, "c707033135303030303000"},
+      {numberedMap(16), ""},
+  };
+  EXPECT_EQ(hexOf(TundelMsgpackEncoder::encode(cases[0].value)), cases[0].hex);
+  EXPECT_EQ(hexOf(TundelMsgpackEncoder::encode(cases[1].value)).substr(0, 4), "d920");
+  EXPECT_EQ(hexOf(TundelMsgpackEncoder::encode(cases[2].value)), "c70302393a35");
+  EXPECT_EQ(hexOf(TundelMsgpackEncoder::encode(cases[3].value)), "c70703" + QByteArray("1500000").toHex().toStdString());
+  EXPECT_EQ(hexOf(TundelMsgpackEncoder::encode(cases[4].value)).substr(0, 6), "de0010");
+}
+
+TEST(MsgpackCodec, ExtensionTextsAndTheirHeaders) {
+  struct Case {
+    Value value;
+    std::string payload;
+    std::string header;  // hex of the bytes before the payload
+  } cases[] = {
+      {DateTime{1714558830000000, true}, "2024-05-01T10:20:30.000+00:00", "c71d01"},
+      {DateTime{1714564800000001, true}, "2024-05-01T12:00:00.000001+00:00", "c72001"},
+      {DateTime{-1, true}, "1969-12-31T23:59:59.999999+00:00", "c72001"},
+      {TimeOfDay{23, 59}, "23:59", "c70502"},
+      {TimeOfDay{9, 5}, "9:5", "c70302"},
+      {Duration{7}, "7", "d40337"},  // fixext 1 holds the single payload byte
+      {Duration{10}, "10", "d5033130"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TundelMsgpackEncoder::encodeObject(c.value).toStdString(), c.payload);
+    const std::string hex = hexOf(TundelMsgpackEncoder::encode(c.value));
+    EXPECT_EQ(hex.substr(0, c.header.size()), c.header) << c.payload;
+  }
+}
+
+TEST(MsgpackCodec, UnknownValueTypeIsPrintedAndWrittenAsEmptyExtZero) {
+  std::vector<std::string> lines;
+  ui::ScopedDebugPrintSink sink([&](std::string_view l) { lines.emplace_back(l); });
+  struct Opaque {};
+  // A control reference is the one Value kind the codec does not know.
+  Value control(std::shared_ptr<Control>(reinterpret_cast<Control*>(new int(1)), [](Control* c) {
+    delete reinterpret_cast<int*>(c);
+  }));
+  EXPECT_EQ(TundelMsgpackEncoder::extTypeForObject(control), 0);
+  EXPECT_EQ(hexOf(TundelMsgpackEncoder::encode(control)), "c70000");
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0], "TundelMsgpackEncoder: unknown type: Control: Control");
+  EXPECT_THROW(TundelMsgpackEncoder::writeExt(-1, {}, *new QByteArray), ProtocolError);
+}
+
+TEST(MsgpackCodec, ExtensionPayloadsDecode) {
+  struct Case {
+    int type;
+    std::string text;
+    Value expected;
+  } cases[] = {
+      {1, "2024-05-01T10:20:30.000+00:00", DateTime{1714558830000000, true}},
+      {1, "2024-05-01T10:20:30Z", DateTime{1714558830000000, true}},
+      {1, "2024-05-01T12:20:30.5+02:00", DateTime{1714558830500000, true}},
+      {1, "2024-05-01 10:20:30.1234567-0130", DateTime{1714558830123456 + 5400000000LL, true}},
+      {2, "09:05", TimeOfDay{9, 5}},
+      {2, "9:5:00", TimeOfDay{9, 5}},
+      {3, "-1500000", Duration{-1500000}},
+      {4, "anything", Value()},
+      {-3, "", Value()},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(TundelMsgpackDecoder::decodeObject(c.type, QByteArray::fromStdString(c.text)), c.expected) << c.text;
+
+  const Value local = TundelMsgpackDecoder::decodeObject(1, "2024-05-01T10:20:30");
+  ASSERT_NE(local.asDateTime(), nullptr);
+  EXPECT_FALSE(local.asDateTime()->isUtc) << "a text without an offset is a local time";
+}
+
+TEST(MsgpackCodec, BadInputIsAnErrorNeverACrash) {
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    std::string error;
+  } cases[] = {
+      {"reserved byte", QByteArray::fromHex("c1"), "Invalid MessagePack format"},
+      {"empty", QByteArray(), "Unexpected end of MessagePack data"},
+      {"truncated string", QByteArray::fromHex("d9ff61"), "Unexpected end of MessagePack data"},
+      {"4G array in 5 bytes", QByteArray::fromHex("ddffffffff"), "Unexpected end of MessagePack data"},
+      {"4G map in 5 bytes", QByteArray::fromHex("dfffffffff"), "Unexpected end of MessagePack data"},
+      {"4G bin in 5 bytes", QByteArray::fromHex("c6ffffffff"), "Unexpected end of MessagePack data"},
+      {"trailing bytes", QByteArray::fromHex("c0c0"), "Unexpected bytes after the MessagePack value"},
+      {"time without colon", QByteArray::fromHex("d60239303035") /* fixext4 "9005" */, "Invalid time of day: 9005"},
+      {"time not numeric", QByteArray::fromHex("d6026a3a6b6b"), "Invalid time of day: j:kk"},
+      {"duration not integer", QByteArray::fromHex("d403") + "x", "Invalid duration: x"},
+      {"not a date", QByteArray::fromHex("c70501") + "hello", "Invalid date format: hello"},
+      {"map key is a list", QByteArray::fromHex("8190c0"), "Map keys must be strings, not List"},
+  };
+  for (const auto& c : cases) {
+    try {
+      TundelMsgpackDecoder::decode(c.bytes);
+      ADD_FAILURE() << c.name << " decoded";
+    } catch (const ProtocolError& e) {
+      EXPECT_EQ(std::string(e.what()), c.error) << c.name;
+    }
+  }
+}
+
+TEST(MsgpackCodec, DeepNestingIsRefusedButReasonableDepthReads) {
+  QByteArray deep(100000, char(0x91));  // a list in a list in a list...
+  deep.append(char(0xc0));
+  EXPECT_THROW(TundelMsgpackDecoder::decode(deep), ProtocolError);
+
+  QByteArray fine(200, char(0x91));
+  fine.append(char(0xc0));
+  Value v = TundelMsgpackDecoder::decode(fine);
+  int depth = 0;
+  for (const Value* p = &v; p->isList(); p = &p->asList()->front()) ++depth;
+  EXPECT_EQ(depth, 200);
+}
+
+TEST(MsgpackCodec, DecodedMapsKeepOrderAndLaterDuplicatesWin) {
+  // {"b": 1, "a": 2, "b": 3}
+  const Value small = TundelMsgpackDecoder::decode(QByteArray::fromHex("83a16201a16102a16203"));
+  ASSERT_TRUE(small.isMap());
+  EXPECT_EQ(small.asMap()->size(), 2u);
+  EXPECT_EQ(small.asMap()->begin()->first, "b");
+  EXPECT_EQ(small["b"].toInt(), 3);
+
+  ValueMap big = numberedMap(40);
+  QByteArray bytes = TundelMsgpackEncoder::encode(Value(big));
+  bytes[2] = char(41);  // map 16 header: one more entry, a repeat of key "0"
+  bytes += QByteArray::fromHex("a130") + QByteArray::fromHex("7f");
+  const Value decoded = TundelMsgpackDecoder::decode(bytes);
+  EXPECT_EQ(decoded.asMap()->size(), 40u);
+  EXPECT_EQ(decoded["0"].toInt(), 127);
+  EXPECT_EQ(decoded.asMap()->begin()->first, "0");
+}
+
+TEST(MsgpackCodec, Float32AndIntegerKeysAndHugeUnsigned) {
+  EXPECT_EQ(TundelMsgpackDecoder::decode(QByteArray::fromHex("ca3fc00000")), Value(1.5));
+  EXPECT_EQ(TundelMsgpackDecoder::decode(QByteArray::fromHex("810701"))["7"], Value(1));
+  EXPECT_EQ(TundelMsgpackDecoder::decode(QByteArray::fromHex("cfffffffffffffffff")).type(), Value::Type::Double);
+}
+
+}  // namespace
+}  // namespace tundel

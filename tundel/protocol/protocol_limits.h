@@ -1,0 +1,21 @@
+// Limits on what the client accepts from the wire, checked before anything
+// is allocated for it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace tundel {
+
+struct ProtocolLimits {
+  // Nesting of lists and maps in one message; deeper input is refused, so a
+  // small hostile packet cannot exhaust the stack when the value is freed.
+  static constexpr size_t maxNestingDepth = 512;
+  // Elements reserved up front for a declared list or map; more grow on
+  // demand, so a declared length never allocates ahead of the bytes.
+  static constexpr size_t maxReservedElements = 1024;
+  // Largest string, binary or array length the msgpack format can express.
+  static constexpr uint64_t maxMsgpackLength = 0xFFFFFFFFull;
+};
+
+}  // namespace tundel
