@@ -1,0 +1,179 @@
+#include "ui/painting/shape_painter.h"
+
+#include "ui/painting/gaussian_blur.h"
+#include "ui/painting/layer_compositor.h"
+
+#include <QPainter>
+#include <QPen>
+#include <cmath>
+
+namespace ui {
+namespace {
+
+double deviceScale(const QTransform& t) {
+  return std::sqrt(std::fabs(t.m11() * t.m22() - t.m12() * t.m21()));
+}
+
+bool isStroke(const Paint& paint, ShapeMode mode) {
+  return mode == ShapeMode::alwaysStroke ||
+         (mode == ShapeMode::byPaintStyle && paint.style == PaintingStyle::stroke);
+}
+
+// Draws the shape's coverage (white) into an Alpha8 mask over `area`.
+QImage coverageMask(const QPainter& painter, const QRect& area, const QPainterPath& path,
+                    const Paint& paint, bool stroke) {
+  QImage mask(area.size().expandedTo({1, 1}), QImage::Format_Alpha8);
+  mask.fill(0);
+  QPainter m(&mask);
+  m.setRenderHint(QPainter::Antialiasing, paint.antiAlias);
+  m.setTransform(painter.deviceTransform() * QTransform::fromTranslate(-area.x(), -area.y()));
+  if (stroke) {
+    m.setPen(paint.pen(QBrush(Qt::white)));
+    m.setBrush(Qt::NoBrush);
+  } else {
+    m.setPen(Qt::NoPen);
+    m.setBrush(Qt::white);
+  }
+  m.drawPath(path);
+  return mask;
+}
+
+// Multiplies every pixel of a premultiplied image by the mask's coverage.
+void maskImage(QImage& image, const QImage& mask) {
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    const uchar* m = mask.constScanLine(y);
+    for (int x = 0; x < image.width(); ++x) {
+      const int k = m[x];
+      const QRgb p = line[x];
+      line[x] = qRgba(qRed(p) * k / 255, qGreen(p) * k / 255, qBlue(p) * k / 255, qAlpha(p) * k / 255);
+    }
+  }
+}
+
+bool needsSlowPath(const Paint& paint) {
+  return paint.maskFilter || paint.imageFilter || !qtCompositionMode(paint.blendMode) ||
+         (!paint.shader.isNull() && !paint.colorFilter.isNull());
+}
+
+}  // namespace
+
+QImage applyBlurStyle(const QImage& original, const QImage& blurred, BlurStyle style) {
+  if (style == BlurStyle::normal) return blurred;
+  QImage out = blurred.copy();
+  for (int y = 0; y < out.height(); ++y) {
+    uchar* b = out.scanLine(y);
+    const uchar* o = original.constScanLine(y);
+    for (int x = 0; x < out.width(); ++x) {
+      switch (style) {
+        case BlurStyle::solid: b[x] = std::max(b[x], o[x]); break;
+        case BlurStyle::outer: b[x] = uchar(b[x] * (255 - o[x]) / 255); break;
+        case BlurStyle::inner: b[x] = uchar(b[x] * o[x] / 255); break;
+        case BlurStyle::normal: break;
+      }
+    }
+  }
+  return out;
+}
+
+void paintShape(QPainter& painter, const QPainterPath& path, const Paint& paint, ShapeMode mode) {
+  const bool stroke = isStroke(paint, mode);
+  const QRectF bounds = path.boundingRect();
+  const QColor color = paint.shader.isNull() ? paint.colorFilter.apply(paint.color) : paint.color;
+
+  if (!needsSlowPath(paint)) {
+    const QBrush brush = paint.shader.isNull()
+                             ? QBrush(color)
+                             : paint.shader.brushFor(painter, bounds.adjusted(
+                                   -paint.strokeOutset(), -paint.strokeOutset(),
+                                   paint.strokeOutset(), paint.strokeOutset()));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, paint.antiAlias);
+    painter.setCompositionMode(*qtCompositionMode(paint.blendMode));
+    // A shader's colours are faded by the paint's alpha.
+    if (!paint.shader.isNull()) painter.setOpacity(painter.opacity() * paint.color.alphaF());
+    if (stroke) {
+      painter.setPen(paint.pen(brush));
+      painter.setBrush(Qt::NoBrush);
+    } else {
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(brush);
+    }
+    painter.drawPath(path);
+    painter.restore();
+    return;
+  }
+
+  // 1. The device pixels the draw may touch, blur included.
+  const QTransform device = painter.deviceTransform();
+  const double scale = deviceScale(device);
+  const double maskSigma = paint.maskFilter ? paint.maskFilter->sigma * scale : 0;
+  const double imageSigmaX = paint.imageFilter ? paint.imageFilter->sigmaX * scale : 0;
+  const double imageSigmaY = paint.imageFilter ? paint.imageFilter->sigmaY * scale : 0;
+  const int blurPixels =
+      blurExtent(maskSigma) + std::max(blurExtent(imageSigmaX), blurExtent(imageSigmaY));
+  const double outset = paint.strokeOutset() + (scale > 0 ? (blurPixels + 1) / scale : 0);
+  const QRect area = deviceRectFor(painter, bounds.adjusted(-outset, -outset, outset, outset));
+  if (area.isEmpty()) return;
+
+  // 2. Coverage of the shape, blurred and styled for a mask filter.
+  QImage coverage = coverageMask(painter, area, path, paint, stroke);
+  if (maskSigma > 0)
+    coverage = applyBlurStyle(coverage, gaussianBlur(coverage, maskSigma, maskSigma),
+                              paint.maskFilter->style);
+
+  // 3. The source colours over the area.
+  QImage source;
+  if (paint.shader.isNull()) {
+    source = QImage(area.size().expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
+    source.fill(color);
+  } else {
+    source = paint.shader.rasterize(device, area);
+    paint.colorFilter.applyTo(source);
+  }
+
+  // 4. A blur image filter blurs the drawn shape as a whole.
+  double opacity = paint.shader.isNull() ? 1.0 : paint.color.alphaF();
+  if (imageSigmaX > 0 || imageSigmaY > 0) {
+    maskImage(source, coverage);
+    source = gaussianBlur(source, imageSigmaX, imageSigmaY, paint.imageFilter->tileMode);
+    coverage = QImage();
+    // The blurred picture acts as a layer: its transparent parts are part of it.
+    const auto native = qtCompositionMode(paint.blendMode);
+    if (!native) {
+      compositeDevicePixels(painter, source, area.topLeft(), paint.blendMode, opacity);
+      return;
+    }
+  }
+  compositeDevicePixels(painter, source, area.topLeft(), paint.blendMode, opacity,
+                        coverage.isNull() ? nullptr : &coverage);
+}
+
+void paintImage(QPainter& painter, const QImage& image, const QRectF& source,
+                const QRectF& target, const Paint& paint) {
+  if (image.isNull() || target.isEmpty()) return;
+  auto draw = [&](QPainter& p) {
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform, paint.filterQuality != FilterQuality::none);
+    p.setRenderHint(QPainter::Antialiasing, paint.antiAlias);
+    p.drawImage(target, image, source);
+    p.restore();
+  };
+  const auto native = qtCompositionMode(paint.blendMode);
+  if (native && paint.colorFilter.isNull() && !paint.imageFilter) {
+    painter.save();
+    painter.setCompositionMode(*native);
+    painter.setOpacity(painter.opacity() * paint.color.alphaF());
+    draw(painter);
+    painter.restore();
+    return;
+  }
+  LayerEffect effect;
+  effect.opacity = paint.color.alphaF();
+  effect.blendMode = paint.blendMode;
+  effect.colorFilter = paint.colorFilter;
+  effect.imageFilter = paint.imageFilter;
+  paintWithEffect(painter, target, effect, draw);
+}
+
+}  // namespace ui
