@@ -1,0 +1,14 @@
+// The local_auth extension as registered with the session; its controls and
+// services are added to it as they are built.
+#pragma once
+
+#include "tundel/extensions/tundel_extension.h"
+
+namespace extensions {
+
+class LocalAuthExtension final : public tundel::TundelExtension {
+ public:
+  std::string name() const override { return "local_auth"; }
+};
+
+}  // namespace extensions
