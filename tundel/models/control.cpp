@@ -1,0 +1,300 @@
+#include "tundel/models/control.h"
+
+#include "tundel/models/control_session.h"
+#include "tundel/models/control_tree_p.h"
+#include "tundel/models/deep_equality.h"
+#include "tundel/models/invoke_method_registry_p.h"
+#include "ui/foundation/debug_print.h"
+
+#include <algorithm>
+
+namespace tundel {
+
+namespace {
+
+ListenerId nextListenerId = 1;
+
+// nullopt when the value needs no change, so untouched payloads stay shared.
+std::optional<Value> transformIfNeeded(const Value& value, ControlSession& session, const ControlRef& owner) {
+  if (const ValueMap* map = value.asMap()) {
+    if (map->contains("_c")) return Value(Control::fromMap(*map, session, owner));
+    std::optional<ValueMap> copy;
+    size_t index = 0;
+    for (const auto& [key, item] : *map) {
+      auto changed = transformIfNeeded(item, session, owner);
+      if (changed && !copy) {
+        copy.emplace();
+        copy->reserve(map->size());
+        auto it = map->begin();
+        for (size_t i = 0; i < index; ++i, ++it) copy->append(it->first, it->second);
+      }
+      if (copy) copy->append(key, changed ? std::move(*changed) : item);
+      ++index;
+    }
+    if (copy) return Value(std::move(*copy));
+    return std::nullopt;
+  }
+  if (const ValueList* list = value.asList()) {
+    std::optional<ValueList> copy;
+    for (size_t i = 0; i < list->size(); ++i) {
+      auto changed = transformIfNeeded((*list)[i], session, owner);
+      if (changed && !copy) {
+        copy.emplace();
+        copy->reserve(list->size());
+        copy->insert(copy->end(), list->begin(), list->begin() + static_cast<ptrdiff_t>(i));
+      }
+      if (copy) copy->push_back(changed ? std::move(*changed) : (*list)[i]);
+    }
+    if (copy) return Value(std::move(*copy));
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+namespace detail {
+
+Value transformValue(const Value& value, ControlSession& session, const ControlRef& owner) {
+  auto changed = transformIfNeeded(value, session, owner);
+  return changed ? std::move(*changed) : value;
+}
+
+std::string controlLabel(const Control& control) {
+  return control.type() + "(" + std::to_string(control.id()) + ")";
+}
+
+}  // namespace detail
+
+// --- Construction ---
+
+Control::Control(Private, int64_t id, std::string type, ControlSession& session, const ControlRef& parent)
+    : id_(id), type_(std::move(type)), parent_(parent), session_(session.anchor()) {}
+
+Control::~Control() { releaseHook_.fire(); }
+
+ControlRef Control::fromMap(const ValueMap& map, ControlSession& session, const ControlRef& parent) {
+  // 1. Type and id; nothing is stored for a map that fails here.
+  const Value* type = map.find("_c");
+  if (!type) throw ControlError("Missing _c field in data: " + Value(map).debugString());
+  if (!type->isString()) throw ControlError("Invalid _c field in data: " + Value(map).debugString());
+  const Value* id = map.find("_i");
+  if (!id || !id->isInt()) throw ControlError("Invalid _i field in data: " + Value(map).debugString());
+
+  // 2. The control goes into the index before its children.
+  auto control = std::make_shared<Control>(Private{}, *id->asInt(), *type->asString(), session, parent);
+  session.controlsIndex().set(control->id_, control);
+
+  // 3. Properties in wire order, nested controls held by this one.
+  control->properties_.reserve(map.size() >= 2 ? map.size() - 2 : map.size());
+  for (const auto& [key, value] : map) {
+    if (key == "_i" || key == "_c") continue;
+    control->properties_.set(key, detail::transformValue(value, session, control));
+  }
+  if (control->isComponent()) control->notifyParent_ = true;
+  return control;
+}
+
+const std::vector<std::string>& Control::parentNotifyingProperties() {
+  static const std::vector<std::string> names{"visible"};
+  return names;
+}
+
+// --- Conversion ---
+
+ValueMap Control::toMap() const {
+  ValueMap out;
+  out.reserve(properties_.size());
+  for (const auto& [key, value] : properties_) {
+    if (value.isNull()) continue;
+    if (auto control = value.asControl()) {
+      out.append(key, (*control)->toMap());
+    } else if (auto list = value.asList(); list && !list->empty() && list->front().isControl()) {
+      ValueList items;
+      items.reserve(list->size());
+      for (const Value& item : *list) {
+        if (auto c = item.asControl()) items.emplace_back((*c)->toMap());
+        else items.push_back(item);
+      }
+      out.append(key, std::move(items));
+    } else {
+      out.append(key, value);
+    }
+  }
+  return out;
+}
+
+std::string Control::toString() const { return Value(toMap()).debugString(); }
+
+// --- Typed reading ---
+
+const Value* Control::readable(std::string_view name) const {
+  const Value* value = properties_.find(name);
+  if (value) {
+    if (auto control = value->asControl(); control && (*control)->isComponent())
+      return (*control)->properties_.find("_b");
+  }
+  return value;
+}
+
+void Control::throwTypeError(std::string_view name, const char* expected, const Value& value) const {
+  throw ControlTypeError(label() + "." + std::string(name) + ": expected " + expected + ", got " + value.typeName() +
+                         " " + value.debugString());
+}
+
+std::string Control::label() const { return detail::controlLabel(*this); }
+
+ControlRef Control::unwrapComponent(const Value& value) {
+  const Value* current = &value;
+  // The depth bound stops a component chain that loops back on itself.
+  for (int depth = 0; depth < 1024; ++depth) {
+    auto control = current->asControl();
+    if (!control) return nullptr;
+    if (!(*control)->isComponent()) return *control;
+    current = &(*control)->properties_["_b"];
+  }
+  return nullptr;
+}
+
+ControlRef Control::child(std::string_view name, bool visibleOnly) const {
+  const Value* value = properties_.find(name);
+  if (!value) return nullptr;
+  ControlRef control = unwrapComponent(*value);
+  if (!control || (visibleOnly && !control->visible())) return nullptr;
+  return control;
+}
+
+std::vector<ControlRef> Control::children(std::string_view name, bool visibleOnly) const {
+  std::vector<ControlRef> out;
+  const Value* value = readable(name);
+  if (!value || value->isNull()) return out;
+  auto take = [&](const Value& item) {
+    ControlRef control = unwrapComponent(item);
+    if (control && (!visibleOnly || control->visible())) out.push_back(std::move(control));
+  };
+  if (const ValueList* list = value->asList()) {
+    out.reserve(list->size());
+    for (const Value& item : *list) take(item);
+  } else {
+    take(*value);
+  }
+  return out;
+}
+
+// Both walk up iteratively: a deep tree must not cost stack.
+bool Control::disabled() const {
+  ControlRef holder;
+  for (const Control* c = this; c; c = holder.get()) {
+    if (c->properties_["disabled"].toBool(false)) return true;
+    holder = c->parent();
+  }
+  return false;
+}
+
+std::optional<bool> Control::adaptive() const {
+  ControlRef holder;
+  for (const Control* c = this; c; c = holder.get()) {
+    if (const Value* v = c->properties_.find("adaptive"); v && !v->isNull()) return c->get<bool>("adaptive");
+    holder = c->parent();
+  }
+  return std::nullopt;
+}
+
+ControlRef Control::parent() const {
+  ControlRef p = parent_.lock();
+  while (p && p->isComponent()) p = p->parent_.lock();
+  return p;
+}
+
+ControlSession* Control::backendIfAlive() const {
+  auto anchor = session_.lock();
+  return anchor ? *anchor : nullptr;
+}
+
+ControlSession& Control::backend() const {
+  if (ControlSession* session = backendIfAlive()) return *session;
+  throw ControlError(label() + ": the session is gone");
+}
+
+const ValueMap* Control::internals() const { return properties_["_internals"].asMap(); }
+
+bool Control::hasEventHandler(std::string_view name) const {
+  std::string key = name.starts_with("on_") ? std::string(name) : "on_" + std::string(name);
+  return get<bool>(key, false);
+}
+
+// --- Notification ---
+
+void Control::notify() {
+  ui::debugPrint("Notify " + label());
+  if (notifyParent_) {
+    if (ControlRef p = parent_.lock()) p->notify();
+    return;
+  }
+  if (listeners_.empty()) return;
+  // A listener may drop the last reference to this control or change the
+  // listener list; hold the control and walk a snapshot.
+  ControlRef self = weak_from_this().lock();
+  std::vector<Listener> snapshot = listeners_;
+  for (const Listener& listener : snapshot) {
+    auto registered = std::find_if(listeners_.begin(), listeners_.end(),
+                                   [&](const Listener& l) { return l.id == listener.id; });
+    if (registered != listeners_.end()) listener.callback();
+  }
+}
+
+void Control::notifyParentIfPropertyChanged(std::string_view name) {
+  const auto& names = parentNotifyingProperties();
+  if (std::find(names.begin(), names.end(), name) == names.end()) return;
+  ui::debugPrint("notifyParentIfPropertyChanged: " + label() + "." + std::string(name));
+  if (ControlRef p = parent_.lock()) p->notify();
+}
+
+ListenerId Control::addListener(ControlListener listener) {
+  const ListenerId id = nextListenerId++;
+  listeners_.push_back({id, std::move(listener)});
+  return id;
+}
+
+void Control::removeListener(ListenerId id) {
+  auto it = std::find_if(listeners_.begin(), listeners_.end(), [&](const Listener& l) { return l.id == id; });
+  if (it != listeners_.end()) listeners_.erase(it);
+}
+
+// --- Changes through the session ---
+
+void Control::updateProperties(const ValueMap& props, bool notify, bool python) {
+  backend().updateControl(id_, props, notify, python);
+}
+
+// --- Events ---
+
+void Control::triggerEvent(const std::string& name, const Value& data) {
+  if (properties_["on_" + name] != Value(true)) return;
+  ui::debugPrint(label() + ".on_" + name + "(" + data.debugString() + ")");
+  backend().sendControlEvent(id_, name, data);
+}
+
+void Control::triggerEventWithoutSubscribers(const std::string& name, const Value& data) {
+  backend().sendControlEvent(id_, name, data);
+}
+
+// --- Equality ---
+
+bool operator==(const Control& a, const Control& b) {
+  if (&a == &b) return true;
+  if (a.id_ != b.id_ || a.type_ != b.type_ || a.properties_.size() != b.properties_.size()) return false;
+  auto ia = a.properties_.begin();
+  for (auto ib = b.properties_.begin(); ib != b.properties_.end(); ++ia, ++ib) {
+    if (ia->first != ib->first || !deepEquals(ia->second, ib->second)) return false;
+  }
+  return true;
+}
+
+size_t Control::hash() const {
+  size_t h = std::hash<int64_t>()(id_);
+  h = h * 31 + std::hash<std::string>()(type_);
+  for (const auto& [key, value] : properties_) h = h * 31 + (std::hash<std::string>()(key) ^ deepHash(value));
+  return h;
+}
+
+}  // namespace tundel

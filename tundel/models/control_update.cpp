@@ -1,0 +1,83 @@
+// Merging an update into a control: nested maps merge key by key, a map that
+// names the control already held under its key merges into that control, and
+// anything else replaces the old value.
+#include "tundel/models/control.h"
+
+#include "tundel/models/control_tree_p.h"
+
+#include <algorithm>
+
+namespace tundel {
+
+struct PropertyMerger {
+  ControlSession& session;
+  std::vector<std::string> changedPaths;
+  std::vector<ControlRef> toNotify;
+
+  // Null, booleans, numbers and strings compare by value (an absent key reads
+  // as null); anything else received is new even when equal in content.
+  static bool sameScalar(const Value* old, const Value& incoming) {
+    const Value& current = old ? *old : nullValue();
+    if (current.isNumber() && incoming.isNumber()) {
+      if (current.isInt() && incoming.isInt()) return *current.asInt() == *incoming.asInt();
+      return current.toDouble() == incoming.toDouble();
+    }
+    switch (incoming.type()) {
+      case Value::Type::Null:
+      case Value::Type::Bool:
+      case Value::Type::String: return current == incoming;
+      default: return false;
+    }
+  }
+
+  void merge(ValueMap& target, const ValueMap& props, const ControlRef& owner, const std::string& prefix) {
+    for (const auto& [key, incoming] : props) {
+      const std::string path = prefix.empty() ? key : prefix + "." + key;
+      Value* old = target.find(key);
+      const ValueMap* incomingMap = incoming.asMap();
+
+      // 1. Map into map: merge in place, same owner.
+      if (old && old->isMap() && incomingMap) {
+        merge(*old->mutableMap(), *incomingMap, owner, path);
+        continue;
+      }
+      // 2. A map naming the control already held here merges into it.
+      if (old && incomingMap) {
+        if (auto held = old->asControl(); held && (*incomingMap)["_i"].isInt() &&
+                                          *(*incomingMap)["_i"].asInt() == (*held)->id()) {
+          ControlRef control = *held;
+          merge(control->properties_, *incomingMap, control, path);
+          continue;
+        }
+      }
+      // 3. Unchanged scalar; 4. structural keys are never stored.
+      if (sameScalar(old, incoming)) continue;
+      if (key == "_i" || key == "_c") continue;
+
+      // 5. Replace; the old subtree goes when the last holder lets go.
+      target.set(key, detail::transformValue(incoming, session, owner));
+      changedPaths.push_back(path);
+      if (std::none_of(toNotify.begin(), toNotify.end(), [&](const ControlRef& c) { return c->id() == owner->id(); }))
+        toNotify.push_back(owner);
+    }
+  }
+};
+
+bool Control::update(const ValueMap& props, bool shouldNotify) {
+  ControlRef self = shared_from_this();
+  PropertyMerger merger{backend(), {}, {}};
+  merger.merge(properties_, props, self, "");
+  if (shouldNotify) {
+    for (const ControlRef& control : merger.toNotify) control->notify();
+  }
+  const auto& names = parentNotifyingProperties();
+  for (const std::string& path : merger.changedPaths) {
+    if (std::find(names.begin(), names.end(), path) != names.end()) {
+      notifyParentIfPropertyChanged(path);
+      break;
+    }
+  }
+  return !merger.changedPaths.empty();
+}
+
+}  // namespace tundel
