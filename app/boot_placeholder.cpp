@@ -31,7 +31,8 @@ void PlaceholderWindow::paintEvent(QPaintEvent*) {
   const MainModule& module = mainModule();
   const tundel::BootStatus& status = module._bootStatus.value();
   QPainter painter(this);
-  painter.fillRect(rect(), QColor(0xFF, 0xFB, 0xFE));
+  const QRect area(QPoint(0, 0), size());
+  painter.fillRect(area, QColor(0xFF, 0xFB, 0xFE));
   painter.setPen(QColor(0x1D, 0x1B, 0x20));
   QString text;
   if (status.message)
@@ -40,7 +41,7 @@ void PlaceholderWindow::paintEvent(QPaintEvent*) {
            QString::fromStdString(*status.message);
   else
     text = "Starting " + QString::fromStdString(module.pageUrl.value_or("")) + " ...";
-  painter.drawText(rect().adjusted(24, 24, -24, -24), Qt::AlignCenter | Qt::TextWordWrap, text);
+  painter.drawText(area.adjusted(24, 24, -24, -24), Qt::AlignCenter | Qt::TextWordWrap, text);
 }
 
 void mountBootPlaceholder(const std::vector<std::string>&) { boot(); }
