@@ -207,7 +207,7 @@ Path dashPath(const Path& path, const std::vector<double>& intervals, DashOption
 
   Path out;
   long dashes = 0;
-  constexpr long kMaxDashes = 1'000'000;
+  constexpr long kMaxDashes = 100'000;
   Cursor cursor = startCursor();
   const PathMetrics metrics(path);
   for (const ContourMetric& contour : metrics.contours()) {

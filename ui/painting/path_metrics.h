@@ -69,7 +69,7 @@ struct DashOptions {
 // The dashes of `path`: intervals alternate dash and gap lengths, cycling
 // (an odd count swaps dash and gap on each cycle). Returns the path unchanged
 // when the pattern cannot dash (empty, a negative or non-finite entry, or a
-// zero total), and stops after a million dashes rather than hang.
+// zero total), and stops after 100,000 dashes rather than hang.
 Path dashPath(const Path& path, const std::vector<double>& intervals, DashOptions options = {});
 
 }  // namespace ui
