@@ -69,8 +69,8 @@ void compositeDevicePixels(QPainter& painter, const QImage& source, QPoint devic
 struct LayerEffect {
   double opacity = 1.0;
   BlendMode blendMode = BlendMode::srcOver;
-  ColorFilter colorFilter;
-  std::optional<ImageFilter> imageFilter;
+  ColorFilter colorFilter = {};
+  std::optional<ImageFilter> imageFilter = {};
 
   // Whether painting straight into the parent gives the same pixels.
   bool isIdentity() const;

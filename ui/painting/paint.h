@@ -41,11 +41,11 @@ struct Paint {
   StrokeJoin strokeJoin = StrokeJoin::miter;
   double strokeMiterLimit = 4;
   bool antiAlias = true;
-  Shader shader;
+  Shader shader = {};
   BlendMode blendMode = BlendMode::srcOver;
-  ColorFilter colorFilter;
-  std::optional<MaskFilter> maskFilter;
-  std::optional<ImageFilter> imageFilter;
+  ColorFilter colorFilter = {};
+  std::optional<MaskFilter> maskFilter = {};
+  std::optional<ImageFilter> imageFilter = {};
   FilterQuality filterQuality = FilterQuality::none;
 
   // The pen for stroking this paint with a given brush.

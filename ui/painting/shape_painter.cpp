@@ -51,6 +51,35 @@ void maskImage(QImage& image, const QImage& mask) {
   }
 }
 
+// Names a coverage mask by what it was drawn from (the shape in device pixels
+// relative to the mask's corner), so a shadow redrawn at the same size, or
+// shifted by whole pixels, finds its blur in the cache.
+QByteArray maskKey(const QPainter& painter, const QRect& area, const QPainterPath& path,
+                   const Paint& paint, bool stroke, double sigma) {
+  const QPainterPath mapped =
+      (painter.deviceTransform() * QTransform::fromTranslate(-area.x(), -area.y())).map(path);
+  QByteArray key;
+  key.reserve(mapped.elementCount() * 12 + 64);
+  auto put = [&key](qint64 v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
+  put(area.width());
+  put(area.height());
+  put(qint64(std::llround(sigma * 1024)));
+  put(paint.antiAlias);
+  put(mapped.fillRule());
+  if (stroke) {
+    put(qint64(std::llround(paint.strokeWidth * 1024)));
+    put(int(paint.strokeCap) * 16 + int(paint.strokeJoin));
+    put(qint64(std::llround(paint.strokeMiterLimit * 1024)));
+  }
+  for (int i = 0; i < mapped.elementCount(); ++i) {
+    const QPainterPath::Element e = mapped.elementAt(i);
+    put(int(e.type));
+    put(qint64(std::llround(e.x * 256)));
+    put(qint64(std::llround(e.y * 256)));
+  }
+  return key;
+}
+
 bool needsSlowPath(const Paint& paint) {
   return paint.maskFilter || paint.imageFilter || !qtCompositionMode(paint.blendMode) ||
          (!paint.shader.isNull() && !paint.colorFilter.isNull());
@@ -118,9 +147,11 @@ void paintShape(QPainter& painter, const QPainterPath& path, const Paint& paint,
 
   // 2. Coverage of the shape, blurred and styled for a mask filter.
   QImage coverage = coverageMask(painter, area, path, paint, stroke);
-  if (maskSigma > 0)
-    coverage = applyBlurStyle(coverage, gaussianBlur(coverage, maskSigma, maskSigma),
-                              paint.maskFilter->style);
+  if (maskSigma > 0) {
+    const QImage blurred = gaussianBlurCached(coverage, maskSigma, maskSigma, TileMode::decal,
+                                              maskKey(painter, area, path, paint, stroke, maskSigma));
+    coverage = applyBlurStyle(coverage, blurred, paint.maskFilter->style);
+  }
 
   // 3. The source colours over the area.
   QImage source;
