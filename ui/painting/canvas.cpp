@@ -1,5 +1,6 @@
 #include "ui/painting/canvas.h"
 
+#include "ui/painting/clip.h"
 #include "ui/painting/layer_compositor.h"
 #include "ui/painting/shape_painter.h"
 
@@ -90,10 +91,7 @@ void Canvas::clipRRect(const QRectF& rect, const CornerRadii& radii, bool antiAl
 }
 
 void Canvas::clipPath(const Path& path, bool antiAlias) {
-  const bool aa = current_->testRenderHint(QPainter::Antialiasing);
-  current_->setRenderHint(QPainter::Antialiasing, antiAlias);
-  current_->setClipPath(path.qt(), Qt::IntersectClip);
-  current_->setRenderHint(QPainter::Antialiasing, aa);
+  clipToPath(*current_, path.qt(), antiAlias);
 }
 
 QRectF Canvas::localClipBounds() const {
