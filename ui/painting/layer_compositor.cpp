@@ -196,7 +196,8 @@ void paintShaderMask(QPainter& painter, const QRectF& bounds, const Shader& shad
   const QRect area = layer.deviceRect();
   const QTransform device = painter.deviceTransform();
   const QImage mask = shader.rasterize(device, area);
-  // The shader covers the bounds only; the child may spill outside them.
+  // The layer is the device-pixel cover of the bounds; the shader covers
+  // exactly the bounds, so partial edge pixels are only partly masked.
   QImage inBounds(area.size().expandedTo({1, 1}), QImage::Format_Alpha8);
   inBounds.fill(0);
   {

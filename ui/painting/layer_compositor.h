@@ -87,9 +87,10 @@ void compositeLayer(OffscreenLayer& layer, const LayerEffect& effect);
 void paintWithEffect(QPainter& painter, const QRectF& bounds, const LayerEffect& effect,
                      const PaintCallback& child);
 
-// Paints `child`, then the shader over `bounds` blended onto it with `mode`
-// (modulate fades the child by the shader's alpha), then the result over the
-// parent. The shader is in the painter's current coordinates.
+// Paints `child` (limited to `bounds`), then the shader over `bounds` blended
+// onto it with `mode` (dstIn fades the child by the shader's alpha, modulate
+// tints it), then the result over the parent. The shader is in the painter's
+// current coordinates.
 void paintShaderMask(QPainter& painter, const QRectF& bounds, const Shader& shader, BlendMode mode,
                      const PaintCallback& child);
 
