@@ -24,7 +24,7 @@ namespace ui {
 
 struct BoxShadow {
   Color color = Color::black();
-  Offset offset;
+  Offset offset = {};
   double blurRadius = 0;
   double spreadRadius = 0;
   BlurStyle blurStyle = BlurStyle::normal;
@@ -35,13 +35,13 @@ struct BoxShadow {
 };
 
 struct BoxDecoration {
-  std::optional<Color> color;
-  std::optional<Gradient> gradient;  // over the colour when both are set
-  std::optional<DecorationImage> image;
-  std::optional<Border> border;
-  std::optional<BorderRadiusGeometry> borderRadius;  // ignored for circles
-  std::vector<BoxShadow> boxShadow;
-  std::optional<BlendMode> backgroundBlendMode;
+  std::optional<Color> color = {};
+  std::optional<Gradient> gradient = {};  // over the colour when both are set
+  std::optional<DecorationImage> image = {};
+  std::optional<Border> border = {};
+  std::optional<BorderRadiusGeometry> borderRadius = {};  // ignored for circles
+  std::vector<BoxShadow> boxShadow = {};
+  std::optional<BlendMode> backgroundBlendMode = {};
   BoxShape shape = BoxShape::rectangle;
 
   // The space the border takes inside the box.

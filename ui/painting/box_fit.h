@@ -10,8 +10,8 @@ namespace ui {
 enum class BoxFit { fill, contain, cover, fitWidth, fitHeight, none, scaleDown };
 
 struct FittedSizes {
-  Size source;       // the part of the input that is shown
-  Size destination;  // how large it is drawn
+  Size source = {};       // the part of the input that is shown
+  Size destination = {};  // how large it is drawn
   friend bool operator==(const FittedSizes&, const FittedSizes&) = default;
 };
 

@@ -22,14 +22,14 @@ namespace ui {
 enum class ImageRepeat { repeat, repeatX, repeatY, noRepeat };
 
 struct DecorationImage {
-  QImage image;
-  std::optional<BoxFit> fit;  // none: scaleDown
+  QImage image = {};
+  std::optional<BoxFit> fit = {};  // none: scaleDown
   AlignmentGeometry alignment = Alignment::center();
   ImageRepeat repeat = ImageRepeat::noRepeat;
   bool matchTextDirection = false;  // mirror in right-to-left text
   double scale = 1.0;               // image pixels per logical pixel
   double opacity = 1.0;
-  ColorFilter colorFilter;
+  ColorFilter colorFilter = {};
   BlendMode blendMode = BlendMode::srcOver;
   FilterQuality filterQuality = FilterQuality::medium;
   bool invertColors = false;

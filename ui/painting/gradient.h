@@ -18,10 +18,10 @@ struct Gradient {
   enum class Kind { linear, radial, sweep };
 
   Kind kind = Kind::linear;
-  std::vector<Color> colors;
-  std::vector<double> stops;  // empty, or one per colour in [0, 1]
+  std::vector<Color> colors = {};
+  std::vector<double> stops = {};  // empty, or one per colour in [0, 1]
   TileMode tileMode = TileMode::clamp;
-  std::optional<double> rotation;  // radians, about the box's centre
+  std::optional<double> rotation = {};  // radians, about the box's centre
 
   // linear
   AlignmentGeometry begin = Alignment::centerLeft();
@@ -29,7 +29,7 @@ struct Gradient {
   // radial and sweep
   AlignmentGeometry center = Alignment::center();
   double radius = 0.5;  // of the box's shorter side
-  std::optional<AlignmentGeometry> focal;
+  std::optional<AlignmentGeometry> focal = {};
   double focalRadius = 0;  // of the box's shorter side
   double startAngle = 0;
   double endAngle = 6.283185307179586;
