@@ -21,7 +21,9 @@ class WeakValueMap {
 
   // Stores `control` under `key`. An existing entry under the key has its
   // release hook cancelled first, so releasing the old control later leaves
-  // the new entry alone. A null control is ignored.
+  // the new entry alone. A null control is ignored. A control carries one
+  // hook: storing it a second time (another key or map) moves the hook, and
+  // the earlier entry merely expires.
   void set(int64_t key, const std::shared_ptr<Control>& control);
 
   // The live control under `key`, or null when there is none or it is gone.
