@@ -154,6 +154,20 @@ QTransform Matrix4::toQTransform() const {
                     entry(1, 3), entry(3, 3));
 }
 
+Matrix4 Matrix4::fromQTransform(const QTransform& t) {
+  Matrix4 m;
+  m.setEntry(0, 0, t.m11());
+  m.setEntry(0, 1, t.m21());
+  m.setEntry(0, 3, t.m31());
+  m.setEntry(1, 0, t.m12());
+  m.setEntry(1, 1, t.m22());
+  m.setEntry(1, 3, t.m32());
+  m.setEntry(3, 0, t.m13());
+  m.setEntry(3, 1, t.m23());
+  m.setEntry(3, 3, t.m33());
+  return m;
+}
+
 Offset Matrix4::mapPoint(Offset p) const {
   const double x = entry(0, 0) * p.dx + entry(0, 1) * p.dy + entry(0, 3);
   const double y = entry(1, 0) * p.dx + entry(1, 1) * p.dy + entry(1, 3);

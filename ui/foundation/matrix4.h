@@ -47,6 +47,8 @@ class Matrix4 {
 
   // The map of the z = 0 plane onto the screen, perspective included.
   QTransform toQTransform() const;
+  // The 4x4 form of a 2D projective transform (z passes through).
+  static Matrix4 fromQTransform(const QTransform& t);
   // Maps a point on the z = 0 plane (with the perspective divide).
   Offset mapPoint(Offset p) const;
   // Maps a screen point back onto this transform's z = 0 plane; nullopt when

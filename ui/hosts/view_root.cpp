@@ -1,0 +1,87 @@
+#include "ui/hosts/view_root.h"
+
+#include "ui/rendering/painting_context.h"
+#include "ui/widgets/root_element.h"
+
+namespace ui {
+
+ViewRoot::ViewRoot(Size logicalSize, double devicePixelRatio, const Clock& clock)
+    : scheduler_(clock), view_(std::make_unique<RenderView>(logicalSize, devicePixelRatio)) {
+  media_.size = logicalSize;
+  media_.devicePixelRatio = devicePixelRatio;
+  buildOwner_.setOnBuildScheduled([this] { scheduler_.scheduleFrame(); });
+  pipelineOwner_.setOnNeedVisualUpdate([this] { scheduler_.scheduleFrame(); });
+  pipelineOwner_.setRootNode(view_.get());
+  scheduler_.addPersistentFrameCallback([this](Duration) { drawFrame(); });
+}
+
+ViewRoot::~ViewRoot() {
+  // Elements go first (states dispose, render objects detach), then the view.
+  if (root_) {
+    std::unique_ptr<Element> root = std::move(root_);
+    BuildOwner::unmountTree(std::move(root));
+  }
+  buildOwner_.finalizeTree();
+  pipelineOwner_.setRootNode(nullptr);
+}
+
+Element* ViewRoot::rootElement() const { return root_.get(); }
+
+void ViewRoot::setWidget(WidgetRef widget) {
+  widget_ = std::move(widget);
+  updateRootWidget();
+}
+
+void ViewRoot::setConfiguration(Size logicalSize, double devicePixelRatio) {
+  view_->setConfiguration(logicalSize, devicePixelRatio);
+  if (media_.size == logicalSize && media_.devicePixelRatio == devicePixelRatio) return;
+  media_.size = logicalSize;
+  media_.devicePixelRatio = devicePixelRatio;
+  updateRootWidget();
+}
+
+void ViewRoot::setMediaQueryData(MediaQueryData data) {
+  data.size = media_.size;
+  data.devicePixelRatio = media_.devicePixelRatio;
+  if (data == media_) return;
+  media_ = data;
+  updateRootWidget();
+}
+
+void ViewRoot::updateRootWidget() {
+  auto rootWidget = make<RootWidget>({
+      .view = view_.get(),
+      .child = widget_ ? make<MediaQuery>({.data = media_, .child = widget_}) : nullptr,
+  });
+  if (!root_) {
+    root_ = std::unique_ptr<RootElement>(static_cast<RootElement*>(rootWidget->createElement().release()));
+    root_->setWidget(rootWidget);
+    // Mounting builds the whole tree at once; later changes go through frames.
+    root_->mountRoot(buildOwner_);
+  } else {
+    root_->setWidget(rootWidget);
+    root_->markNeedsBuild();
+  }
+  scheduler_.scheduleFrame();
+}
+
+void ViewRoot::drawFrame() {
+  buildOwner_.resetCounters();
+  PaintingContext::setDevicePixelRatio(view_->devicePixelRatio());
+  // 1. Build dirty elements, shallowest first.
+  buildOwner_.buildScope();
+  // 2. Lay out dirty relayout boundaries (layout builders may build here).
+  pipelineOwner_.flushLayout();
+  pipelineOwner_.flushCompositingBits();
+  // 3. Repaint dirty repaint boundaries into their layers.
+  pipelineOwner_.flushPaint();
+  // 4. Elements nobody re-inserted this frame leave for good.
+  buildOwner_.finalizeTree();
+  const auto& report = pipelineOwner_.lastPaint();
+  stats_ = {buildOwner_.elementsRebuilt(), report.boundariesRepainted, report.paintedArea, report.damage,
+            report.hasDamage};
+}
+
+void ViewRoot::composite(QPainter& painter) const { view_->compositeFrame(painter); }
+
+}  // namespace ui

@@ -1,0 +1,74 @@
+// Everything one view needs to turn a widget into pixels: the build owner,
+// the render tree (RenderView + PipelineOwner), the frame scheduler and the
+// root MediaQuery. Both hosts (window and headless test host) drive one.
+// Invariant: a frame with nothing dirty rebuilds nothing and repaints nothing.
+#pragma once
+
+#include "ui/rendering/pipeline_owner.h"
+#include "ui/rendering/render_view.h"
+#include "ui/scheduler/frame_scheduler.h"
+#include "ui/widgets/build_owner.h"
+#include "ui/widgets/media_query.h"
+
+#include <memory>
+
+class QPainter;
+
+namespace ui {
+
+class RootElement;
+
+class ViewRoot {
+ public:
+  ViewRoot(Size logicalSize, double devicePixelRatio, const Clock& clock);
+  ~ViewRoot();
+  ViewRoot(const ViewRoot&) = delete;
+  ViewRoot& operator=(const ViewRoot&) = delete;
+
+  // Shows `widget` (wrapped in the root MediaQuery); the next frame builds it.
+  void setWidget(WidgetRef widget);
+  // Resize / pixel-ratio change: relayout, and the media query follows.
+  void setConfiguration(Size logicalSize, double devicePixelRatio);
+  // Other environment values (brightness, paddings...); size and ratio are
+  // always taken from the configuration.
+  void setMediaQueryData(MediaQueryData data);
+  const MediaQueryData& mediaQueryData() const { return media_; }
+
+  // Produces a frame now: transient callbacks, build, layout, paint,
+  // post-frame callbacks.
+  void pumpFrame() { scheduler_.handleFrame(); }
+  bool needsFrame() const { return scheduler_.hasScheduledFrame(); }
+
+  // Composites the current layers (after a frame) into `painter`.
+  void composite(QPainter& painter) const;
+
+  FrameScheduler& scheduler() { return scheduler_; }
+  BuildOwner& buildOwner() { return buildOwner_; }
+  PipelineOwner& pipelineOwner() { return pipelineOwner_; }
+  RenderView& renderView() { return *view_; }
+  Element* rootElement() const;
+
+  struct FrameStats {
+    int elementsRebuilt = 0;
+    int boundariesRepainted = 0;
+    double paintedArea = 0;
+    Rect damage;
+    bool hasDamage = false;
+  };
+  const FrameStats& lastFrame() const { return stats_; }
+
+ private:
+  void drawFrame();
+  void updateRootWidget();
+
+  FrameScheduler scheduler_;
+  BuildOwner buildOwner_;
+  PipelineOwner pipelineOwner_;
+  std::unique_ptr<RenderView> view_;
+  std::unique_ptr<RootElement> root_;
+  WidgetRef widget_;
+  MediaQueryData media_;
+  FrameStats stats_;
+};
+
+}  // namespace ui

@@ -1,0 +1,97 @@
+#include "ui/rendering/layer.h"
+
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+
+#include <cmath>
+
+namespace ui {
+
+void PictureLayer::composite(QPainter& painter) const { painter.drawPicture(QPointF(0, 0), picture_); }
+
+void ContainerLayer::compositeChildren(QPainter& painter) const {
+  for (const auto& child : children_) child->composite(painter);
+}
+
+void OffsetLayer::composite(QPainter& painter) const {
+  if (offset == Offset{}) {
+    compositeChildren(painter);
+    return;
+  }
+  const QTransform saved = painter.worldTransform();
+  painter.translate(offset.dx, offset.dy);
+  compositeChildren(painter);
+  painter.setWorldTransform(saved);
+}
+
+void TransformLayer::composite(QPainter& painter) const {
+  painter.save();
+  painter.setWorldTransform(transform_, true);
+  compositeChildren(painter);
+  painter.restore();
+}
+
+void ClipLayer::composite(QPainter& painter) const {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, behavior_ == Clip::antiAlias || behavior_ == Clip::antiAliasWithSaveLayer);
+  painter.setClipPath(path_, Qt::IntersectClip);
+  compositeChildren(painter);
+  painter.restore();
+}
+
+void OpacityLayer::composite(QPainter& painter) const {
+  if (alpha_ <= 0) return;
+  if (alpha_ >= 255) {
+    compositeChildren(painter);
+    return;
+  }
+  compositeOffscreen(
+      painter, bounds_.toQRectF(), [this](QPainter& p) { compositeChildren(p); },
+      [this](QPainter& p, const QImage& image, QPoint origin) {
+        p.setOpacity(alpha_ / 255.0);
+        p.drawImage(origin, image);
+      });
+}
+
+void EffectLayer::composite(QPainter& painter) const {
+  if (!effect_) {
+    compositeChildren(painter);
+    return;
+  }
+  effect_(painter, bounds_.toQRectF(), [this](QPainter& p) { compositeChildren(p); });
+}
+
+void compositeOffscreen(QPainter& painter, const QRectF& bounds, const std::function<void(QPainter&)>& paint,
+                        const std::function<void(QPainter&, const QImage&, QPoint)>& drawBack) {
+  QPaintDevice* device = painter.device();
+  if (!device) return;
+  const double dpr = device->devicePixelRatioF();
+  // 1. Where the bounds land in device pixels, limited to the device and clip.
+  const QTransform toDevice = painter.deviceTransform();
+  QRect area = toDevice.mapRect(bounds).toAlignedRect();
+  QRect deviceRect(0, 0, int(std::ceil(device->width() * dpr)), int(std::ceil(device->height() * dpr)));
+  area &= deviceRect;
+  if (painter.hasClipping()) {
+    const QRectF clip = painter.clipBoundingRect();
+    area &= toDevice.mapRect(clip).toAlignedRect();
+  }
+  if (area.isEmpty()) return;
+  // 2. Paint the content in device pixels into a transparent image.
+  QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  {
+    QPainter offscreen(&image);
+    offscreen.setRenderHints(painter.renderHints());
+    offscreen.setTransform(toDevice * QTransform::fromTranslate(-area.x(), -area.y()));
+    paint(offscreen);
+  }
+  // 3. Draw it back pixel-aligned: world space scaled down so one image pixel
+  //    is one device pixel.
+  painter.save();
+  painter.setWorldTransform(QTransform::fromScale(1.0 / dpr, 1.0 / dpr));
+  drawBack(painter, image, area.topLeft());
+  painter.restore();
+}
+
+}  // namespace ui

@@ -1,0 +1,79 @@
+#include "ui/rendering/pipeline_owner.h"
+
+#include "ui/rendering/painting_context.h"
+#include "ui/rendering/render_object.h"
+
+#include <algorithm>
+
+namespace ui {
+
+void PipelineOwner::requestVisualUpdate() {
+  if (onNeedVisualUpdate_) onNeedVisualUpdate_();
+}
+
+void PipelineOwner::setRootNode(RenderObject* root) {
+  if (root_ == root) return;
+  if (root_) root_->detach();
+  root_ = root;
+  if (root_) {
+    root_->attach(*this);
+    scheduleLayout(*root_);
+    schedulePaint(*root_);
+  }
+}
+
+void PipelineOwner::scheduleLayout(RenderObject& node) {
+  layoutQueue_.push_back(&node);
+  if (!flushingLayout_) requestVisualUpdate();
+}
+
+void PipelineOwner::schedulePaint(RenderObject& node) {
+  paintQueue_.push_back(&node);
+  requestVisualUpdate();
+}
+
+void PipelineOwner::forgetNode(RenderObject& node) {
+  std::erase(layoutQueue_, &node);
+  std::erase(paintQueue_, &node);
+}
+
+void PipelineOwner::flushLayout() {
+  flushingLayout_ = true;
+  // Layout may dirty further boundaries (layout-time builders): loop until calm.
+  while (!layoutQueue_.empty()) {
+    std::vector<RenderObject*> dirty;
+    dirty.swap(layoutQueue_);
+    std::sort(dirty.begin(), dirty.end(), [](auto* a, auto* b) { return a->depth() < b->depth(); });
+    dirty.erase(std::unique(dirty.begin(), dirty.end()), dirty.end());
+    for (RenderObject* node : dirty) {
+      // Parents laid out earlier in this loop may have laid this one out already.
+      if (node->needsLayout() && node->owner() == this) node->layoutWithoutResize();
+    }
+  }
+  flushingLayout_ = false;
+}
+
+void PipelineOwner::flushCompositingBits() {
+  if (root_) root_->updateCompositingBits();
+}
+
+void PipelineOwner::flushPaint() {
+  lastPaint_ = {};
+  std::vector<RenderObject*> dirty;
+  dirty.swap(paintQueue_);
+  // Deepest first: an outer boundary then re-appends its children's fresh layers.
+  std::sort(dirty.begin(), dirty.end(), [](auto* a, auto* b) { return a->depth() > b->depth(); });
+  dirty.erase(std::unique(dirty.begin(), dirty.end()), dirty.end());
+  for (RenderObject* node : dirty) {
+    if (!node->needsPaint() || node->owner() != this) continue;
+    if (!node->isRepaintBoundary() && node != root_) continue;
+    PaintingContext::repaintCompositedChild(*node);
+    const Rect bounds = node->getTransformTo(nullptr).mapRect(node->paintBounds());
+    ++lastPaint_.boundariesRepainted;
+    lastPaint_.paintedArea += std::max(0.0, bounds.width()) * std::max(0.0, bounds.height());
+    lastPaint_.damage = lastPaint_.hasDamage ? lastPaint_.damage.expandToInclude(bounds) : bounds;
+    lastPaint_.hasDamage = true;
+  }
+}
+
+}  // namespace ui

@@ -1,0 +1,57 @@
+// Owns the dirty lists of one render tree and flushes them once per frame:
+// layout (relayout boundaries, shallowest first), compositing bits, then paint
+// (repaint boundaries, deepest first). Records what a frame repainted so hosts
+// composite only the damaged area. Next: painting_context.h.
+#pragma once
+
+#include "ui/foundation/geometry.h"
+
+#include <functional>
+#include <vector>
+
+namespace ui {
+
+class RenderObject;
+
+class PipelineOwner {
+ public:
+  PipelineOwner() = default;
+  PipelineOwner(const PipelineOwner&) = delete;
+  PipelineOwner& operator=(const PipelineOwner&) = delete;
+
+  // Called whenever something becomes dirty, so that a frame gets scheduled.
+  void setOnNeedVisualUpdate(std::function<void()> fn) { onNeedVisualUpdate_ = std::move(fn); }
+  void requestVisualUpdate();
+
+  void setRootNode(RenderObject* root);
+  RenderObject* rootNode() const { return root_; }
+
+  void scheduleLayout(RenderObject& node);
+  void schedulePaint(RenderObject& node);
+  // Drops a node from the dirty lists (it is being detached or destroyed).
+  void forgetNode(RenderObject& node);
+
+  void flushLayout();
+  void flushCompositingBits();
+  void flushPaint();
+  bool hasDirtyNodes() const { return !layoutQueue_.empty() || !paintQueue_.empty(); }
+
+  // What the last flushPaint repainted, in root coordinates.
+  struct PaintReport {
+    int boundariesRepainted = 0;
+    double paintedArea = 0;  // sum of repainted boundaries' areas (logical px^2)
+    Rect damage;             // union of their bounds
+    bool hasDamage = false;
+  };
+  const PaintReport& lastPaint() const { return lastPaint_; }
+
+ private:
+  std::function<void()> onNeedVisualUpdate_;
+  RenderObject* root_ = nullptr;
+  std::vector<RenderObject*> layoutQueue_;
+  std::vector<RenderObject*> paintQueue_;
+  PaintReport lastPaint_;
+  bool flushingLayout_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,100 @@
+#include "ui/rendering/render_clip.h"
+
+#include "ui/painting/canvas.h"
+#include "ui/rendering/painting_context.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace ui {
+
+// ---- RenderClip
+
+void RenderClip::setConfig(Config config) {
+  config_ = std::move(config);
+  markNeedsPaint();
+}
+
+QPainterPath RenderClip::clipPath() const {
+  const Rect r = Rect::fromOffsetSize({}, size());
+  QPainterPath path;
+  switch (config_.shape) {
+    case ClipShape::rect:
+      if (config_.clipper) return config_.clipper(size());
+      path.addRect(r.toQRectF());
+      return path;
+    case ClipShape::rrect: return config_.borderRadius.toRRect(r).toPath();
+    case ClipShape::oval: path.addEllipse(r.toQRectF()); return path;
+    case ClipShape::path:
+      if (config_.clipper) return config_.clipper(size());
+      path.addRect(r.toQRectF());
+      return path;
+  }
+  return path;
+}
+
+void RenderClip::paint(PaintingContext& context, Offset offset) {
+  RenderBox* ch = child();
+  if (!ch) return;
+  auto paintChild = [ch](PaintingContext& c, Offset o) { c.paintChild(*ch, o + childOffset(*ch)); };
+  if (config_.shape == ClipShape::rect && !config_.clipper) {
+    context.pushClipRect(needsCompositing(), offset, Rect::fromOffsetSize({}, size()), paintChild, config_.behavior);
+  } else {
+    context.pushClipPath(needsCompositing(), offset, clipPath(), paintChild, config_.behavior);
+  }
+}
+
+bool RenderClip::hitTest(HitTestResult& result, Offset position) {
+  // Points cut away by the clip do not reach the child.
+  if (config_.behavior != Clip::none && !clipPath().contains(position.toQPointF())) return false;
+  return RenderSingleChildBox::hitTest(result, position);
+}
+
+// ---- shadows
+
+void paintElevationShadow(QPainter& painter, const QPainterPath& path, Color shadowColor, double elevation) {
+  if (elevation <= 0 || shadowColor.isTransparent()) return;
+  Canvas canvas(painter);
+  canvas.drawShadow(Path(path), shadowColor.toQColor(), elevation, false);
+}
+
+// ---- RenderPhysicalShape
+
+void RenderPhysicalShape::setConfig(Config config) {
+  config_ = std::move(config);
+  markNeedsPaint();
+}
+
+QPainterPath RenderPhysicalShape::shapePath() const {
+  if (config_.shape) return config_.shape(size());
+  QPainterPath p;
+  p.addRect(Rect::fromOffsetSize({}, size()).toQRectF());
+  return p;
+}
+
+void RenderPhysicalShape::paint(PaintingContext& context, Offset offset) {
+  const QPainterPath path = shapePath().translated(offset.dx, offset.dy);
+  QPainter& p = context.canvas();
+  paintElevationShadow(p, path, config_.shadowColor, config_.elevation);
+  if (!config_.color.isTransparent()) {
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(config_.color.toQColor());
+    p.drawPath(path);
+    p.restore();
+  }
+  RenderBox* ch = child();
+  if (!ch) return;
+  auto paintChild = [ch](PaintingContext& c, Offset o) { c.paintChild(*ch, o + childOffset(*ch)); };
+  context.pushClipPath(needsCompositing(), offset, shapePath(), paintChild, config_.clipBehavior);
+}
+
+bool RenderPhysicalShape::hitTestSelf(Offset position) { return shapePath().contains(position.toQPointF()); }
+
+bool RenderPhysicalShape::hitTestChildren(HitTestResult& result, Offset position) {
+  if (config_.clipBehavior != Clip::none && !shapePath().contains(position.toQPointF())) return false;
+  return RenderSingleChildBox::hitTestChildren(result, position);
+}
+
+}  // namespace ui

@@ -1,0 +1,37 @@
+#include "ui/rendering/render_view.h"
+
+#include "ui/rendering/layer.h"
+
+namespace ui {
+
+RenderView::RenderView(Size size, double devicePixelRatio) : viewSize_(size), dpr_(devicePixelRatio) {}
+
+void RenderView::setConfiguration(Size size, double devicePixelRatio) {
+  if (size == viewSize_ && devicePixelRatio == dpr_) return;
+  const bool dprChanged = devicePixelRatio != dpr_;
+  viewSize_ = size;
+  dpr_ = devicePixelRatio;
+  markNeedsLayout();
+  markNeedsPaint();
+  (void)dprChanged;
+}
+
+void RenderView::performLayout() {
+  setSize(viewSize_);
+  if (RenderBox* c = child()) {
+    c->layout(BoxConstraints::tight(viewSize_));
+    setChildOffset(*c, {});
+  }
+}
+
+bool RenderView::hitTestFromRoot(HitTestResult& result, Offset position) {
+  if (RenderBox* c = child()) c->hitTest(result, position);
+  result.add(*this, position);
+  return true;
+}
+
+void RenderView::compositeFrame(QPainter& painter) const {
+  if (layer()) layer()->composite(painter);
+}
+
+}  // namespace ui

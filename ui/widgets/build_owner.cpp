@@ -1,0 +1,84 @@
+#include "ui/widgets/build_owner.h"
+
+#include "ui/widgets/element.h"
+
+#include <algorithm>
+
+namespace ui {
+
+BuildOwner::~BuildOwner() { finalizeTree(); }
+
+void BuildOwner::scheduleBuildFor(Element& element) {
+  if (element.inDirtyList_) return;
+  const bool first = dirty_.empty();
+  element.inDirtyList_ = true;
+  dirty_.push_back(&element);
+  if (first && !building_ && onBuildScheduled_) onBuildScheduled_();
+}
+
+void BuildOwner::buildScope() {
+  if (building_) return;
+  building_ = true;
+  // Building may dirty more elements (inherited changes, layout builders):
+  // loop until the list stays empty.
+  while (!dirty_.empty()) {
+    std::vector<Element*> batch;
+    batch.swap(dirty_);
+    std::sort(batch.begin(), batch.end(), [](Element* a, Element* b) { return a->depth() < b->depth(); });
+    for (Element* e : batch) e->inDirtyList_ = false;
+    for (size_t i = 0; i < batch.size(); ++i) {
+      Element* e = batch[i];
+      // A parent rebuilt earlier in the batch may have unmounted or rebuilt it.
+      if (!e) continue;
+      if (e->isActive() && e->dirty()) e->rebuild();
+    }
+  }
+  building_ = false;
+}
+
+void BuildOwner::forget(Element& element) {
+  if (!element.inDirtyList_) return;
+  std::erase(dirty_, &element);
+  element.inDirtyList_ = false;
+}
+
+void BuildOwner::addInactive(std::unique_ptr<Element> element) {
+  // Deactivate the subtree now: dependencies drop, states are told.
+  std::function<void(Element&)> deactivateAll = [&](Element& e) {
+    e.deactivate();
+    e.visitChildren(deactivateAll);
+  };
+  if (element->isActive()) deactivateAll(*element);
+  inactive_.push_back(std::move(element));
+}
+
+std::unique_ptr<Element> BuildOwner::takeInactive(Element& element) {
+  for (auto it = inactive_.begin(); it != inactive_.end(); ++it) {
+    if (it->get() != &element) continue;
+    std::unique_ptr<Element> out = std::move(*it);
+    inactive_.erase(it);
+    return out;
+  }
+  return nullptr;
+}
+
+void BuildOwner::unmountTree(std::unique_ptr<Element> root) {
+  if (!root) return;
+  // Children first, so that states are disposed leaf to root.
+  std::function<void(Element&)> unmountAll = [&](Element& e) {
+    e.visitChildren(unmountAll);
+    e.unmount();
+  };
+  unmountAll(*root);
+  root.reset();
+}
+
+void BuildOwner::finalizeTree() {
+  while (!inactive_.empty()) {
+    std::vector<std::unique_ptr<Element>> batch;
+    batch.swap(inactive_);
+    for (auto& e : batch) unmountTree(std::move(e));
+  }
+}
+
+}  // namespace ui

@@ -1,0 +1,152 @@
+#include "ui/widgets/component_element.h"
+
+#include "ui/foundation/debug_print.h"
+#include "ui/widgets/error_widget.h"
+
+namespace ui {
+
+// ---- ComponentElement
+
+void ComponentElement::mount(Element* parent, Slot slot) {
+  Element::mount(parent, slot);
+  rebuild();
+}
+
+void ComponentElement::visitChildren(const std::function<void(Element&)>& visitor) const {
+  if (child_) visitor(*child_);
+}
+
+std::unique_ptr<Element> ComponentElement::takeChild(Element& child) {
+  if (child_.get() != &child) return nullptr;
+  // Rebuild later to fill the hole (normally we rebuild this frame anyway).
+  markNeedsBuild();
+  return std::move(child_);
+}
+
+void ComponentElement::performRebuild() {
+  WidgetRef built;
+  // A throwing build is isolated: an error widget takes its place and the
+  // rest of the tree builds on.
+  try {
+    built = build();
+    if (!built) throw std::runtime_error("build returned no widget");
+  } catch (const std::exception& e) {
+    debugPrint("error building " + widget().typeName() + ": " + e.what());
+    built = ErrorWidget::create(e.what());
+  } catch (...) {
+    debugPrint("error building " + widget().typeName());
+    built = ErrorWidget::create("unknown error");
+  }
+  child_ = updateChild(std::move(child_), built, slot());
+}
+
+// ---- StatelessElement
+
+void StatelessElement::update(WidgetRef newWidget) {
+  Element::update(std::move(newWidget));
+  setDirty(true);
+  rebuild();
+}
+
+WidgetRef StatelessElement::build() { return static_cast<const StatelessWidget&>(widget()).build(*this); }
+
+// ---- StatefulElement
+
+StatefulElement::StatefulElement() = default;
+StatefulElement::~StatefulElement() = default;
+
+void StatefulElement::mount(Element* parent, Slot slot) {
+  Element::mount(parent, slot);
+  state_ = static_cast<const StatefulWidget&>(widget()).createState();
+  state_->element_ = this;
+  state_->widget_ = std::static_pointer_cast<const StatefulWidget>(widgetRef());
+  try {
+    state_->initState();
+    state_->didChangeDependencies();
+  } catch (const std::exception& e) {
+    debugPrint("error initialising " + widget().typeName() + ": " + e.what());
+  }
+  rebuild();
+}
+
+void StatefulElement::update(WidgetRef newWidget) {
+  WidgetRef old = widgetRef();
+  Element::update(std::move(newWidget));
+  state_->widget_ = std::static_pointer_cast<const StatefulWidget>(widgetRef());
+  try {
+    state_->didUpdateWidgetBase(static_cast<const StatefulWidget&>(*old));
+  } catch (const std::exception& e) {
+    debugPrint("error updating " + widget().typeName() + ": " + e.what());
+  }
+  setDirty(true);
+  rebuild();
+}
+
+void StatefulElement::didChangeDependencies() {
+  didChangeDependencies_ = true;
+  Element::didChangeDependencies();
+}
+
+void StatefulElement::performRebuild() {
+  if (didChangeDependencies_) {
+    didChangeDependencies_ = false;
+    state_->didChangeDependencies();
+  }
+  ComponentElement::performRebuild();
+}
+
+WidgetRef StatefulElement::build() { return state_->build(*this); }
+
+void StatefulElement::deactivate() {
+  state_->deactivate();
+  ComponentElement::deactivate();
+}
+
+void StatefulElement::activate() {
+  ComponentElement::activate();
+  state_->activate();
+  markNeedsBuild();
+}
+
+void StatefulElement::unmount() {
+  ComponentElement::unmount();
+  try {
+    state_->dispose();
+  } catch (const std::exception& e) {
+    debugPrint("error disposing " + widget().typeName() + ": " + e.what());
+  }
+  state_->element_ = nullptr;
+}
+
+// ---- StateBase
+
+BuildContext& StateBase::context() const { return *element_; }
+
+void StateBase::markNeedsBuild() {
+  if (!element_ || element_->lifecycle() == Element::Lifecycle::defunct) {
+    debugPrint("setState() called on a disposed state; ignored");
+    return;
+  }
+  element_->markNeedsBuild();
+}
+
+// ---- ProxyElement
+
+void ProxyElement::update(WidgetRef newWidget) {
+  WidgetRef old = widgetRef();
+  Element::update(std::move(newWidget));
+  updated(static_cast<const ProxyWidget&>(*old));
+  setDirty(true);
+  rebuild();
+}
+
+WidgetRef ProxyElement::build() { return static_cast<const ProxyWidget&>(widget()).childWidget(); }
+
+// ---- Widget
+
+bool Widget::canUpdate(const Widget& a, const Widget& b) { return typeid(a) == typeid(b) && a.key() == b.key(); }
+
+std::unique_ptr<Element> StatelessWidget::createElement() const { return std::make_unique<StatelessElement>(); }
+std::unique_ptr<Element> StatefulWidget::createElement() const { return std::make_unique<StatefulElement>(); }
+
+}  // namespace ui

@@ -1,0 +1,87 @@
+#include "ui/widgets/layout_builder.h"
+
+#include "ui/foundation/debug_print.h"
+#include "ui/widgets/build_owner.h"
+#include "ui/widgets/error_widget.h"
+
+namespace ui {
+
+std::unique_ptr<Element> LayoutBuilder::createElement() const { return std::make_unique<LayoutBuilderElement>(); }
+std::unique_ptr<RenderObject> LayoutBuilder::createRenderObject(BuildContext&) const {
+  return std::make_unique<RenderLayoutBuilder>();
+}
+
+// ---- render object
+
+void RenderLayoutBuilder::markNeedsRebuild() {
+  needsRebuild_ = true;
+  markNeedsLayout();
+}
+
+void RenderLayoutBuilder::performLayout() {
+  if (callback_ && (needsRebuild_ || !built_ || !(*built_ == constraints()))) {
+    built_ = constraints();
+    needsRebuild_ = false;
+    callback_(constraints());
+  }
+  RenderSingleChildBox::performLayout();
+}
+
+// ---- element
+
+void LayoutBuilderElement::mount(Element* parent, Slot slot) {
+  RenderObjectElement::mount(parent, slot);
+  static_cast<RenderLayoutBuilder*>(renderObject())->setCallback(
+      [this](const BoxConstraints& c) { rebuildWithConstraints(c); });
+}
+
+void LayoutBuilderElement::update(WidgetRef newWidget) {
+  RenderObjectElement::update(std::move(newWidget));
+  static_cast<RenderLayoutBuilder*>(renderObject())->markNeedsRebuild();
+}
+
+void LayoutBuilderElement::performRebuild() {
+  // An inherited dependency changed: build again at the next layout.
+  static_cast<RenderLayoutBuilder*>(renderObject())->markNeedsRebuild();
+}
+
+void LayoutBuilderElement::unmount() {
+  static_cast<RenderLayoutBuilder*>(renderObject())->setCallback(nullptr);
+  RenderObjectElement::unmount();
+}
+
+void LayoutBuilderElement::rebuildWithConstraints(const BoxConstraints& constraints) {
+  if (!isActive()) return;
+  if (owner()) owner()->countRebuild();
+  WidgetRef built;
+  try {
+    built = static_cast<const LayoutBuilder&>(widget()).props.builder(*this, constraints);
+    if (!built) throw std::runtime_error("layout builder returned no widget");
+  } catch (const std::exception& e) {
+    debugPrint("error building " + widget().typeName() + ": " + e.what());
+    built = ErrorWidget::create(e.what());
+  }
+  child_ = updateChild(std::move(child_), built, Slot{});
+  // Elements this build made dirty (rare) are built in this same frame.
+  if (owner()) owner()->buildScope();
+}
+
+void LayoutBuilderElement::visitChildren(const std::function<void(Element&)>& visitor) const {
+  if (child_) visitor(*child_);
+}
+
+std::unique_ptr<Element> LayoutBuilderElement::takeChild(Element& child) {
+  if (child_.get() != &child) return nullptr;
+  return std::move(child_);
+}
+
+void LayoutBuilderElement::insertRenderObjectChild(RenderObject& child, Slot) {
+  static_cast<RenderLayoutBuilder*>(renderObject())->setChild(dynamic_cast<RenderBox*>(&child));
+}
+
+void LayoutBuilderElement::removeRenderObjectChild(RenderObject& child, Slot) {
+  auto* self = static_cast<RenderLayoutBuilder*>(renderObject());
+  if (self->child() == &child) self->setChild(nullptr);
+}
+
+}  // namespace ui
