@@ -9,8 +9,8 @@ ViewRoot::ViewRoot(Size logicalSize, double devicePixelRatio, const Clock& clock
     : scheduler_(clock), view_(std::make_unique<RenderView>(logicalSize, devicePixelRatio)) {
   media_.size = logicalSize;
   media_.devicePixelRatio = devicePixelRatio;
-  buildOwner_.setOnBuildScheduled([this] { scheduler_.scheduleFrame(); });
-  pipelineOwner_.setOnNeedVisualUpdate([this] { scheduler_.scheduleFrame(); });
+  buildOwner_.setOnBuildScheduled([this] { scheduler_.ensureVisualUpdate(); });
+  pipelineOwner_.setOnNeedVisualUpdate([this] { scheduler_.ensureVisualUpdate(); });
   pipelineOwner_.setRootNode(view_.get());
   scheduler_.addPersistentFrameCallback([this](Duration) { drawFrame(); });
 }
@@ -77,6 +77,9 @@ void ViewRoot::drawFrame() {
   pipelineOwner_.flushPaint();
   // 4. Elements nobody re-inserted this frame leave for good.
   buildOwner_.finalizeTree();
+  // Something dirtied after its phase ran (e.g. a size callback's setState):
+  // that needs the next frame.
+  if (buildOwner_.hasDirtyElements() || pipelineOwner_.hasDirtyNodes()) scheduler_.scheduleFrame();
   const auto& report = pipelineOwner_.lastPaint();
   stats_ = {buildOwner_.elementsRebuilt(), report.boundariesRepainted, report.paintedArea, report.damage,
             report.hasDamage};

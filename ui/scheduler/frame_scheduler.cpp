@@ -27,6 +27,11 @@ void FrameScheduler::scheduleFrame() {
   if (phase_ == SchedulerPhase::idle && onFrameRequested_) onFrameRequested_();
 }
 
+void FrameScheduler::ensureVisualUpdate() {
+  if (phase_ == SchedulerPhase::transientCallbacks || phase_ == SchedulerPhase::persistentCallbacks) return;
+  scheduleFrame();
+}
+
 namespace {
 void runGuarded(const FrameScheduler::FrameCallback& cb, Duration t, const char* what) {
   try {

@@ -39,6 +39,9 @@ class FrameScheduler {
 
   // Asks the host for a frame unless one is already pending.
   void scheduleFrame();
+  // For dirty trees: like scheduleFrame, except during the transient and
+  // pipeline phases, whose frame will still build, lay out and paint.
+  void ensureVisualUpdate();
   bool hasScheduledFrame() const { return frameScheduled_; }
   SchedulerPhase phase() const { return phase_; }
   // Timestamp of the frame being produced (or the last one).
