@@ -1,0 +1,35 @@
+// CustomMultiChildLayout with LayoutId children: a delegate lays out and
+// places children by id (scaffold-like layouts). Render object:
+// ui/rendering/render_custom_layout.h.
+#pragma once
+
+#include "ui/rendering/render_custom_layout.h"
+#include "ui/widgets/render_object_element.h"
+
+namespace ui {
+
+class CustomMultiChildLayout final : public MultiChildRenderObjectWidget {
+ public:
+  struct Props {
+    std::shared_ptr<const MultiChildLayoutDelegate> delegate = {};
+    WidgetList children = {};
+    Key key = {};
+  };
+  UI_MULTI_CHILD_WIDGET(CustomMultiChildLayout);
+};
+
+class LayoutId final : public ParentDataWidget {
+ public:
+  struct Props {
+    std::string id = {};
+    WidgetRef child = {};
+    Key key = {};
+  };
+  // The id doubles as the key, so children keep their state when reordered.
+  explicit LayoutId(Props p) : ParentDataWidget(p.key.isNull() ? Key(ValueKey(p.id)) : p.key), props(std::move(p)) {}
+  const WidgetRef& childWidget() const override { return props.child; }
+  void applyParentData(RenderObject& child) const override;
+  const Props props;
+};
+
+}  // namespace ui

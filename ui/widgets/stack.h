@@ -1,0 +1,45 @@
+// Stack and Positioned (a child placed by its edges and/or size), plus
+// IndexedStack-free helpers. Render object: ui/rendering/render_stack.h.
+#pragma once
+
+#include "ui/rendering/render_stack.h"
+#include "ui/widgets/render_object_element.h"
+
+namespace ui {
+
+class Stack final : public MultiChildRenderObjectWidget {
+ public:
+  struct Props {
+    AlignmentGeometry alignment = AlignmentDirectional::topStart();
+    std::optional<TextDirection> textDirection = {};
+    StackFit fit = StackFit::loose;
+    Clip clipBehavior = Clip::hardEdge;
+    WidgetList children = {};
+    Key key = {};
+  };
+  UI_MULTI_CHILD_WIDGET(Stack);
+};
+
+class Positioned final : public ParentDataWidget {
+ public:
+  struct Props {
+    std::optional<double> left = {};
+    std::optional<double> top = {};
+    std::optional<double> right = {};
+    std::optional<double> bottom = {};
+    std::optional<double> width = {};
+    std::optional<double> height = {};
+    WidgetRef child = {};
+    Key key = {};
+  };
+  explicit Positioned(Props p) : ParentDataWidget(p.key), props(std::move(p)) {}
+  // All four edges at `inset` (the child fills the stack).
+  static std::shared_ptr<const Positioned> fill(WidgetRef child, double inset = 0) {
+    return make<Positioned>({.left = inset, .top = inset, .right = inset, .bottom = inset, .child = std::move(child)});
+  }
+  const WidgetRef& childWidget() const override { return props.child; }
+  void applyParentData(RenderObject& child) const override;
+  const Props props;
+};
+
+}  // namespace ui

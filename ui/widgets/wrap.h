@@ -1,0 +1,30 @@
+// Wrap: children in runs that wrap onto new lines. Render object:
+// ui/rendering/render_wrap.h.
+#pragma once
+
+#include "ui/rendering/render_wrap.h"
+#include "ui/widgets/render_object_element.h"
+
+#include <optional>
+
+namespace ui {
+
+class Wrap final : public MultiChildRenderObjectWidget {
+ public:
+  struct Props {
+    Axis direction = Axis::horizontal;
+    WrapAlignment alignment = WrapAlignment::start;
+    double spacing = 0;
+    WrapAlignment runAlignment = WrapAlignment::start;
+    double runSpacing = 0;
+    WrapCrossAlignment crossAxisAlignment = WrapCrossAlignment::start;
+    std::optional<TextDirection> textDirection = {};
+    VerticalDirection verticalDirection = VerticalDirection::down;
+    Clip clipBehavior = Clip::none;
+    WidgetList children = {};
+    Key key = {};
+  };
+  UI_MULTI_CHILD_WIDGET(Wrap);
+};
+
+}  // namespace ui
