@@ -5,6 +5,7 @@
 #include "tundel/protocol/protocol_error.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <optional>
 #include <stdexcept>
