@@ -140,6 +140,8 @@ QCoro::Task<> TundelSocketBackendChannel::connectLink(std::shared_ptr<Link> link
     connectedTo = link->address;
   }
   print("Connected to: " + connectedTo);
+  // Connected: from here on the link releases the socket itself.
+  link->connecting = false;
   link->startListening();
 }
 

@@ -131,6 +131,8 @@ QCoro::Task<> TundelWebSocketBackendChannel::connectLink(std::shared_ptr<Link> l
     error = QString::fromStdString(e.what());
   }
   if (!error.isEmpty()) throw ChannelError("WebSocket connect error: " + error.toStdString());
+  // Connected: from here on the link releases the socket itself.
+  link->connecting = false;
   link->startListening();
 }
 

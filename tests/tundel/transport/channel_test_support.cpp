@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
-#include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <exception>
@@ -14,22 +14,29 @@
 namespace tundel::transport_test {
 
 bool spinUntil(const std::function<bool()>& done, int deadlineMs) {
+  if (done()) return true;
+  // A real event loop rather than processEvents(): objects released with
+  // deleteLater() are only deleted when control returns to a running loop.
+  QEventLoop loop;
+  QTimer poll;
   QDeadlineTimer deadline(deadlineMs);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QThread::msleep(1);
-  }
-  return true;
+  bool reached = false;
+  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+    if (done()) {
+      reached = true;
+      loop.quit();
+    } else if (deadline.hasExpired()) {
+      loop.quit();
+    }
+  });
+  poll.start(1);
+  loop.exec();
+  return reached;
 }
 
 void spinFor(int ms) {
   QDeadlineTimer deadline(ms);
-  while (!deadline.hasExpired()) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QThread::msleep(1);
-  }
+  spinUntil([&] { return deadline.hasExpired(); }, ms + 1000);
 }
 
 namespace {

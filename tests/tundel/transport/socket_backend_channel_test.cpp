@@ -158,6 +158,23 @@ TEST_P(SocketChannelPeer, DroppingTheChannelInsidePacketCallbackStopsDelivery) {
   EXPECT_EQ(packets, std::vector<QByteArray>{"a"});
 }
 
+TEST_P(SocketChannelPeer, ReplyFromTheFirstPacketCallbackIsSent) {
+  // The greeting arrives with the connection, so it is handed over while
+  // connect is finishing; a reply sent from there must not be lost.
+  SocketPeerFixture fixture(GetParam(), {"echo", "--greet", "0067"});
+  ASSERT_TRUE(fixture.ready()) << fixture.peer().transcript().toStdString();
+
+  std::vector<QByteArray> packets;
+  std::unique_ptr<TundelSocketBackendChannel> channel;
+  channel = std::make_unique<TundelSocketBackendChannel>(fixture.address(), [] {}, [&](const QByteArray& packet) {
+    packets.push_back(packet);
+    if (packets.size() == 1) channel->send(bytes("\x00" "reply"));
+  });
+  ASSERT_EQ(connectError(channel->connect()), "");
+  ASSERT_TRUE(spinUntil([&] { return packets.size() == 2; })) << fixture.peer().transcript().toStdString();
+  EXPECT_EQ(packets, (std::vector<QByteArray>{bytes("\x00" "g"), bytes("\x00" "reply")}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Transports, SocketChannelPeer, ::testing::Values(Transport::tcp, Transport::unixSocket),
                          [](const ::testing::TestParamInfo<Transport>& info) {
                            return std::string(info.param == Transport::tcp ? "Tcp" : "Unix");

@@ -86,6 +86,22 @@ TEST(WebSocketChannel, TextMessagesAreDroppedWithANotice) {
   EXPECT_TRUE(debug.contains("Unexpected WebSocket message type: String"));
 }
 
+TEST(WebSocketChannel, ReplyFromTheFirstPacketCallbackIsSent) {
+  // The greeting can come in the same read as the end of the handshake.
+  WebSocketPeer server("greet");
+  ASSERT_TRUE(server.ready) << server.peer.transcript().toStdString();
+
+  std::vector<QByteArray> packets;
+  std::unique_ptr<TundelWebSocketBackendChannel> channel;
+  channel = std::make_unique<TundelWebSocketBackendChannel>(server.pageUrl(), [] {}, [&](const QByteArray& packet) {
+    packets.push_back(packet);
+    if (packets.size() == 1) channel->send(bytes("\x00" "reply"));
+  });
+  ASSERT_EQ(connectError(channel->connect()), "");
+  ASSERT_TRUE(spinUntil([&] { return packets.size() == 2; }));
+  EXPECT_EQ(packets, (std::vector<QByteArray>{bytes("\x00" "g"), bytes("\x00" "reply")}));
+}
+
 TEST(WebSocketChannel, PeerCloseEndsTheStreamOnce) {
   WebSocketPeer server("close");
   ASSERT_TRUE(server.ready) << server.peer.transcript().toStdString();

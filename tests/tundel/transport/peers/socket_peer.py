@@ -6,7 +6,8 @@ Modes:
   echo    send every received packet back; the reply bytes of one read are
           written in pieces of the --chunks sizes (cycled), so packets and
           their length prefixes are split at awkward places and several
-          packets can share one write
+          packets can share one write; with --greet, first send that packet
+          (hex) as soon as the client is accepted
   script  write the bytes of --hex in pieces of the --chunks sizes, then
           close the connection, or with --hold wait until the client closes
 
@@ -68,6 +69,7 @@ def main():
     parser.add_argument("--chunks", default="65536")
     parser.add_argument("--hex", default="")
     parser.add_argument("--hold", action="store_true")
+    parser.add_argument("--greet")
     args = parser.parse_args()
     chunks = [int(c) for c in args.chunks.split(",")]
 
@@ -90,6 +92,9 @@ def main():
         conn.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
     try:
         if args.mode == "echo":
+            if args.greet is not None:
+                greeting = bytes.fromhex(args.greet)
+                conn.sendall(struct.pack("<I", len(greeting)) + greeting)
             echo(conn, chunks)
             print("CLIENT_CLOSED", flush=True)
         else:

@@ -6,6 +6,7 @@ Serves one endpoint PATH; a handshake for any other path gets 404.
 Modes:
   echo      send every binary message back
   text      first send a text message, then echo
+  greet     first send the binary message 00 67 (as soon as the handshake is done), then echo
   close     send the binary message 00 68 69, then close
   oversize  announce a binary frame far larger than any packet, send nothing more
 
@@ -33,6 +34,8 @@ async def main():
         try:
             if mode == "text":
                 await ws.send("not a packet")
+            if mode == "greet":
+                await ws.send(b"\x00g")
             if mode == "close":
                 await ws.send(b"\x00hi")
                 await ws.close()
