@@ -15,10 +15,9 @@ using namespace tundel;
 
 int nextId = 1;
 
-// A control with a handful of typical properties and `childCount` children,
-// each of which has children of its own until `budget` controls exist.
-Value control(int& budget, int depth) {
-  --budget;
+// A control with a handful of typical properties whose subtree holds
+// `count` controls, spread over up to four children per level.
+Value control(int count, int depth) {
   const int id = nextId++;
   ValueMap c{{"_c", depth % 3 == 0 ? "Column" : (depth % 3 == 1 ? "Row" : "Container")},
              {"_i", id},
@@ -29,16 +28,15 @@ Value control(int& budget, int depth) {
              {"width", 120.5},
              {"on_click", true}};
   ValueList children;
-  for (int i = 0; i < 4 && budget > 0; ++i) children.push_back(control(budget, depth + 1));
+  const int below = count - 1;
+  for (int i = 0; i < 4 && i < below; ++i) children.push_back(control(below / 4 + (i < below % 4 ? 1 : 0), depth + 1));
   if (!children.empty()) c.set("controls", std::move(children));
   return c;
 }
 
 QByteArray registerResponseBytes() {
   nextId = 1;
-  int budget = 1000;
-  ValueList views;
-  while (budget > 0) views.push_back(control(budget, 0));
+  ValueList views{control(1000, 0)};
   ValueMap pagePatch{{"route", "/"}, {"title", "Orders"}, {"theme_mode", "light"}, {"views", std::move(views)}};
   Message response{MessageAction::registerClient,
                    ValueMap{{"session_id", "0b0c5f9e"}, {"page_patch", std::move(pagePatch)}, {"error", nullptr}}};

@@ -39,7 +39,15 @@ class ValueBuilder : public msgpack::null_visitor {
   bool visit_negative_integer(int64_t v) { return deliver(Value(v)); }
   bool visit_float32(float v) { return deliver(Value(static_cast<double>(v))); }
   bool visit_float64(double v) { return deliver(Value(v)); }
-  bool visit_str(const char* v, uint32_t size) { return deliver(Value(std::string(v, size))); }
+  bool visit_str(const char* v, uint32_t size) {
+    // Keys go straight into the frame, never through a Value.
+    if (!stack_.empty() && stack_.back().isMap && stack_.back().readingKey) {
+      stack_.back().key.assign(v, size);
+      stack_.back().keyRead = true;
+      return true;
+    }
+    return deliver(Value(std::string(v, size)));
+  }
   bool visit_bin(const char* v, uint32_t size) { return deliver(Value(Bytes(v, static_cast<qsizetype>(size)))); }
   bool visit_ext(const char* v, uint32_t size) {
     // The parser hands the type byte followed by the payload.
@@ -70,11 +78,17 @@ class ValueBuilder : public msgpack::null_visitor {
   }
   bool start_map_key() {
     stack_.back().readingKey = true;
+    stack_.back().keyRead = false;
     return true;
   }
   bool start_map_value() {
     stack_.back().readingKey = false;
     return true;
+  }
+  bool end_map_key() {
+    // A key that was not a string was handed to deliver(); it must have set
+    // the key or failed.
+    return stack_.back().keyRead || fail("Map key missing");
   }
   bool end_map() { return leave(); }
 
@@ -85,12 +99,13 @@ class ValueBuilder : public msgpack::null_visitor {
   struct Frame {
     bool isMap = false;
     bool readingKey = false;
+    bool keyRead = false;
     ValueList list;
     ValueMap map;
     std::string key;
     // Positions of keys, built only for large maps so that a repeated key
     // replaces the earlier value without a quadratic search.
-    std::unordered_map<std::string, size_t> index;
+    std::unique_ptr<std::unordered_map<std::string, size_t>> index;
   };
 
   bool fail(std::string message) {
@@ -120,9 +135,9 @@ class ValueBuilder : public msgpack::null_visitor {
       return true;
     }
     if (top.readingKey) {
-      if (auto s = value.asString()) top.key = *s;
-      else if (auto i = value.asInt()) top.key = std::to_string(*i);
+      if (auto i = value.asInt()) top.key = std::to_string(*i);
       else return fail(std::string("Map keys must be strings, not ") + value.typeName());
+      top.keyRead = true;
       return true;
     }
     return insert(top, std::move(value));
@@ -134,11 +149,12 @@ class ValueBuilder : public msgpack::null_visitor {
       top.map.set(std::move(top.key), std::move(value));
       return true;
     }
-    if (top.index.empty()) {
+    if (!top.index) {
+      top.index = std::make_unique<std::unordered_map<std::string, size_t>>();
       size_t position = 0;
-      for (const auto& entry : top.map) top.index.emplace(entry.first, position++);
+      for (const auto& entry : top.map) top.index->emplace(entry.first, position++);
     }
-    auto [it, inserted] = top.index.emplace(top.key, top.map.size());
+    auto [it, inserted] = top.index->emplace(top.key, top.map.size());
     if (inserted) top.map.append(std::move(top.key), std::move(value));
     else (top.map.begin() + static_cast<ptrdiff_t>(it->second))->second = std::move(value);
     return true;
