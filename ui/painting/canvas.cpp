@@ -97,12 +97,12 @@ void Canvas::clipPath(const Path& path, bool antiAlias) {
 QRectF Canvas::localClipBounds() const {
   if (current_->hasClipping()) return current_->clipBoundingRect();
   bool invertible = true;
-  const QTransform inverse = current_->deviceTransform().inverted(&invertible);
+  const QTransform inverse = pixelTransform(*current_).inverted(&invertible);
   const QPaintDevice* d = current_->device();
-  QRectF deviceRect(0, 0, 1 << 20, 1 << 20);
-  if (d && d->devType() == QInternal::Image)
-    deviceRect = static_cast<const QImage*>(d)->rect();
-  return invertible ? inverse.mapRect(deviceRect) : QRectF();
+  // A recording device has no edges: the box offscreen work is limited to.
+  QRectF pixels(-512, -512, 4608, 4608);
+  if (d && d->devType() == QInternal::Image) pixels = static_cast<const QImage*>(d)->rect();
+  return invertible ? inverse.mapRect(pixels) : QRectF();
 }
 
 void Canvas::drawColor(QColor color, BlendMode mode) {
@@ -175,7 +175,7 @@ void Canvas::drawPoints(PointMode mode, std::span<const QPointF> points, const P
   if (points.empty()) return;
   if (mode == PointMode::points) {
     // A dot is the stroke width across (a hairline dot is one device pixel).
-    const double scale = std::sqrt(std::fabs(current_->deviceTransform().determinant()));
+    const double scale = std::sqrt(std::fabs(pixelTransform(*current_).determinant()));
     const double w = paint.strokeWidth > 0 ? paint.strokeWidth : (scale > 0 ? 1 / scale : 1);
     QPainterPath dots;
     for (QPointF pt : points) {

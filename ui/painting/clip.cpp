@@ -1,6 +1,6 @@
 #include "ui/painting/clip.h"
 
-#include "ui/painting/shader.h"
+#include "ui/painting/pixel_space.h"
 
 #include <QImage>
 #include <QPainter>
@@ -59,13 +59,12 @@ void clipToPath(QPainter& painter, const QPainterPath& path, bool antiAlias) {
     painter.setClipPath(path, Qt::IntersectClip);
     return;
   }
-  const QTransform device = painter.deviceTransform();
-  QRect area = deviceRectFor(painter, path.boundingRect().adjusted(-1, -1, 1, 1));
-  const QRegion region = pixelRegion(device.map(path), area);
-  // Set it in device pixels: the world transform that cancels the pixel ratio.
+  const QRect area = deviceRectFor(painter, path.boundingRect().adjusted(-1, -1, 1, 1));
+  const QRegion region = pixelRegion(pixelTransform(painter).map(path), area);
+  // Set it in pixels: under the world transform that cancels the pixel ratio.
   const QTransform world = painter.worldTransform();
-  const double dpr = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
-  painter.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
+  const double s = 1 / pixelRatioOf(painter);
+  painter.setWorldTransform(QTransform::fromScale(s, s));
   painter.setClipRegion(region, Qt::IntersectClip);
   painter.setWorldTransform(world);
 }

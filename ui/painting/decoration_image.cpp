@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
@@ -17,29 +18,35 @@ const std::array<float, 20> kInvert = {-1, 0, 0, 0, 255, 0, -1, 0, 0, 255,
 
 std::vector<Rect> imageTileRects(const Rect& output, const Rect& fundamental, ImageRepeat repeat) {
   const double sx = fundamental.width(), sy = fundamental.height();
-  if (repeat == ImageRepeat::noRepeat || !(sx > 0) || !(sy > 0)) return {fundamental};
-  int startX = 0, stopX = 0, startY = 0, stopY = 0;
+  if (repeat == ImageRepeat::noRepeat || !(sx > 0) || !(sy > 0) || !output.isFinite() ||
+      !fundamental.isFinite())
+    return {fundamental};
+  double startX = 0, stopX = 0, startY = 0, stopY = 0;
   if (repeat == ImageRepeat::repeat || repeat == ImageRepeat::repeatX) {
-    startX = int(std::floor((output.left - fundamental.left) / sx));
-    stopX = int(std::ceil((output.right - fundamental.right) / sx));
+    startX = std::floor((output.left - fundamental.left) / sx);
+    stopX = std::ceil((output.right - fundamental.right) / sx);
   }
   if (repeat == ImageRepeat::repeat || repeat == ImageRepeat::repeatY) {
-    startY = int(std::floor((output.top - fundamental.top) / sy));
-    stopY = int(std::ceil((output.bottom - fundamental.bottom) / sy));
+    startY = std::floor((output.top - fundamental.top) / sy);
+    stopY = std::ceil((output.bottom - fundamental.bottom) / sy);
   }
+  // A tiny tile over a huge box would be millions of draws: past this many
+  // the image is drawn once instead.
+  constexpr double kMaxTiles = 65536;
+  if ((stopX - startX + 1) * (stopY - startY + 1) > kMaxTiles ||
+      std::max({std::fabs(startX), std::fabs(stopX), std::fabs(startY), std::fabs(stopY)}) > 1e6)
+    return {fundamental};
   std::vector<Rect> out;
-  // A tiny tile over a huge box would be millions of draws; past this many
-  // the box is covered by tiles anyway and the rest is clipped.
-  constexpr long kMaxTiles = 65536;
-  if (long(stopX - startX + 1) * long(stopY - startY + 1) > kMaxTiles) return {fundamental};
-  for (int i = startX; i <= stopX; ++i)
-    for (int j = startY; j <= stopY; ++j) out.push_back(fundamental.shift({i * sx, j * sy}));
+  for (int i = int(startX); i <= int(stopX); ++i)
+    for (int j = int(startY); j <= int(stopY); ++j) out.push_back(fundamental.shift({i * sx, j * sy}));
   return out;
 }
 
 void paintDecorationImage(QPainter& painter, const Rect& rect, const DecorationImage& d,
                           TextDirection direction, const QPainterPath* clip) {
-  if (d.image.isNull() || rect.isEmpty() || !(d.scale > 0)) return;
+  if (d.image.isNull() || rect.isEmpty() || !rect.isFinite() || !(d.scale > 0) ||
+      !std::isfinite(d.scale))
+    return;
   // 1. Sizes: fit the image (in logical pixels) into the box.
   const Size output = rect.size();
   const Size input{double(d.image.width()), double(d.image.height())};

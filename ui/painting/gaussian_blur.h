@@ -14,6 +14,12 @@ namespace ui {
 // radius * 0.57735 + 0.5, and 0 for a radius of 0 or less.
 double blurSigmaFromRadius(double radius);
 
+// Sigmas above this (device pixels) blur as this much.
+inline constexpr double kMaxBlurSigma = 256;
+// Up to this sigma the blur is computed exactly; larger ones blur a
+// downsampled copy (within a few percent of the exact profile).
+inline constexpr double kExactBlurSigma = 10;
+
 // How far (in pixels) a blur of that sigma spreads: 3 sigma, rounded up.
 int blurExtent(double sigma);
 

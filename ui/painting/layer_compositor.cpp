@@ -12,11 +12,6 @@ namespace {
 double scaleX(const QTransform& t) { return std::hypot(t.m11(), t.m12()); }
 double scaleY(const QTransform& t) { return std::hypot(t.m21(), t.m22()); }
 
-double devicePixelRatioOf(const QPainter& p) {
-  const QPaintDevice* d = p.device();
-  return d ? d->devicePixelRatio() : 1.0;
-}
-
 void multiplyOpacity(QImage& image, double opacity) {
   if (opacity >= 1.0) return;
   const int k = std::clamp(int(std::lround(opacity * 256)), 0, 256);
@@ -47,7 +42,7 @@ OffscreenLayer::~OffscreenLayer() = default;
 
 QPainter& OffscreenLayer::painter() {
   if (!painter_) {
-    const double dpr = devicePixelRatioOf(parent_);
+    const double dpr = pixelRatioOf(parent_);
     image_ = QImage(deviceRect_.size().expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
     image_.setDevicePixelRatio(dpr);
     image_.fill(Qt::transparent);
@@ -85,7 +80,7 @@ QImage clipCoverage(const QPainter& painter, const QRect& deviceRect) {
   mask.fill(0);
   QPainter m(&mask);
   m.setRenderHint(QPainter::Antialiasing);
-  m.setTransform(painter.deviceTransform() *
+  m.setTransform(pixelTransform(painter) *
                  QTransform::fromTranslate(-deviceRect.x(), -deviceRect.y()));
   m.fillPath(painter.clipPath(), Qt::white);
   return mask;
@@ -96,17 +91,21 @@ void compositeDevicePixels(QPainter& painter, const QImage& source, QPoint devic
   if (source.isNull() || opacity <= 0) return;
   const auto native = qtCompositionMode(mode);
   QImage* target = targetImage(painter);
+  if (mode == BlendMode::srcOver && coverage) {
+    // Folding coverage into the source's alpha is exact for srcOver, and
+    // QPainter then does the rest (the common case: shadows).
+    QImage masked = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    {
+      QPainter m(&masked);
+      m.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+      m.drawImage(0, 0, *coverage);
+    }
+    compositeDevicePixels(painter, masked, devicePos, mode, opacity, nullptr);
+    return;
+  }
   if (native && !coverage) {
     // QPainter can do it, clip included.
-    const double dpr = devicePixelRatioOf(painter);
-    QImage img = source;
-    img.setDevicePixelRatio(dpr);
-    painter.save();
-    painter.resetTransform();
-    painter.setOpacity(painter.opacity() * opacity);
-    painter.setCompositionMode(*native);
-    painter.drawImage(QPointF(devicePos.x() / dpr, devicePos.y() / dpr), img);
-    painter.restore();
+    drawPixels(painter, source, devicePos, *native, opacity);
     return;
   }
   if (!target) {
@@ -146,7 +145,7 @@ bool LayerEffect::isIdentity() const {
 
 double effectOutset(const QPainter& painter, const LayerEffect& effect) {
   if (!effect.imageFilter) return 0;
-  const QTransform device = painter.deviceTransform();
+  const QTransform device = pixelTransform(painter);
   const double sx = effect.imageFilter->sigmaX * scaleX(device);
   const double sy = effect.imageFilter->sigmaY * scaleY(device);
   const double s = std::max(scaleX(device), scaleY(device));
@@ -158,7 +157,7 @@ void compositeLayer(OffscreenLayer& layer, const LayerEffect& effect) {
   QImage& image = layer.image();
   if (!effect.colorFilter.isNull()) effect.colorFilter.applyTo(image);
   if (effect.imageFilter) {
-    const QTransform device = layer.parent().deviceTransform();
+    const QTransform device = pixelTransform(layer.parent());
     const double sx = effect.imageFilter->sigmaX * scaleX(device);
     const double sy = effect.imageFilter->sigmaY * scaleY(device);
     if (sx > 0 || sy > 0) {
@@ -194,7 +193,7 @@ void paintShaderMask(QPainter& painter, const QRectF& bounds, const Shader& shad
   child(layer.painter());
   QImage& image = layer.image();
   const QRect area = layer.deviceRect();
-  const QTransform device = painter.deviceTransform();
+  const QTransform device = pixelTransform(painter);
   const QImage mask = shader.rasterize(device, area);
   // The layer is the device-pixel cover of the bounds; the shader covers
   // exactly the bounds, so partial edge pixels are only partly masked.
@@ -215,7 +214,7 @@ void paintBackdropFilter(QPainter& painter, const QPainterPath& shape, const Ima
   QImage* target = targetImage(painter);
   const QRect area = deviceRectFor(painter, shape.boundingRect());
   if (target && !area.isEmpty()) {
-    const QTransform device = painter.deviceTransform();
+    const QTransform device = pixelTransform(painter);
     const double sx = filter.sigmaX * scaleX(device), sy = filter.sigmaY * scaleY(device);
     // Read a margin around the area so its edges blur with real neighbours.
     const int margin = std::max(blurExtent(sx), blurExtent(sy));

@@ -35,10 +35,14 @@ void Shader::normaliseStops() {
   for (size_t i = 0; i < n; ++i) stops_[i] = n > 1 ? double(i) / double(n - 1) : 0.0;
 }
 
+namespace {
+bool finitePoint(QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
+}  // namespace
+
 Shader Shader::linear(QPointF from, QPointF to, std::vector<QColor> colors, std::vector<double> stops,
                       TileMode tile, QTransform localMatrix) {
   Shader s;
-  if (colors.empty()) return s;
+  if (colors.empty() || !finitePoint(from) || !finitePoint(to)) return s;
   s.kind_ = Kind::linear;
   s.colors_ = std::move(colors);
   s.stops_ = std::move(stops);
@@ -54,7 +58,9 @@ Shader Shader::radial(QPointF center, double radius, std::vector<QColor> colors,
                       std::vector<double> stops, TileMode tile, QTransform localMatrix,
                       std::optional<QPointF> focal, double focalRadius) {
   Shader s;
-  if (colors.empty()) return s;
+  if (colors.empty() || !finitePoint(center) || !std::isfinite(radius) ||
+      (focal && !finitePoint(*focal)) || !std::isfinite(focalRadius))
+    return s;
   s.kind_ = Kind::radial;
   s.colors_ = std::move(colors);
   s.stops_ = std::move(stops);
@@ -71,7 +77,8 @@ Shader Shader::radial(QPointF center, double radius, std::vector<QColor> colors,
 Shader Shader::sweep(QPointF center, std::vector<QColor> colors, std::vector<double> stops,
                      TileMode tile, double startAngle, double endAngle, QTransform localMatrix) {
   Shader s;
-  if (colors.empty()) return s;
+  if (colors.empty() || !finitePoint(center) || !std::isfinite(startAngle) || !std::isfinite(endAngle))
+    return s;
   s.kind_ = Kind::sweep;
   s.colors_ = std::move(colors);
   s.stops_ = std::move(stops);
@@ -215,23 +222,12 @@ QBrush Shader::brushFor(const QPainter& painter, const QRectF& userBounds) const
   if (auto native = nativeBrush()) return *native;
   const QRect area = deviceRectFor(painter, userBounds.adjusted(-2, -2, 2, 2));
   if (area.isEmpty()) return QBrush(Qt::transparent);
-  const QTransform device = painter.deviceTransform();
-  QBrush brush(rasterize(device, area));
-  brush.setTransform(QTransform::fromTranslate(area.x(), area.y()) * device.inverted());
+  const QTransform toPixels = pixelTransform(painter);
+  QBrush brush(rasterize(toPixels, area));
+  // The brush is placed in the painter's coordinates: pixel (0, 0) of the
+  // texture lands on pixel `area.topLeft()`.
+  brush.setTransform(QTransform::fromTranslate(area.x(), area.y()) * toPixels.inverted());
   return brush;
-}
-
-QRect deviceRectFor(const QPainter& painter, const QRectF& userBounds) {
-  const QTransform device = painter.deviceTransform();
-  QRect r = device.mapRect(userBounds).toAlignedRect();
-  if (painter.hasClipping()) {
-    // The clip is kept in logical coordinates of the current world transform.
-    const QRectF clip = painter.clipBoundingRect();
-    r &= device.mapRect(clip).toAlignedRect();
-  }
-  if (const QPaintDevice* d = painter.device(); d && d->devType() == QInternal::Image)
-    r &= static_cast<const QImage*>(d)->rect();  // pixels, whatever the pixel ratio
-  return r;
 }
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 // is evaluated per pixel into a texture. Used by paint.h and decorations.
 #pragma once
 
+#include "ui/painting/pixel_space.h"
 #include "ui/painting/tile_mode.h"
 
 #include <QBrush>
@@ -80,9 +81,5 @@ class Shader {
   double r1_ = 0, r0_ = 0;   // radial: radius, focal radius
   double start_ = 0, end_ = 0;
 };
-
-// The device-pixel area `painter` can touch when drawing over `userBounds`:
-// the bounds mapped to device pixels, limited to the clip and to the device.
-QRect deviceRectFor(const QPainter& painter, const QRectF& userBounds);
 
 }  // namespace ui

@@ -26,7 +26,7 @@ QImage coverageMask(const QPainter& painter, const QRect& area, const QPainterPa
   mask.fill(0);
   QPainter m(&mask);
   m.setRenderHint(QPainter::Antialiasing, paint.antiAlias);
-  m.setTransform(painter.deviceTransform() * QTransform::fromTranslate(-area.x(), -area.y()));
+  m.setTransform(pixelTransform(painter) * QTransform::fromTranslate(-area.x(), -area.y()));
   if (stroke) {
     m.setPen(paint.pen(QBrush(Qt::white)));
     m.setBrush(Qt::NoBrush);
@@ -57,7 +57,7 @@ void maskImage(QImage& image, const QImage& mask) {
 QByteArray maskKey(const QPainter& painter, const QRect& area, const QPainterPath& path,
                    const Paint& paint, bool stroke, double sigma) {
   const QPainterPath mapped =
-      (painter.deviceTransform() * QTransform::fromTranslate(-area.x(), -area.y())).map(path);
+      (pixelTransform(painter) * QTransform::fromTranslate(-area.x(), -area.y())).map(path);
   QByteArray key;
   key.reserve(mapped.elementCount() * 12 + 64);
   auto put = [&key](qint64 v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
@@ -134,7 +134,7 @@ void paintShape(QPainter& painter, const QPainterPath& path, const Paint& paint,
   }
 
   // 1. The device pixels the draw may touch, blur included.
-  const QTransform device = painter.deviceTransform();
+  const QTransform device = pixelTransform(painter);
   const double scale = deviceScale(device);
   const double maskSigma = paint.maskFilter ? paint.maskFilter->sigma * scale : 0;
   const double imageSigmaX = paint.imageFilter ? paint.imageFilter->sigmaX * scale : 0;

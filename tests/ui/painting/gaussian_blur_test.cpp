@@ -51,6 +51,26 @@ TEST(GaussianBlur, ProfileOfALineFollowsTheGaussian) {
   }
 }
 
+TEST(GaussianBlur, LargeSigmasStayCloseToTheGaussian) {
+  // Past the exact range the blur runs on a downsampled copy; the profile of
+  // a wide bar (high values, so rounding does not hide the shape) stays
+  // within a few percent.
+  for (double sigma : {16.0, 40.0}) {
+    const int w = 601, mid = 300;
+    QImage image = alphaImage(w, 2);
+    for (int y = 0; y < 2; ++y)
+      for (int x = mid - 2; x <= mid + 2; ++x) image.scanLine(y)[x] = 255;
+    QImage spread = gaussianBlur(image, sigma, 0);
+    const double peak = 5 * 255 / (sigma * std::sqrt(2 * M_PI));
+    const uchar* row = spread.constScanLine(1);
+    EXPECT_NEAR(row[mid], peak, peak * 0.06 + 1) << sigma;
+    const int d = int(sigma);
+    EXPECT_NEAR(row[mid + d], peak * std::exp(-0.5), peak * 0.06 + 1) << sigma;
+    EXPECT_NEAR(row[mid - 2 * d], peak * std::exp(-2.0), peak * 0.06 + 1) << sigma;
+    EXPECT_NEAR(double(alphaSum(spread)) / alphaSum(image), 1.0, 0.05) << sigma;
+  }
+}
+
 TEST(GaussianBlur, KeepsTheEnergyOfAnInteriorShape) {
   QImage image = alphaImage(80, 80);
   for (int y = 30; y < 50; ++y)

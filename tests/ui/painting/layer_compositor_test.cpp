@@ -1,8 +1,10 @@
 #include "ui/painting/layer_compositor.h"
+#include "ui/painting/pixel_space.h"
 
 #include "tests/ui/painting/paint_test_support.h"
 
 #include <QPainter>
+#include <QPicture>
 #include <gtest/gtest.h>
 
 namespace ui {
@@ -127,6 +129,36 @@ TEST(LayerCompositor, BackdropFilterBlursOnlyInsideItsShape) {
   EXPECT_EQ(image.pixelColor(6, 5), QColor(Qt::white)) << "outside untouched";
   EXPECT_EQ(image.pixelColor(4, 40), QColor(Qt::black));
   EXPECT_EQ(image.pixelColor(22, 22).red() % 255, 0) << "corner of the box is outside the circle";
+}
+
+}  // namespace
+}  // namespace ui
+
+namespace ui {
+namespace {
+
+TEST(LayerCompositor, RecordedEffectsReplayCrispAtTheRecordingRatio) {
+  // A blend-mode layer recorded into a picture is rasterised at the
+  // recording ratio; replayed at 2x its edge is still a hard pixel edge, and
+  // it lands where drawn even far from the origin.
+  setRecordingPixelRatio(2.0);
+  QPicture picture;
+  {
+    QPainter painter(&picture);
+    paintWithEffect(painter, {1500, 10, 20, 20}, {.opacity = 0.999}, [](QPainter& p) {
+      p.fillRect(QRectF(1505.5, 10, 10, 20), Qt::black);
+    });
+  }
+  setRecordingPixelRatio(1.0);
+  QImage image = test::makeImage(2 * 1600, 2 * 40, Qt::transparent, 2.0);
+  {
+    QPainter painter(&image);
+    painter.drawPicture(0, 0, picture);
+  }
+  EXPECT_EQ(test::alphaAt(image, 3010, 30), 0.0);
+  EXPECT_GT(test::alphaAt(image, 3011, 30), 0.95);
+  EXPECT_GT(test::alphaAt(image, 3030, 30), 0.95);
+  EXPECT_EQ(test::alphaAt(image, 3031, 30), 0.0);
 }
 
 }  // namespace
