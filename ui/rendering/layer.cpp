@@ -8,7 +8,17 @@
 
 namespace ui {
 
-void PictureLayer::composite(QPainter& painter) const { painter.drawPicture(QPointF(0, 0), picture_); }
+PictureLayer::PictureLayer(QPicture picture) : picture_(std::move(picture)) {
+  const QRect r = picture_.boundingRect();
+  if (r.isValid()) bounds_ = QRectF(r).adjusted(-2, -2, 2, 2);
+}
+
+void PictureLayer::composite(QPainter& painter) const {
+  if (bounds_.isValid() && painter.hasClipping() && painter.worldTransform().type() <= QTransform::TxScale &&
+      !painter.clipBoundingRect().intersects(bounds_))
+    return;
+  painter.drawPicture(QPointF(0, 0), picture_);
+}
 
 void ContainerLayer::compositeChildren(QPainter& painter) const {
   for (const auto& child : children_) child->composite(painter);

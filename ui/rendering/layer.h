@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -30,14 +31,17 @@ class Layer {
 
 using LayerRef = std::shared_ptr<Layer>;
 
+// Recorded drawing. Compositing skips a picture whose recorded bounds miss
+// the painter's clip, so a damage-clipped frame only rasterises what changed.
 class PictureLayer final : public Layer {
  public:
-  explicit PictureLayer(QPicture picture) : picture_(std::move(picture)) {}
+  explicit PictureLayer(QPicture picture);
   void composite(QPainter& painter) const override;
   const QPicture& picture() const { return picture_; }
 
  private:
   QPicture picture_;
+  QRectF bounds_;  // recorded bounds, grown for antialiasing
 };
 
 class ContainerLayer : public Layer {

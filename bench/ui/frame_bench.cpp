@@ -1,0 +1,126 @@
+// Frame cost of a 1,000-element tree at 1280x720 on the test host: a full
+// frame (build, layout, paint, composite) and a frame after one leaf's
+// setState (which should rebuild one element and repaint one boundary).
+#include "ui/foundation/debug_print.h"
+#include "ui/hosts/test_host.h"
+#include "ui/widgets/basic_layout.h"
+#include "ui/widgets/flex.h"
+#include "ui/widgets/proxy_widgets.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace ui;
+
+constexpr int kRows = 20;
+constexpr int kColumns = 10;
+
+class Cell final : public StatefulWidget {
+ public:
+  struct Props {
+    int index = 0;
+    Key key = {};
+  };
+  explicit Cell(Props p) : StatefulWidget(p.key), props(p) {}
+  std::unique_ptr<StateBase> createState() const override;
+  const Props props;
+};
+
+class CellState final : public State<Cell> {
+ public:
+  void toggle() { setState([this] { on_ = !on_; }); }
+  WidgetRef build(BuildContext&) override {
+    const int i = widget().props.index;
+    const Color c = on_ ? Color(0xFFE53935) : Color::fromARGB(255, (i * 37) % 256, (i * 91) % 256, 200);
+    // Cell: boundary -> padding -> colour: each leaf repaints alone.
+    return make<RepaintBoundary>({.child = make<Padding>({.padding = EdgeInsets::all(2), .child = make<ColoredBox>({.color = c})})});
+  }
+
+ private:
+  bool on_ = false;
+};
+
+std::unique_ptr<StateBase> Cell::createState() const { return std::make_unique<CellState>(); }
+
+WidgetRef buildTree(const GlobalKey& probeKey) {
+  WidgetList rows;
+  for (int r = 0; r < kRows; ++r) {
+    WidgetList cells;
+    for (int c = 0; c < kColumns; ++c) {
+      const int index = r * kColumns + c;
+      Key key = index == 57 ? Key(probeKey) : Key(ValueKey(index));
+      cells.push_back(make<Expanded>({.child = make<Cell>({.index = index, .key = key})}));
+    }
+    rows.push_back(make<Expanded>({.child = make<Row>({.crossAxisAlignment = CrossAxisAlignment::stretch, .children = cells})}));
+  }
+  return make<Column>({.crossAxisAlignment = CrossAxisAlignment::stretch, .children = rows});
+}
+
+int countElements(TestHost& host) {
+  return int(host.findAll(Finder::byPredicate("all", [](const Element&) { return true; })).size());
+}
+
+void composite(TestHost& host, QImage& target, bool full) {
+  const auto& stats = host.lastFrame();
+  QPainter painter(&target);
+  if (!full) {
+    if (!stats.hasDamage) return;
+    painter.setClipRect(stats.damage.toQRectF());
+  }
+  painter.fillRect(QRectF(0, 0, 1280, 720), Qt::white);
+  host.view().composite(painter);
+}
+
+void BM_FullFrame1000(benchmark::State& state) {
+  silenceDebugPrint();
+  QImage target(1280, 720, QImage::Format_ARGB32_Premultiplied);
+  GlobalKey probe;
+  int elements = 0;
+  for (auto _ : state) {
+    auto host = std::make_unique<TestHost>(Size{1280, 720});
+    host->pumpWidget(buildTree(probe));
+    composite(*host, target, true);
+    state.PauseTiming();
+    elements = countElements(*host);
+    host.reset();
+    state.ResumeTiming();
+  }
+  state.counters["elements"] = elements;
+}
+BENCHMARK(BM_FullFrame1000)->Unit(benchmark::kMillisecond);
+
+void BM_OneLeafFrame1000(benchmark::State& state) {
+  silenceDebugPrint();
+  QImage target(1280, 720, QImage::Format_ARGB32_Premultiplied);
+  GlobalKey probe;
+  TestHost host({1280, 720});
+  host.pumpWidget(buildTree(probe));
+  composite(host, target, true);
+  auto* cell = probe.currentState<CellState>();
+  for (auto _ : state) {
+    cell->toggle();
+    host.pump();
+    composite(host, target, false);
+  }
+  state.counters["elements"] = countElements(host);
+  state.counters["rebuilt"] = host.lastFrame().elementsRebuilt;
+  state.counters["repainted_boundaries"] = host.lastFrame().boundariesRepainted;
+  state.counters["painted_area_px2"] = host.lastFrame().paintedArea;
+}
+BENCHMARK(BM_OneLeafFrame1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
