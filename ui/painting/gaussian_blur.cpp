@@ -72,6 +72,14 @@ std::vector<float> unpack(const QImage& src, int nc, int f, int& bw, int& bh) {
   bw = (w + f - 1) / f;
   bh = (h + f - 1) / f;
   std::vector<float> out(size_t(bw) * bh * nc, 0.f);
+  if (f == 1) {
+    for (int y = 0; y < h; ++y) {
+      const uchar* line = src.constScanLine(y);
+      float* row = out.data() + size_t(y) * w * nc;
+      for (int i = 0; i < w * nc; ++i) row[i] = line[i];
+    }
+    return out;
+  }
   std::vector<int> counts(size_t(bw) * bh, 0);
   for (int y = 0; y < h; ++y) {
     const uchar* line = src.constScanLine(y);
@@ -83,8 +91,7 @@ std::vector<float> unpack(const QImage& src, int nc, int f, int& bw, int& bh) {
       ++count[x / f];
     }
   }
-  if (f > 1)
-    for (size_t i = 0; i < counts.size(); ++i)
+  for (size_t i = 0; i < counts.size(); ++i)
       for (int c = 0; c < nc; ++c) out[i * nc + c] /= float(counts[i]);
   return out;
 }
@@ -93,6 +100,24 @@ std::vector<float> unpack(const QImage& src, int nc, int f, int& bw, int& bh) {
 // bilinearly at pixel centres; premultiplied colour never exceeds its alpha.
 void pack(const std::vector<float>& in, int bw, int bh, int nc, int f, QImage& out) {
   const int w = out.width(), h = out.height();
+  auto clampPremultiplied = [nc](uchar* line, int w) {
+    if (nc != 4) return;
+    auto* p = reinterpret_cast<QRgb*>(line);
+    for (int x = 0; x < w; ++x) {
+      const int al = qAlpha(p[x]);
+      if (qRed(p[x]) > al || qGreen(p[x]) > al || qBlue(p[x]) > al)
+        p[x] = qRgba(std::min(qRed(p[x]), al), std::min(qGreen(p[x]), al), std::min(qBlue(p[x]), al), al);
+    }
+  };
+  if (f == 1) {
+    for (int y = 0; y < h; ++y) {
+      uchar* line = out.scanLine(y);
+      const float* row = in.data() + size_t(y) * w * nc;
+      for (int i = 0; i < w * nc; ++i) line[i] = uchar(std::clamp(row[i] + 0.5f, 0.f, 255.f));
+      clampPremultiplied(line, w);
+    }
+    return;
+  }
   std::vector<float> px(nc);
   for (int y = 0; y < h; ++y) {
     uchar* line = out.scanLine(y);
@@ -100,26 +125,18 @@ void pack(const std::vector<float>& in, int bw, int bh, int nc, int f, QImage& o
     const int y0 = int(v), y1 = std::min(y0 + 1, bh - 1);
     const float fy = float(v - y0);
     for (int x = 0; x < w; ++x) {
-      if (f == 1) {
-        for (int c = 0; c < nc; ++c) px[c] = in[(size_t(y) * bw + x) * nc + c];
-      } else {
-        const double u = std::clamp((x + 0.5) / f - 0.5, 0.0, double(bw - 1));
-        const int x0 = int(u), x1 = std::min(x0 + 1, bw - 1);
-        const float fx = float(u - x0);
-        const float* a = in.data() + (size_t(y0) * bw + x0) * nc;
-        const float* b = in.data() + (size_t(y0) * bw + x1) * nc;
-        const float* c = in.data() + (size_t(y1) * bw + x0) * nc;
-        const float* d = in.data() + (size_t(y1) * bw + x1) * nc;
-        for (int k = 0; k < nc; ++k)
-          px[k] = (a[k] * (1 - fx) + b[k] * fx) * (1 - fy) + (c[k] * (1 - fx) + d[k] * fx) * fy;
-      }
-      for (int c = 0; c < nc; ++c) line[x * nc + c] = uchar(std::clamp(int(px[c] + 0.5f), 0, 255));
-      if (nc == 4) {
-        auto* p = reinterpret_cast<QRgb*>(line) + x;
-        const int al = qAlpha(*p);
-        *p = qRgba(std::min(qRed(*p), al), std::min(qGreen(*p), al), std::min(qBlue(*p), al), al);
-      }
+      const double u = std::clamp((x + 0.5) / f - 0.5, 0.0, double(bw - 1));
+      const int x0 = int(u), x1 = std::min(x0 + 1, bw - 1);
+      const float fx = float(u - x0);
+      const float* a = in.data() + (size_t(y0) * bw + x0) * nc;
+      const float* b = in.data() + (size_t(y0) * bw + x1) * nc;
+      const float* c = in.data() + (size_t(y1) * bw + x0) * nc;
+      const float* d = in.data() + (size_t(y1) * bw + x1) * nc;
+      for (int k = 0; k < nc; ++k)
+        px[k] = (a[k] * (1 - fx) + b[k] * fx) * (1 - fy) + (c[k] * (1 - fx) + d[k] * fx) * fy;
+      for (int c = 0; c < nc; ++c) line[x * nc + c] = uchar(std::clamp(px[c] + 0.5f, 0.f, 255.f));
     }
+    clampPremultiplied(line, w);
   }
 }
 
