@@ -190,10 +190,11 @@ PremulColor blendPremul(BlendMode mode, PremulColor s, PremulColor d) {
 void compositeImage(QImage& dst, QPoint at, const QImage& src, BlendMode mode,
                     const QImage* coverage) {
   if (dst.isNull() || src.isNull()) return;
-  const QImage::Format dstFormat = dst.format();
-  const bool convertDst = dstFormat != QImage::Format_ARGB32_Premultiplied;
-  QImage target = convertDst ? dst.convertToFormat(QImage::Format_ARGB32_Premultiplied) : QImage();
-  QImage& out = convertDst ? target : dst;
+  // `dst` may be the device of an active QPainter (e.g. a window's RGB32
+  // backing image): its pixels are changed in place, never reallocated.
+  const QImage::Format format = dst.format();
+  const bool premultiplied = format == QImage::Format_ARGB32_Premultiplied;
+  const bool direct = premultiplied || format == QImage::Format_RGB32 || format == QImage::Format_ARGB32;
   const QImage source = src.format() == QImage::Format_ARGB32_Premultiplied
                             ? src
                             : src.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -203,13 +204,24 @@ void compositeImage(QImage& dst, QPoint at, const QImage& src, BlendMode mode,
               ? *coverage
               : coverage->convertToFormat(QImage::Format_Alpha8);
   }
+  auto load = [&](QRgb p) {
+    if (premultiplied) return fromRgb(p);
+    if (format == QImage::Format_RGB32) return fromRgb(p | 0xff000000u);
+    return fromRgb(qPremultiply(p));
+  };
+  auto store = [&](PremulColor c) -> QRgb {
+    const QRgb p = toRgb(c);
+    if (premultiplied) return p;
+    if (format == QImage::Format_RGB32) return p | 0xff000000u;  // as if over black
+    return qUnpremultiply(p);
+  };
 
   const int x0 = std::max(0, at.x());
   const int y0 = std::max(0, at.y());
-  const int x1 = std::min(out.width(), at.x() + source.width());
-  const int y1 = std::min(out.height(), at.y() + source.height());
+  const int x1 = std::min(dst.width(), at.x() + source.width());
+  const int y1 = std::min(dst.height(), at.y() + source.height());
   for (int y = y0; y < y1; ++y) {
-    auto* d = reinterpret_cast<QRgb*>(out.scanLine(y));
+    auto* d = direct ? reinterpret_cast<QRgb*>(dst.scanLine(y)) : nullptr;
     const auto* s = reinterpret_cast<const QRgb*>(source.constScanLine(y - at.y()));
     const uchar* c = cov.isNull() || y - at.y() >= cov.height() ? nullptr
                                                                  : cov.constScanLine(y - at.y());
@@ -218,16 +230,20 @@ void compositeImage(QImage& dst, QPoint at, const QImage& src, BlendMode mode,
       float k = 1.f;
       if (c) k = sx < cov.width() ? c[sx] / 255.f : 0.f;
       if (k <= 0.f) continue;
-      const PremulColor before = fromRgb(d[x]);
+      // Other formats go through QColor, slowly but correctly.
+      const PremulColor before = d ? load(d[x]) : fromRgb(qPremultiply(dst.pixelColor(x, y).rgba()));
       PremulColor r = blendPremul(mode, fromRgb(s[sx]), before);
       if (k < 1.f) {
         r = {before.r + (r.r - before.r) * k, before.g + (r.g - before.g) * k,
              before.b + (r.b - before.b) * k, before.a + (r.a - before.a) * k};
       }
-      d[x] = toRgb(r);
+      if (d) {
+        d[x] = store(r);
+      } else {
+        dst.setPixelColor(x, y, QColor::fromRgba(qUnpremultiply(toRgb(r))));
+      }
     }
   }
-  if (convertDst) dst = target.convertToFormat(dstFormat);
 }
 
 }  // namespace ui

@@ -247,3 +247,34 @@ TEST(BlendMode, NamesRoundTrip) {
 
 }  // namespace
 }  // namespace ui
+
+namespace ui {
+namespace {
+
+TEST(BlendMode, PerPixelBlendingIntoOtherTargetFormats) {
+  // A window's backing image is often RGB32 (no alpha); per-pixel modes must
+  // work on it in place while a painter is active on it.
+  for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_RGB888}) {
+    QImage image(20, 20, format);
+    image.fill(QColor(200, 100, 50));
+    const uchar* before = image.constBits();
+    {
+      QPainter painter(&image);
+      Paint paint;
+      paint.color = QColor(128, 128, 128);
+      paint.blendMode = BlendMode::modulate;
+      QPainterPath rect;
+      rect.addRect(5, 5, 10, 10);
+      paintShape(painter, rect, paint);
+      painter.fillRect(QRect(0, 0, 2, 2), Qt::blue);  // the painter still draws into the same pixels
+    }
+    EXPECT_EQ(image.constBits(), before) << format;
+    EXPECT_NEAR(image.pixelColor(10, 10).red(), 100, 1) << format;
+    EXPECT_NEAR(image.pixelColor(10, 10).green(), 50, 1) << format;
+    EXPECT_EQ(image.pixelColor(2, 10), QColor(200, 100, 50)) << format;
+    EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::blue)) << format;
+  }
+}
+
+}  // namespace
+}  // namespace ui
