@@ -64,6 +64,13 @@ struct TundelMockBackendChannel::Link {
   void deliver(const QByteArray& packet) {
     if (!closed && onPacket) onPacket(packet);
   }
+
+  // Ends the scenario. Its timers may be what is running right now (the
+  // session can disconnect from a packet callback), so they go later.
+  void stop() {
+    closed = true;
+    if (scenario) scenario.release()->deleteLater();
+  }
 };
 
 TundelMockBackendChannel::TundelMockBackendChannel(DisconnectHandler onDisconnect, PacketHandler onPacket)
@@ -77,10 +84,7 @@ TundelMockBackendChannel::TundelMockBackendChannel(DisconnectHandler onDisconnec
   link_->timings = timings;
 }
 
-TundelMockBackendChannel::~TundelMockBackendChannel() {
-  link_->closed = true;
-  link_->scenario.reset();
-}
+TundelMockBackendChannel::~TundelMockBackendChannel() { link_->stop(); }
 
 std::vector<QByteArray> TundelMockBackendChannel::scenarioPackets() {
   return {encodeMessagePacket(Message{MessageAction::registerClient, registerResponseBody()}),
@@ -97,12 +101,16 @@ QCoro::Task<> TundelMockBackendChannel::connectLink(std::shared_ptr<Link> link) 
 
   std::vector<QByteArray> packets = scenarioPackets();
   link->scenario = std::make_unique<QObject>();
-  Link* raw = link.get();  // the timers die with `scenario`, which the link owns
+  // The timers may outlive the link by a turn of the event loop (see stop),
+  // so they hold it weakly.
+  std::weak_ptr<Link> weak = link;
+  auto deliver = [weak](const QByteArray& packet) {
+    if (auto alive = weak.lock()) alive->deliver(packet);
+  };
   // The response comes after `connect` has returned, as from a real peer
   // that answers the registration request.
-  QTimer::singleShot(0, link->scenario.get(), [raw, response = packets[0]] { raw->deliver(response); });
-  QTimer::singleShot(link->timings.patchDelay, link->scenario.get(),
-                     [raw, patch = packets[1]] { raw->deliver(patch); });
+  QTimer::singleShot(0, link->scenario.get(), [deliver, response = packets[0]] { deliver(response); });
+  QTimer::singleShot(link->timings.patchDelay, link->scenario.get(), [deliver, patch = packets[1]] { deliver(patch); });
 }
 
 void TundelMockBackendChannel::send(const QByteArray& packet) {
@@ -111,8 +119,7 @@ void TundelMockBackendChannel::send(const QByteArray& packet) {
 }
 
 void TundelMockBackendChannel::disconnect() {
-  link_->closed = true;
-  link_->scenario.reset();
+  link_->stop();
   ui::debugPrint("Disconnected from the Mock Tundel backend channel");
 }
 

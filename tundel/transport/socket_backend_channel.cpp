@@ -19,7 +19,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// How long one step of opening a connection (lookup, connect) may take.
+// How long a connection attempt may take once the host is known.
 constexpr auto kConnectTimeout = 30s;
 
 constexpr int kLocalReconnectMs = 200;
@@ -41,6 +41,10 @@ struct TundelSocketBackendChannel::Link : std::enable_shared_from_this<Link> {
   bool connecting = false;
   bool closed = false;  // by us or by the peer; no callback runs afterwards
 
+  // Throws unless the attempt succeeded and nobody closed the channel
+  // meanwhile; the socket is released then.
+  void checkAttempt(bool connected, bool timedOut);
+  bool isUnconnected() const;
   void startListening();
   void readAvailable();
   void endByPeer();
@@ -103,17 +107,7 @@ QCoro::Task<> TundelSocketBackendChannel::connectLink(std::shared_ptr<Link> link
     link->device = socket;
     socket->connectToHost(host, static_cast<quint16>(url.port()));
     const bool ok = co_await detail::waitUntilConnected(socket, kConnectTimeout);
-    if (link->closed) {
-      link->releaseDevice();
-      throw ChannelError("Channel is closed");
-    }
-    if (!ok) {
-      const QString error = socket->error() == QAbstractSocket::UnknownSocketError
-                                ? QStringLiteral("Connection timed out")
-                                : socket->errorString();
-      link->releaseDevice();
-      throw ChannelError(error.toStdString());
-    }
+    link->checkAttempt(ok, socket->error() == QAbstractSocket::UnknownSocketError);
     // Packets are small and latency matters more than segment count.
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     connectedTo = socket->peerAddress().toString() + ":" + QString::number(socket->peerPort());
@@ -126,17 +120,7 @@ QCoro::Task<> TundelSocketBackendChannel::connectLink(std::shared_ptr<Link> link
     // a path, so resolve it against the working directory instead.
     socket->connectToServer(QFileInfo(link->address).absoluteFilePath());
     const bool ok = co_await detail::waitUntilConnected(socket, kConnectTimeout);
-    if (link->closed) {
-      link->releaseDevice();
-      throw ChannelError("Channel is closed");
-    }
-    if (!ok) {
-      const QString error = socket->error() == QLocalSocket::UnknownSocketError
-                                ? QStringLiteral("Connection timed out")
-                                : socket->errorString();
-      link->releaseDevice();
-      throw ChannelError(error.toStdString());
-    }
+    link->checkAttempt(ok, socket->error() == QLocalSocket::UnknownSocketError);
     connectedTo = link->address;
   }
   print("Connected to: " + connectedTo);
@@ -180,15 +164,32 @@ void TundelSocketBackendChannel::Link::startListening() {
   // Bytes may have arrived together with the connection, and the peer may
   // have closed before these handlers were connected.
   readAvailable();
-  if (closed || !device) return;
-  const bool unconnected = qobject_cast<QTcpSocket*>(device.data())
-                               ? static_cast<QTcpSocket*>(device.data())->state() == QAbstractSocket::UnconnectedState
-                               : static_cast<QLocalSocket*>(device.data())->state() == QLocalSocket::UnconnectedState;
-  if (unconnected) endByPeer();
+  if (!closed && isUnconnected()) endByPeer();
+}
+
+void TundelSocketBackendChannel::Link::checkAttempt(bool connected, bool timedOut) {
+  if (closed) {
+    releaseDevice();
+    throw ChannelError("Channel is closed");
+  }
+  if (!connected) {
+    const QString error = timedOut ? QStringLiteral("Connection timed out") : device->errorString();
+    releaseDevice();
+    throw ChannelError(error.toStdString());
+  }
+}
+
+bool TundelSocketBackendChannel::Link::isUnconnected() const {
+  if (auto* tcp = qobject_cast<QTcpSocket*>(device.data())) return tcp->state() == QAbstractSocket::UnconnectedState;
+  if (auto* local = qobject_cast<QLocalSocket*>(device.data())) return local->state() == QLocalSocket::UnconnectedState;
+  return true;
 }
 
 void TundelSocketBackendChannel::Link::readAvailable() {
-  auto keepAlive = shared_from_this();  // a callback may drop the channel
+  // A callback may disconnect or drop the channel: keep the link and the
+  // running handler alive until this returns.
+  auto keepAlive = shared_from_this();
+  const PacketHandler handler = onPacket;
   while (!closed && device && device->bytesAvailable() > 0) {
     reader.append(device->readAll());
     QByteArray packet;
@@ -201,7 +202,7 @@ void TundelSocketBackendChannel::Link::readAvailable() {
                          .arg(reader.maxPacketLength()));
         return;
       }
-      if (onPacket) onPacket(packet);
+      if (handler) handler(packet);
       if (closed) return;
     }
   }

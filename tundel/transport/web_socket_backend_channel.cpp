@@ -144,9 +144,11 @@ void TundelWebSocketBackendChannel::Link::listenForMessages() {
     if (!link || link->closed) return;
     if (link->connecting) {
       link->early.push_back(message);
-    } else if (link->onPacket) {
-      link->onPacket(message);
+      return;
     }
+    // The handler may disconnect the channel, which drops link->onPacket.
+    const PacketHandler handler = link->onPacket;
+    if (handler) handler(message);
   });
   QObject::connect(ws, &QWebSocket::textMessageReceived, ws, [weak](const QString&) {
     auto link = weak.lock();
@@ -171,11 +173,12 @@ void TundelWebSocketBackendChannel::Link::startListening() {
   });
 
   auto keepAlive = shared_from_this();
+  const PacketHandler handler = onPacket;
   std::vector<QByteArray> pending = std::move(early);
   early.clear();
   for (const QByteArray& packet : pending) {
-    if (closed || !onPacket) return;
-    onPacket(packet);
+    if (closed || !handler) return;
+    handler(packet);
   }
   // The peer may have closed right after its first messages.
   if (!closed && (!socket || socket->state() != QAbstractSocket::ConnectedState)) endOfStream();

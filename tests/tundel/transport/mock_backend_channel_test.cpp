@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 
 namespace tundel {
@@ -104,6 +105,21 @@ TEST(MockChannel, DisconnectStopsTheScenario) {
   spinFor(200);
   EXPECT_EQ(probe.packets.size(), 1u);
   EXPECT_EQ(probe.disconnects, 0);
+}
+
+TEST(MockChannel, DroppingTheChannelInsidePacketCallbackEndsTheScenario) {
+  std::vector<QByteArray> packets;
+  std::unique_ptr<TundelMockBackendChannel> channel;
+  channel = std::make_unique<TundelMockBackendChannel>(
+      [] {}, [&](const QByteArray& packet) {
+        packets.push_back(packet);
+        channel.reset();
+      },
+      TundelMockBackendChannel::Timings{.connectDelay = 1ms, .patchDelay = 1ms});
+  ASSERT_EQ(connectError(channel->connect()), "");
+  ASSERT_TRUE(spinUntil([&] { return !channel; }));
+  spinFor(50);
+  EXPECT_EQ(packets.size(), 1u);
 }
 
 TEST(MockChannel, DisconnectDuringTheConnectDelayFailsConnect) {

@@ -102,6 +102,25 @@ TEST(WebSocketChannel, ReplyFromTheFirstPacketCallbackIsSent) {
   EXPECT_EQ(packets, (std::vector<QByteArray>{bytes("\x00" "g"), bytes("\x00" "reply")}));
 }
 
+TEST(WebSocketChannel, DroppingTheChannelInsidePacketCallbackStopsDelivery) {
+  WebSocketPeer server("echo");
+  ASSERT_TRUE(server.ready) << server.peer.transcript().toStdString();
+
+  std::vector<QByteArray> packets;
+  std::unique_ptr<TundelWebSocketBackendChannel> channel;
+  channel = std::make_unique<TundelWebSocketBackendChannel>(
+      server.pageUrl(), [] { ADD_FAILURE() << "no disconnect after the channel is gone"; },
+      [&](const QByteArray& packet) {
+        packets.push_back(packet);
+        channel.reset();
+      });
+  ASSERT_EQ(connectError(channel->connect()), "");
+  for (const char* packet : {"a", "b", "c"}) channel->send(packet);
+  ASSERT_TRUE(spinUntil([&] { return !channel; }));
+  EXPECT_TRUE(server.peer.waitForLine("CLIENT_CLOSED"));
+  EXPECT_EQ(packets, std::vector<QByteArray>{"a"});
+}
+
 TEST(WebSocketChannel, PeerCloseEndsTheStreamOnce) {
   WebSocketPeer server("close");
   ASSERT_TRUE(server.ready) << server.peer.transcript().toStdString();
