@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QRegion>
 
 #include <cmath>
 
@@ -44,8 +45,21 @@ void TransformLayer::composite(QPainter& painter) const {
 
 void ClipLayer::composite(QPainter& painter) const {
   painter.save();
-  painter.setRenderHint(QPainter::Antialiasing, behavior_ == Clip::antiAlias || behavior_ == Clip::antiAliasWithSaveLayer);
-  painter.setClipPath(path_, Qt::IntersectClip);
+  if (behavior_ == Clip::hardEdge) {
+    // Qt antialiases a path clip whenever the clipped drawing is
+    // antialiased; a hard edge needs a pixel region (in device pixels).
+    QRegion region;
+    for (const QPolygonF& poly : painter.deviceTransform().map(path_).toFillPolygons())
+      region += QRegion(poly.toPolygon(), Qt::WindingFill);
+    const QTransform saved = painter.worldTransform();
+    const double dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    painter.setWorldTransform(QTransform::fromScale(1.0 / dpr, 1.0 / dpr));
+    painter.setClipRegion(region, Qt::IntersectClip);
+    painter.setWorldTransform(saved);
+  } else {
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setClipPath(path_, Qt::IntersectClip);
+  }
   compositeChildren(painter);
   painter.restore();
 }

@@ -88,7 +88,10 @@ void PaintingContext::paintClipped(const QPainterPath& path, Offset offset, cons
     return;
   }
   const QPainterPath shifted = path.translated(offset.dx, offset.dy);
-  if (needsCompositing) {
+  // A recorded picture replays the clip under whatever antialiasing hint is
+  // current at the next draw, so a hard-edged clip needs its own layer,
+  // where the hint is set at composite time.
+  if (needsCompositing || behavior == Clip::hardEdge) {
     pushContainer(std::make_shared<ClipLayer>(shifted, behavior), offset, painter);
     return;
   }

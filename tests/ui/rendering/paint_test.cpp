@@ -1,0 +1,152 @@
+// Painting checked by pixels where numbers would not show the fault: group
+// opacity, clips, device pixel ratio, repaint boundaries and damage.
+#include "tests/ui/support/layout_harness.h"
+#include "ui/widgets/flex.h"
+#include "ui/widgets/builders.h"
+#include "ui/widgets/proxy_widgets.h"
+#include "ui/widgets/stack.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace ui {
+namespace {
+
+using test::under;
+
+WidgetRef filled(Color c, double w, double h, Key key = {}) {
+  return make<SizedBox>({.width = w, .height = h, .child = make<ColoredBox>({.color = c}), .key = std::move(key)});
+}
+
+int near(const QColor& a, const QColor& b) {
+  return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+}
+
+TEST(Paint, OpacityAppliesToTheGroupNotEachDraw) {
+  TestHost host({100, 100});
+  // Red then blue overlapping: at 50% the overlap must show blue over white,
+  // with no red bleeding through.
+  host.pumpWidget(under(BoxConstraints::tight({100, 100}),
+                        make<Opacity>({.opacity = 0.5,
+                                       .child = make<Stack>({.children = {filled(Color(0xFFFF0000), 60, 60),
+                                                                          make<Positioned>({.left = 30.0, .top = 30.0,
+                                                                                            .child = filled(Color(0xFF0000FF), 60, 60)})}})})));
+  const QImage image = host.render();
+  EXPECT_LE(near(host.pixelAt({45, 45}, image), QColor(127, 127, 255)), 2);
+  EXPECT_LE(near(host.pixelAt({10, 10}, image), QColor(255, 127, 127)), 2);
+  EXPECT_EQ(host.pixelAt({95, 5}, image), QColor(Qt::white));
+}
+
+TEST(Paint, OpacityZeroPaintsNothingAndOnePaintsDirectly) {
+  for (double opacity : {0.0, 1.0}) {
+    TestHost host({20, 20});
+    host.pumpWidget(make<Opacity>({.opacity = opacity, .child = make<ColoredBox>({.color = Color(0xFF0000FF)})}));
+    EXPECT_EQ(host.pixelAt({10, 10}, host.render()), opacity == 0 ? QColor(Qt::white) : QColor(0, 0, 255));
+  }
+}
+
+TEST(Paint, ClipsCutCornersWithAndWithoutAntialiasing) {
+  for (Clip behavior : {Clip::hardEdge, Clip::antiAlias}) {
+    TestHost host({100, 100});
+    host.pumpWidget(make<ClipOval>({.clipBehavior = behavior, .child = make<ColoredBox>({.color = Color(0xFF000000)})}));
+    const QImage image = host.render();
+    EXPECT_EQ(host.pixelAt({2, 2}, image), QColor(Qt::white));
+    EXPECT_EQ(host.pixelAt({50, 50}, image), QColor(Qt::black));
+    // Along the oval's edge: only the antialiased clip leaves grey pixels.
+    int grey = 0;
+    for (int x = 0; x < 100; ++x) {
+      const QColor c = image.pixelColor(x, 15);
+      if (c.red() > 10 && c.red() < 245) ++grey;
+    }
+    if (behavior == Clip::hardEdge) EXPECT_EQ(grey, 0);
+    else EXPECT_GT(grey, 0);
+  }
+}
+
+TEST(Paint, RoundedRectClipAndDecoration) {
+  TestHost host({100, 100});
+  host.pumpWidget(make<ClipRRect>({.borderRadius = BorderRadius::circular(30),
+                                   .child = make<DecoratedBox>({.decoration = {.color = Color(0xFF00FF00)}})}));
+  const QImage image = host.render();
+  EXPECT_EQ(host.pixelAt({1, 1}, image), QColor(Qt::white));
+  EXPECT_EQ(host.pixelAt({50, 1}, image), QColor(0, 255, 0));
+}
+
+TEST(Paint, DevicePixelRatioIsCrisp) {
+  TestHost host({50, 50}, 2.0);
+  host.pumpWidget(under(BoxConstraints::loose({50, 50}),
+                        make<Padding>({.padding = EdgeInsets::fromLTRB(10, 10, 0, 0), .child = filled(Color(0xFF000000), 1, 1)})));
+  const QImage image = host.render();
+  ASSERT_EQ(image.size(), QSize(100, 100));
+  // The 1x1 logical box covers exactly device pixels 20..21 on both axes.
+  for (int d : {20, 21}) EXPECT_EQ(image.pixelColor(d, d), QColor(Qt::black));
+  EXPECT_EQ(image.pixelColor(22, 22), QColor(Qt::white));
+  EXPECT_EQ(image.pixelColor(19, 19), QColor(Qt::white));
+}
+
+TEST(Paint, PhysicalShapeCastsAShadowBelow) {
+  TestHost host({100, 100});
+  host.pumpWidget(make<Center>({.child = make<PhysicalShape>({.elevation = 8,
+                                                               .color = Color(0xFFFFFFFF),
+                                                               .child = make<SizedBox>({.width = 50.0, .height = 50.0})})}));
+  const QImage image = host.render();
+  EXPECT_LT(host.pixelAt({50, 78}, image).lightness(), 250);  // under the bottom edge
+  EXPECT_EQ(host.pixelAt({50, 50}, image), QColor(Qt::white));
+  EXPECT_EQ(host.pixelAt({2, 2}, image), QColor(Qt::white));
+}
+
+// A leaf whose colour flips on demand, inside its own repaint boundary.
+struct Flipper {
+  StatefulBuilder::SetState setState;
+  bool on = false;
+  WidgetRef widget(Key key) {
+    return make<RepaintBoundary>({.child = make<StatefulBuilder>({.builder = [this](BuildContext&, const StatefulBuilder::SetState& s) {
+                                    setState = s;
+                                    return make<ColoredBox>({.color = on ? Color(0xFFFF0000) : Color(0xFF0000FF)});
+                                  }}), .key = std::move(key)});
+  }
+  void flip() {
+    setState([this] { on = !on; });
+  }
+};
+
+TEST(Paint, RepaintBoundaryRepaintsAloneAndDamageCompositingMatchesFullFrame) {
+  TestHost host({100, 40});
+  Flipper left, right;
+  host.pumpWidget(make<Row>({.crossAxisAlignment = CrossAxisAlignment::stretch,
+                             .children = {make<Expanded>({.child = left.widget(ValueKey("l"))}),
+                                          make<Expanded>({.child = right.widget(ValueKey("r"))})}}));
+  QImage incremental = host.render();
+  right.flip();
+  host.pump();
+  EXPECT_EQ(host.lastFrame().elementsRebuilt, 1);
+  EXPECT_EQ(host.lastFrame().boundariesRepainted, 1);
+  EXPECT_EQ(host.lastFrame().paintedArea, 50.0 * 40.0);
+  EXPECT_EQ(host.lastFrame().damage, Rect::fromLTWH(50, 0, 50, 40));
+  {
+    // Recomposite only the damage into the previous image.
+    QPainter p(&incremental);
+    p.setClipRect(host.lastFrame().damage.toQRectF());
+    p.fillRect(incremental.rect(), Qt::white);
+    host.view().composite(p);
+  }
+  const QImage full = host.render();
+  EXPECT_EQ(incremental, full);
+  EXPECT_EQ(host.pixelAt({75, 20}, full), QColor(255, 0, 0));
+  EXPECT_EQ(host.pixelAt({25, 20}, full), QColor(0, 0, 255));
+}
+
+TEST(Paint, RepaintBoundaryCapturesAtAPixelRatio) {
+  TestHost host({100, 100});
+  Flipper f;
+  host.pumpWidget(under(BoxConstraints::tight({30, 20}), f.widget(ValueKey("shot"))));
+  auto& boundary = static_cast<RenderRepaintBoundary&>(host.renderBox(Finder::byKey(ValueKey("shot"))));
+  const QImage shot = boundary.toImage(3.0);
+  EXPECT_EQ(shot.size(), QSize(90, 60));
+  EXPECT_EQ(shot.pixelColor(0, 0), QColor(0, 0, 255));
+  EXPECT_EQ(shot.pixelColor(89, 59), QColor(0, 0, 255));
+}
+
+}  // namespace
+}  // namespace ui
