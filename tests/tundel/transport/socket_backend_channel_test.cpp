@@ -195,6 +195,27 @@ TEST(SocketChannel, RefusedTcpConnectionFailsConnectWithoutDisconnect) {
   EXPECT_EQ(probe.disconnects, 0);
 }
 
+TEST(SocketChannel, PublicHostIsRemote) {
+  ChannelProbe probe;
+  TundelSocketBackendChannel channel("tcp://192.0.2.1:9", probe.disconnectHandler(), probe.packetHandler());
+  QCoro::Task<> connecting = channel.connect();  // classifies the host, then starts connecting
+  channel.disconnect();                           // no need to wait for a host that may never answer
+  EXPECT_EQ(connectError(std::move(connecting)), "Channel is closed");
+  EXPECT_FALSE(channel.isLocalConnection());
+  EXPECT_EQ(channel.defaultReconnectIntervalMs(), 500);
+}
+
+TEST(SocketChannel, HostNameOfThisMachineIsLocal) {
+  SocketPeerFixture fixture(Transport::tcp, {"echo"});
+  ASSERT_TRUE(fixture.ready()) << fixture.peer().transcript().toStdString();
+  ChannelProbe probe;
+  TundelSocketBackendChannel channel(QString("tcp://localhost:%1").arg(fixture.peer().port()),
+                                     probe.disconnectHandler(), probe.packetHandler());
+  ASSERT_EQ(connectError(channel.connect()), "");
+  EXPECT_TRUE(channel.isLocalConnection());
+  EXPECT_EQ(channel.defaultReconnectIntervalMs(), 200);
+}
+
 TEST(SocketChannel, UnresolvableHostIsTreatedAsRemote) {
   ChannelProbe probe;
   TundelSocketBackendChannel channel("tcp://no-such-host.invalid:9000", probe.disconnectHandler(),
