@@ -67,19 +67,20 @@ void blurColumns(const float* in, float* out, int rowFloats, int h, const std::v
 
 // Reads the image into floats, averaging f x f blocks (partial blocks at
 // the far edges average what they have) when blurring at a lower resolution.
-std::vector<float> unpack(const QImage& src, int nc, int f, int& bw, int& bh) {
+void unpack(const QImage& src, int nc, int f, int& bw, int& bh, std::vector<float>& out) {
   const int w = src.width(), h = src.height();
   bw = (w + f - 1) / f;
   bh = (h + f - 1) / f;
-  std::vector<float> out(size_t(bw) * bh * nc, 0.f);
+  out.resize(size_t(bw) * bh * nc);
   if (f == 1) {
     for (int y = 0; y < h; ++y) {
       const uchar* line = src.constScanLine(y);
       float* row = out.data() + size_t(y) * w * nc;
       for (int i = 0; i < w * nc; ++i) row[i] = line[i];
     }
-    return out;
+    return;
   }
+  std::fill(out.begin(), out.end(), 0.f);
   std::vector<int> counts(size_t(bw) * bh, 0);
   for (int y = 0; y < h; ++y) {
     const uchar* line = src.constScanLine(y);
@@ -93,7 +94,6 @@ std::vector<float> unpack(const QImage& src, int nc, int f, int& bw, int& bh) {
   }
   for (size_t i = 0; i < counts.size(); ++i)
       for (int c = 0; c < nc; ++c) out[i * nc + c] /= float(counts[i]);
-  return out;
 }
 
 // Writes floats back into `out` (w x h), sampling a lower-resolution buffer
@@ -195,8 +195,12 @@ QImage gaussianBlur(const QImage& image, double sigmaX, double sigmaY, TileMode 
   // 2. Unpack into floats (channels interleaved, rows contiguous).
   const int w = src.width(), h = src.height();
   const int nc = src.format() == QImage::Format_Alpha8 ? 1 : 4;
+  // Scratch buffers live on between calls: fresh multi-megabyte
+  // allocations cost more in page faults than the blur itself.
+  thread_local std::vector<float> a, b;
   int bw = 0, bh = 0;
-  std::vector<float> a = unpack(src, nc, f, bw, bh), b(a.size());
+  unpack(src, nc, f, bw, bh, a);
+  b.resize(a.size());
 
   // 3. Rows, then columns; each pass reads one buffer and writes the other.
   if (blurX && sigmaX > 0) {
