@@ -222,6 +222,12 @@ QImage gaussianBlur(const QImage& image, double sigmaX, double sigmaY, TileMode 
   QImage out(w, h, src.format());
   out.setDevicePixelRatio(src.devicePixelRatio());
   pack(a, bw, bh, nc, f, out);
+  // Keep ordinary sizes around, not the occasional huge one.
+  constexpr size_t kKeepFloats = size_t(8) << 20;
+  if (a.capacity() > kKeepFloats || b.capacity() > kKeepFloats) {
+    std::vector<float>().swap(a);
+    std::vector<float>().swap(b);
+  }
   return out;
 }
 
