@@ -260,22 +260,24 @@ void Control::removeListener(ListenerId id) {
   if (it != listeners_.end()) listeners_.erase(it);
 }
 
-// --- Changes through the session ---
+// --- Changes and events through the session ---
+// A widget may outlive the session during teardown; what it sends then has
+// nobody to go to and is dropped rather than thrown from a UI callback.
 
 void Control::updateProperties(const ValueMap& props, bool notify, bool python) {
-  backend().updateControl(id_, props, notify, python);
+  if (ControlSession* session = backendIfAlive()) session->updateControl(id_, props, notify, python);
+  else ui::debugPrint(label() + ": no session, dropped an update");
 }
-
-// --- Events ---
 
 void Control::triggerEvent(const std::string& name, const Value& data) {
   if (properties_["on_" + name] != Value(true)) return;
   ui::debugPrint(label() + ".on_" + name + "(" + data.debugString() + ")");
-  backend().sendControlEvent(id_, name, data);
+  triggerEventWithoutSubscribers(name, data);
 }
 
 void Control::triggerEventWithoutSubscribers(const std::string& name, const Value& data) {
-  backend().sendControlEvent(id_, name, data);
+  if (ControlSession* session = backendIfAlive()) session->sendControlEvent(id_, name, data);
+  else ui::debugPrint(label() + ": no session, dropped event " + name);
 }
 
 // --- Equality ---

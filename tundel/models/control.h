@@ -132,6 +132,7 @@ class Control final : public std::enable_shared_from_this<Control> {
   // "visible" change always notifies the parent.
   bool update(const ValueMap& props, bool shouldNotify);
   // Records a change made on the client: through the session's updateControl.
+  // Dropped when the session is gone, as are events.
   void updateProperties(const ValueMap& props, bool notify = false, bool python = true);
   // Applies one patch [tree index, operation...]. Throws PatchError on a bad
   // patch; operations before the failing one stay applied and notified.
@@ -220,6 +221,7 @@ T Control::get(std::string_view name, T defaultValue) const {
     throwTypeError(name, "double", *v);
   } else if constexpr (std::is_same_v<T, std::string>) {
     if (auto s = v->asString()) return *s;
+    if (auto c = v->asControl()) return (*c)->toString();
     return v->debugString();
   } else {
     static_assert(std::is_same_v<T, Value>, "get<T>: T must be bool, int64_t, double, std::string or Value");

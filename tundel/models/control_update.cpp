@@ -36,8 +36,9 @@ struct PropertyMerger {
       Value* old = target.find(key);
       const ValueMap* incomingMap = incoming.asMap();
 
-      // 1. Map into map: merge in place, same owner.
-      if (old && old->isMap() && incomingMap) {
+      // 1. Map into map: merge in place, same owner. A map that is a control
+      // ("_c") is never merged into plain data: it replaces it below.
+      if (old && old->isMap() && incomingMap && !incomingMap->contains("_c")) {
         merge(*old->mutableMap(), *incomingMap, owner, path);
         continue;
       }

@@ -104,7 +104,7 @@ TEST(Component, IsTransparentToReaders) {
   EXPECT_EQ(row->child("content"), text);
   EXPECT_EQ(text->parent(), row) << "the component between them is skipped";
   EXPECT_EQ(row->child("label"), nullptr) << "a chain ending in a non-control";
-  EXPECT_EQ(row->getString("label"), "Control") << "one level of unwrapping for get";
+  EXPECT_EQ(row->getString("label"), "{_b: plain}") << "one level of unwrapping, then the control's text";
   auto items = row->children("controls");
   ASSERT_EQ(items.size(), 2u);
   EXPECT_EQ(items[0]->id(), 7);
@@ -245,7 +245,10 @@ TEST(ControlLinks, ParentAndSessionMayGoFirst) {
   }
   EXPECT_EQ(orphan->backendIfAlive(), nullptr);
   EXPECT_THROW(orphan->backend(), ControlError);
-  EXPECT_THROW(orphan->triggerEventWithoutSubscribers("x"), ControlError);
+  // What a lingering widget still sends is dropped, not thrown.
+  orphan->triggerEventWithoutSubscribers("x");
+  orphan->updateProperties(wireMap(R"({"value": 1})"));
+  EXPECT_EQ(orphan->getInt("value", -1), -1);
   orphan->notify();  // no parent, no listeners: nothing to reach
 }
 

@@ -73,6 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Row#1"},
                    "Row#1{width: 100, label: {text: t}, flag: true, items: [1, 2], style: none, none: null, "
                    "content: Text#9{value: v}}"},
+        UpdateCase{"ControlMapReplacesPlainMap", R"({"style": {"_c": "Text", "_i": 11, "value": "s"}})", true,
+                   {"Row#1"},
+                   "Row#1{width: 100, label: a, flag: true, items: [1, 2], style: Text#11{value: s}, none: null, "
+                   "content: Text#9{value: v}}"},
         UpdateCase{"ControlsInBothPlacesNotifyInOrder", R"({"content": {"_i": 9, "value": "x"}, "width": 5})", true,
                    {"Text#9", "Row#1"},
                    "Row#1{width: 5, label: a, flag: true, items: [1, 2], style: {color: red, size: 2}, none: null, "
