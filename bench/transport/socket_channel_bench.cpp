@@ -57,7 +57,8 @@ void BM_SocketChannelEcho(benchmark::State& state) {
   EchoServer server;
   const int batch = static_cast<int>(state.range(0));
   int received = 0;
-  TundelSocketBackendChannel channel(server.address(), [] {}, [&](const QByteArray&) { ++received; });
+  TundelSocketBackendChannel channel(
+      server.address(), [] {}, [&](const QByteArray&) { ++received; });
   if (!connectChannel(channel)) {
     state.SkipWithError("cannot connect to the loopback peer");
     return;

@@ -27,8 +27,7 @@ class TundelBackendChannel {
   // channel; anything else a socket ("tcp://host:port" or a Unix-domain
   // socket path).
   static std::unique_ptr<TundelBackendChannel> create(const QString& address, bool forcePyodide,
-                                                      DisconnectHandler onDisconnect,
-                                                      PacketHandler onPacket);
+                                                      DisconnectHandler onDisconnect, PacketHandler onPacket);
 
   virtual ~TundelBackendChannel() = default;
   TundelBackendChannel(const TundelBackendChannel&) = delete;

@@ -24,8 +24,7 @@ class FrameReader {
  public:
   enum class Status { packet, needMore, tooLarge };
 
-  explicit FrameReader(uint32_t maxPacketLength = kMaxPacketLength)
-      : maxPacketLength_(maxPacketLength) {}
+  explicit FrameReader(uint32_t maxPacketLength = kMaxPacketLength) : maxPacketLength_(maxPacketLength) {}
 
   // Appends received bytes. Ignored once the reader has failed.
   void append(QByteArrayView chunk);

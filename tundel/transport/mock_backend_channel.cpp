@@ -16,9 +16,7 @@
 namespace tundel {
 namespace {
 
-Value text(int64_t id, const char* value) {
-  return ValueMap{{"_c", "Text"}, {"_i", id}, {"value", value}};
-}
+Value text(int64_t id, const char* value) { return ValueMap{{"_c", "Text"}, {"_i", id}, {"value", value}}; }
 
 // The page the mock backend registers: a few texts in one view, the way a
 // minimal Python program's first response looks.
@@ -26,8 +24,7 @@ ValueMap registerResponseBody() {
   ValueMap pagePatch{
       {"show_semantics_debugger", false},
       {"theme_mode", "system"},
-      {"fonts", ValueMap{{"Roboto Slab", "fonts/RobotoSlab-Regular.ttf"},
-                         {"Noto Sans", "fonts/NotoSans-Regular.ttf"}}},
+      {"fonts", ValueMap{{"Roboto Slab", "fonts/RobotoSlab-Regular.ttf"}, {"Noto Sans", "fonts/NotoSans-Regular.ttf"}}},
       {"offstage", ValueMap{{"_c", "Offstage"}, {"_i", 3}, {"controls", ValueList{text(4, "Offstage")}}}},
       {"_services", ValueMap{{"_c", "ServiceRegistry"}, {"_i", 5}, {"services", ValueList{}}}},
       {"views",
@@ -35,11 +32,10 @@ ValueMap registerResponseBody() {
            {"_c", "View"},
            {"_i", 6},
            {"route", "/"},
-           {"controls",
-            ValueList{text(7, "Hello, world"), text(8, "Second line"),
-                      ValueMap{{"_c", "Row"},
-                               {"_i", 9},
-                               {"controls", ValueList{text(10, "1st in Row"), text(11, "2nd in Row")}}}}},
+           {"controls", ValueList{text(7, "Hello, world"), text(8, "Second line"),
+                                  ValueMap{{"_c", "Row"},
+                                           {"_i", 9},
+                                           {"controls", ValueList{text(10, "1st in Row"), text(11, "2nd in Row")}}}}},
        }}},
   };
   return ValueMap{{"session_id", "mock"}, {"page_patch", std::move(pagePatch)}, {"error", nullptr}};

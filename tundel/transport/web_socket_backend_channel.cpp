@@ -62,8 +62,7 @@ struct TundelWebSocketBackendChannel::Link : std::enable_shared_from_this<Link> 
   void releaseSocket();
 };
 
-TundelWebSocketBackendChannel::TundelWebSocketBackendChannel(const QString& pageUrl,
-                                                             DisconnectHandler onDisconnect,
+TundelWebSocketBackendChannel::TundelWebSocketBackendChannel(const QString& pageUrl, DisconnectHandler onDisconnect,
                                                              PacketHandler onPacket)
     : link_(std::make_shared<Link>()) {
   link_->url = webSocketUrlForPage(QUrl(pageUrl));

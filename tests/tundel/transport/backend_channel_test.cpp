@@ -58,10 +58,10 @@ TEST(BackendChannelFactory, ChoosesByFlagThenAddress) {
 TEST(InertChannel, ConnectsAtOnceAndCarriesNothing) {
   DebugLines debug;
   ChannelProbe probe;
-  auto channel = TundelBackendChannel::create("tcp://127.0.0.1:1", true, probe.disconnectHandler(),
-                                              probe.packetHandler());
+  auto channel =
+      TundelBackendChannel::create("tcp://127.0.0.1:1", true, probe.disconnectHandler(), probe.packetHandler());
   EXPECT_EQ(connectError(channel->connect()), "");
-  channel->send(bytes("\x00" "ignored"));
+  channel->send(typed(0, "ignored"));
   channel->disconnect();
   EXPECT_EQ(channel->defaultReconnectIntervalMs(), 10);
   EXPECT_TRUE(probe.packets.empty());

@@ -87,10 +87,7 @@ class DebugLines {
 // The length prefix followed by the packet.
 QByteArray framed(const QByteArray& packet);
 
-// A byte array of the whole literal, embedded zero bytes included.
-template <size_t N>
-QByteArray bytes(const char (&literal)[N]) {
-  return QByteArray(literal, N - 1);
-}
+// A packet: the type byte followed by the body.
+inline QByteArray typed(char type, QByteArrayView body) { return QByteArray(1, type).append(body); }
 
 }  // namespace tundel::transport_test

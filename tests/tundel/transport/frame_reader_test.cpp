@@ -33,7 +33,10 @@ std::vector<QByteArray> splitEvery(const QByteArray& bytes, qsizetype size) {
 }
 
 const std::vector<QByteArray> kPackets = {
-    QByteArray("\x00hello", 6), QByteArray(), QByteArray(300, 'b'), QByteArray("\x01", 1),
+    QByteArray("\x00hello", 6),
+    QByteArray(),
+    QByteArray(300, 'b'),
+    QByteArray("\x01", 1),
 };
 
 QByteArray streamOf(const std::vector<QByteArray>& packets) {
@@ -44,8 +47,8 @@ QByteArray streamOf(const std::vector<QByteArray>& packets) {
 
 TEST(FrameReader, SamePacketsWhateverTheChunkSize) {
   const QByteArray stream = streamOf(kPackets);
-  for (qsizetype size : {qsizetype(1), qsizetype(2), qsizetype(3), qsizetype(5), qsizetype(7), qsizetype(64),
-                         stream.size()}) {
+  for (qsizetype size :
+       {qsizetype(1), qsizetype(2), qsizetype(3), qsizetype(5), qsizetype(7), qsizetype(64), stream.size()}) {
     FrameReader reader;
     EXPECT_EQ(readAll(reader, splitEvery(stream, size)), kPackets) << "chunks of " << size;
     EXPECT_FALSE(reader.hasPartialPacket());

@@ -55,8 +55,8 @@ TEST(MockChannel, ScenarioIsARegistrationResponseThenAPatch) {
   const Message patch = decodeMessagePacket(packets[1]);
   EXPECT_EQ(patch.action, MessageAction::patchControl);
   EXPECT_EQ(patch.body["id"], Value(2));
-  EXPECT_EQ(patch.body["patch"], Value(ValueList{ValueList{0}, ValueList{0, 0, "width", 300},
-                                                 ValueList{0, 0, "height", 300}}));
+  EXPECT_EQ(patch.body["patch"],
+            Value(ValueList{ValueList{0}, ValueList{0, 0, "width", 300}, ValueList{0, 0, "height", 300}}));
 }
 
 TEST(MockChannel, DeliversTheScenarioAfterConnect) {
@@ -64,10 +64,12 @@ TEST(MockChannel, DeliversTheScenarioAfterConnect) {
   std::vector<QByteArray> packets;
   bool connectReturned = false;
   bool firstPacketAfterConnect = false;
-  TundelMockBackendChannel channel({}, [&](const QByteArray& packet) {
-    if (packets.empty()) firstPacketAfterConnect = connectReturned;
-    packets.push_back(packet);
-  }, {.connectDelay = 20ms, .patchDelay = 40ms});
+  TundelMockBackendChannel channel({},
+                                   [&](const QByteArray& packet) {
+                                     if (packets.empty()) firstPacketAfterConnect = connectReturned;
+                                     packets.push_back(packet);
+                                   },
+                                   {.connectDelay = 20ms, .patchDelay = 40ms});
   // The session sends its registration request as soon as connect returns;
   // the response must come after that, as from a real peer.
   auto session = [&]() -> QCoro::Task<> {
@@ -85,8 +87,8 @@ TEST(MockChannel, SendOnlyPrintsTypeAndLength) {
   DebugLines debug;
   ChannelProbe probe;
   TundelMockBackendChannel channel(probe.disconnectHandler(), probe.packetHandler());
-  channel.send(bytes("\x00" "abc"));
-  channel.send(bytes("\x01" "\x02"));
+  channel.send(typed(0, "abc"));
+  channel.send(typed(1, "\x02"));
   channel.send(QByteArray("\xff", 1));
   channel.send(QByteArray());
   EXPECT_EQ(debug.lines(), (std::vector<std::string>{"Send packet: type=0 len=4", "Send packet: type=1 len=2",
@@ -111,7 +113,8 @@ TEST(MockChannel, DroppingTheChannelInsidePacketCallbackEndsTheScenario) {
   std::vector<QByteArray> packets;
   std::unique_ptr<TundelMockBackendChannel> channel;
   channel = std::make_unique<TundelMockBackendChannel>(
-      [] {}, [&](const QByteArray& packet) {
+      [] {},
+      [&](const QByteArray& packet) {
         packets.push_back(packet);
         channel.reset();
       },

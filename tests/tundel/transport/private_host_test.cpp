@@ -22,13 +22,12 @@ struct AddressCase {
 
 TEST(PrivateAddress, NetworksAndTheirEdges) {
   const AddressCase cases[] = {
-      {"127.0.0.1", true},       {"127.255.255.254", true}, {"10.0.0.1", true},
-      {"10.255.255.255", true},  {"11.0.0.1", false},       {"172.16.0.1", true},
-      {"172.31.255.255", true},  {"172.15.255.255", false}, {"172.32.0.1", false},
-      {"192.168.0.1", true},     {"192.168.255.255", true}, {"192.169.0.1", false},
-      {"8.8.8.8", false},        {"0.0.0.0", false},        {"169.254.1.1", false},
-      {"::1", true},             {"fe80::1", true},         {"fe80::abcd:1%lo", true},
-      {"fc00::1", false},        {"2001:db8::1", false},    {"::", false},
+      {"127.0.0.1", true},   {"127.255.255.254", true}, {"10.0.0.1", true},        {"10.255.255.255", true},
+      {"11.0.0.1", false},   {"172.16.0.1", true},      {"172.31.255.255", true},  {"172.15.255.255", false},
+      {"172.32.0.1", false}, {"192.168.0.1", true},     {"192.168.255.255", true}, {"192.169.0.1", false},
+      {"8.8.8.8", false},    {"0.0.0.0", false},        {"169.254.1.1", false},    {"::1", true},
+      {"fe80::1", true},     {"fe80::abcd:1%lo", true}, {"fc00::1", false},        {"2001:db8::1", false},
+      {"::", false},
   };
   for (const auto& c : cases) {
     QHostAddress address;
@@ -63,9 +62,7 @@ TEST(PrivateHost, LiteralAddressesNeedNoLookup) {
   EXPECT_EQ(checkHost("93.184.216.34").isPrivate, false);
 }
 
-TEST(PrivateHost, NamesAreResolved) {
-  EXPECT_EQ(checkHost("localhost").isPrivate, true);
-}
+TEST(PrivateHost, NamesAreResolved) { EXPECT_EQ(checkHost("localhost").isPrivate, true); }
 
 TEST(PrivateHost, UnresolvableNameFailsWithItsName) {
   const HostOutcome outcome = checkHost("no-such-host.invalid");

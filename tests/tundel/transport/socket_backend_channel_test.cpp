@@ -27,7 +27,8 @@ class SocketPeerFixture {
   SocketPeerFixture(Transport transport, const QStringList& modeArgs) {
     QStringList args;
     if (transport == Transport::tcp) {
-      args << "--tcp" << "127.0.0.1";
+      args << "--tcp"
+           << "127.0.0.1";
     } else {
       socketPath_ = dir_.filePath("peer.sock");
       args << "--unix" << socketPath_;
@@ -69,19 +70,19 @@ TEST_P(SocketChannelEcho, PacketsComeBackWholeAndInOrder) {
   EXPECT_EQ(channel.defaultReconnectIntervalMs(), 200);
   EXPECT_TRUE(debug.contains("Connecting to Socket " + fixture.address().toStdString() + "..."));
   if (c.transport == Transport::tcp) {
-    EXPECT_EQ(debug.startingWith("Connected to: "),
-              "Connected to: " + fixture.address().mid(6).toStdString());
+    EXPECT_EQ(debug.startingWith("Connected to: "), "Connected to: " + fixture.address().mid(6).toStdString());
   } else {
     EXPECT_TRUE(debug.contains("Connected to: " + fixture.address().toStdString()));
   }
 
   QByteArray big(100 * 1024, Qt::Uninitialized);
   for (qsizetype i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i % 251);
-  const std::vector<QByteArray> sent = {bytes("\x00" "first"), QByteArray(), big, QByteArray("\x01\x02", 2)};
+  const std::vector<QByteArray> sent = {typed(0, "first"), QByteArray(), big, QByteArray("\x01\x02", 2)};
   for (const QByteArray& packet : sent) channel.send(packet);
 
   ASSERT_TRUE(spinUntil([&] { return probe.packets.size() >= sent.size(); }))
-      << "got " << probe.packets.size() << " packets\n" << fixture.peer().transcript().toStdString();
+      << "got " << probe.packets.size() << " packets\n"
+      << fixture.peer().transcript().toStdString();
   EXPECT_EQ(probe.packets, sent);
   EXPECT_EQ(probe.disconnects, 0);
 
@@ -91,7 +92,8 @@ TEST_P(SocketChannelEcho, PacketsComeBackWholeAndInOrder) {
 }
 
 std::string echoCaseName(const ::testing::TestParamInfo<EchoCase>& info) {
-  std::string name = std::string(info.param.transport == Transport::tcp ? "Tcp" : "Unix") + "Pieces" + info.param.chunks;
+  std::string name =
+      std::string(info.param.transport == Transport::tcp ? "Tcp" : "Unix") + "Pieces" + info.param.chunks;
   std::replace(name.begin(), name.end(), ',', '_');
   return name;
 }
@@ -106,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Chunkings, SocketChannelEcho,
 class SocketChannelPeer : public ::testing::TestWithParam<Transport> {};
 
 TEST_P(SocketChannelPeer, PeerClosingMidPacketDeliversWholePacketsThenDisconnectsOnce) {
-  const QByteArray stream = framed(bytes("\x00" "whole")) + framed(bytes("\x00" "never complete")).left(7);
+  const QByteArray stream = framed(typed(0, "whole")) + framed(typed(0, "never complete")).left(7);
   SocketPeerFixture fixture(GetParam(), {"script", "--chunks", "3", "--hex", QString::fromLatin1(stream.toHex())});
   ASSERT_TRUE(fixture.ready()) << fixture.peer().transcript().toStdString();
 
@@ -117,7 +119,7 @@ TEST_P(SocketChannelPeer, PeerClosingMidPacketDeliversWholePacketsThenDisconnect
   ASSERT_TRUE(spinUntil([&] { return probe.disconnects > 0; }));
   spinFor(100);  // a second report would come right after the first
 
-  EXPECT_EQ(probe.packets, std::vector<QByteArray>{bytes("\x00" "whole")});
+  EXPECT_EQ(probe.packets, std::vector<QByteArray>{typed(0, "whole")});
   EXPECT_EQ(probe.disconnects, 1);
   EXPECT_TRUE(debug.contains("Server disconnected."));
 }
@@ -166,13 +168,15 @@ TEST_P(SocketChannelPeer, ReplyFromTheFirstPacketCallbackIsSent) {
 
   std::vector<QByteArray> packets;
   std::unique_ptr<TundelSocketBackendChannel> channel;
-  channel = std::make_unique<TundelSocketBackendChannel>(fixture.address(), [] {}, [&](const QByteArray& packet) {
-    packets.push_back(packet);
-    if (packets.size() == 1) channel->send(bytes("\x00" "reply"));
-  });
+  channel = std::make_unique<TundelSocketBackendChannel>(
+      fixture.address(), [] {},
+      [&](const QByteArray& packet) {
+        packets.push_back(packet);
+        if (packets.size() == 1) channel->send(typed(0, "reply"));
+      });
   ASSERT_EQ(connectError(channel->connect()), "");
   ASSERT_TRUE(spinUntil([&] { return packets.size() == 2; })) << fixture.peer().transcript().toStdString();
-  EXPECT_EQ(packets, (std::vector<QByteArray>{bytes("\x00" "g"), bytes("\x00" "reply")}));
+  EXPECT_EQ(packets, (std::vector<QByteArray>{typed(0, "g"), typed(0, "reply")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, SocketChannelPeer, ::testing::Values(Transport::tcp, Transport::unixSocket),
@@ -199,7 +203,7 @@ TEST(SocketChannel, PublicHostIsRemote) {
   ChannelProbe probe;
   TundelSocketBackendChannel channel("tcp://192.0.2.1:9", probe.disconnectHandler(), probe.packetHandler());
   QCoro::Task<> connecting = channel.connect();  // classifies the host, then starts connecting
-  channel.disconnect();                           // no need to wait for a host that may never answer
+  channel.disconnect();                          // no need to wait for a host that may never answer
   EXPECT_EQ(connectError(std::move(connecting)), "Channel is closed");
   EXPECT_FALSE(channel.isLocalConnection());
   EXPECT_EQ(channel.defaultReconnectIntervalMs(), 500);
@@ -252,7 +256,7 @@ TEST(SocketChannel, RelativeUnixSocketPathIsTakenFromTheWorkingDirectory) {
   const std::string error = connectError(channel.connect());
   QDir::setCurrent(previous);
   ASSERT_EQ(error, "");
-  channel.send(bytes("\x00" "ping"));
+  channel.send(typed(0, "ping"));
   EXPECT_TRUE(spinUntil([&] { return probe.packets.size() == 1; }));
 }
 
@@ -267,17 +271,17 @@ TEST(SocketChannel, Ipv6Loopback) {
   ASSERT_EQ(connectError(channel.connect()), "");
   EXPECT_TRUE(channel.isLocalConnection());
   EXPECT_EQ(debug.startingWith("Connected to: "), "Connected to: ::1:" + std::to_string(peer->port()));
-  channel.send(bytes("\x00" "v6"));
+  channel.send(typed(0, "v6"));
   ASSERT_TRUE(spinUntil([&] { return probe.packets.size() == 1; }));
-  EXPECT_EQ(probe.packets[0], bytes("\x00" "v6"));
+  EXPECT_EQ(probe.packets[0], typed(0, "v6"));
 }
 
 TEST(SocketChannel, DisconnectWhileConnectingFailsTheConnect) {
   SocketPeerFixture fixture(Transport::tcp, {"echo"});
   ASSERT_TRUE(fixture.ready()) << fixture.peer().transcript().toStdString();
   ChannelProbe probe;
-  auto channel = std::make_unique<TundelSocketBackendChannel>(fixture.address(), probe.disconnectHandler(),
-                                                              probe.packetHandler());
+  auto channel =
+      std::make_unique<TundelSocketBackendChannel>(fixture.address(), probe.disconnectHandler(), probe.packetHandler());
   QCoro::Task<> connecting = channel->connect();
   channel.reset();  // gone before the connection is up
   EXPECT_EQ(connectError(std::move(connecting)), "Channel is closed");
@@ -287,7 +291,7 @@ TEST(SocketChannel, DisconnectWhileConnectingFailsTheConnect) {
 TEST(SocketChannel, SendBeforeConnectIsDropped) {
   ChannelProbe probe;
   TundelSocketBackendChannel channel("tcp://127.0.0.1:1", probe.disconnectHandler(), probe.packetHandler());
-  channel.send(bytes("\x00" "early"));  // no socket yet: nothing to write to, nothing breaks
+  channel.send(typed(0, "early"));  // no socket yet: nothing to write to, nothing breaks
   channel.disconnect();
   channel.disconnect();
   EXPECT_EQ(probe.disconnects, 0);

@@ -24,8 +24,8 @@ TEST(WebSocketUrl, BuiltFromThePageUrl) {
       {"https://host/", "wss://host/ws"},
       {"http://host:9000", "ws://host:9000/ws"},
       {"http://host/a/b", "ws://host/a/b/ws"},
-      {"http://host//", "ws://host/ws"},             // one slash off each end leaves nothing
-      {"http://host/app//", "ws://host/app//ws"},    // only one trailing slash goes
+      {"http://host//", "ws://host/ws"},           // one slash off each end leaves nothing
+      {"http://host/app//", "ws://host/app//ws"},  // only one trailing slash goes
       {"https://user:secret@host:8443/x?q=1#top", "wss://host:8443/x/ws"},
       {"http://[::1]:8550/", "ws://[::1]:8550/ws"},
       {"HTTPS://Example.COM/App", "wss://example.com/App/ws"},
@@ -56,13 +56,12 @@ TEST(WebSocketChannel, PacketsTravelAsBinaryMessages) {
   ChannelProbe probe;
   TundelWebSocketBackendChannel channel(server.pageUrl(), probe.disconnectHandler(), probe.packetHandler());
   ASSERT_EQ(connectError(channel.connect()), "");
-  EXPECT_TRUE(debug.contains(QString("Connecting to WebSocket ws://127.0.0.1:%1/app/ws...")
-                                 .arg(server.peer.port())
-                                 .toStdString()));
+  EXPECT_TRUE(debug.contains(
+      QString("Connecting to WebSocket ws://127.0.0.1:%1/app/ws...").arg(server.peer.port()).toStdString()));
   EXPECT_TRUE(channel.isLocalConnection());
   EXPECT_EQ(channel.defaultReconnectIntervalMs(), 500);
 
-  const std::vector<QByteArray> sent = {bytes("\x00" "one"), QByteArray(), QByteArray(200 * 1024, 'z')};
+  const std::vector<QByteArray> sent = {typed(0, "one"), QByteArray(), QByteArray(200 * 1024, 'z')};
   for (const QByteArray& packet : sent) channel.send(packet);
   ASSERT_TRUE(spinUntil([&] { return probe.packets.size() >= sent.size(); }));
   EXPECT_EQ(probe.packets, sent);
@@ -80,9 +79,9 @@ TEST(WebSocketChannel, TextMessagesAreDroppedWithANotice) {
   ChannelProbe probe;
   TundelWebSocketBackendChannel channel(server.pageUrl(), probe.disconnectHandler(), probe.packetHandler());
   ASSERT_EQ(connectError(channel.connect()), "");
-  channel.send(bytes("\x00" "after"));
+  channel.send(typed(0, "after"));
   ASSERT_TRUE(spinUntil([&] { return !probe.packets.empty(); }));
-  EXPECT_EQ(probe.packets, std::vector<QByteArray>{bytes("\x00" "after")});
+  EXPECT_EQ(probe.packets, std::vector<QByteArray>{typed(0, "after")});
   EXPECT_TRUE(debug.contains("Unexpected WebSocket message type: String"));
 }
 
@@ -93,13 +92,15 @@ TEST(WebSocketChannel, ReplyFromTheFirstPacketCallbackIsSent) {
 
   std::vector<QByteArray> packets;
   std::unique_ptr<TundelWebSocketBackendChannel> channel;
-  channel = std::make_unique<TundelWebSocketBackendChannel>(server.pageUrl(), [] {}, [&](const QByteArray& packet) {
-    packets.push_back(packet);
-    if (packets.size() == 1) channel->send(bytes("\x00" "reply"));
-  });
+  channel = std::make_unique<TundelWebSocketBackendChannel>(
+      server.pageUrl(), [] {},
+      [&](const QByteArray& packet) {
+        packets.push_back(packet);
+        if (packets.size() == 1) channel->send(typed(0, "reply"));
+      });
   ASSERT_EQ(connectError(channel->connect()), "");
   ASSERT_TRUE(spinUntil([&] { return packets.size() == 2; }));
-  EXPECT_EQ(packets, (std::vector<QByteArray>{bytes("\x00" "g"), bytes("\x00" "reply")}));
+  EXPECT_EQ(packets, (std::vector<QByteArray>{typed(0, "g"), typed(0, "reply")}));
 }
 
 TEST(WebSocketChannel, DroppingTheChannelInsidePacketCallbackStopsDelivery) {
@@ -131,7 +132,7 @@ TEST(WebSocketChannel, PeerCloseEndsTheStreamOnce) {
   ASSERT_EQ(connectError(channel.connect()), "");
   ASSERT_TRUE(spinUntil([&] { return probe.disconnects > 0; }));
   spinFor(100);
-  EXPECT_EQ(probe.packets, std::vector<QByteArray>{bytes("\x00" "hi")});
+  EXPECT_EQ(probe.packets, std::vector<QByteArray>{typed(0, "hi")});
   EXPECT_EQ(probe.disconnects, 1);
   EXPECT_TRUE(debug.contains("WebSocket stream closed"));
 }
