@@ -89,8 +89,8 @@ class CounterScope final : public InheritedNotifier {
 };
 
 TEST(InheritedNotifier, DependentsRebuildOnNotifyAndOnNotifierReplacement) {
+  ValueNotifier<int> a(0), b(0);  // outlive the host, whose elements listen to them
   TestHost host;
-  ValueNotifier<int> a(0), b(0);
   auto builds = std::make_shared<int>(0);
   auto bystander = std::make_shared<int>(0);
   const WidgetRef kids = make<Column>({.children = {make<Counted>({.builds = builds,
@@ -235,8 +235,8 @@ TEST(Provider, LazyOwnedObjectAndSelectorRebuildingOnlyOnChange) {
 }
 
 TEST(ListenableBuilder, RebuildsOnNotifyAndLetsGoOnDispose) {
-  TestHost host;
   ValueNotifier<int> value(1);
+  TestHost host;
   int seen = 0, builds = 0;
   host.pumpWidget(make<ValueListenableBuilder<int>>({.valueListenable = &value,
                                                       .builder = [&](BuildContext&, const int& v, const WidgetRef&) {
