@@ -1,3 +1,5 @@
+#include "tundel/models/control.h"
+#include "tundel/models/control_session.h"
 #include "tundel/protocol/msgpack_decoder.h"
 #include "tundel/protocol/msgpack_encoder.h"
 #include "tundel/protocol/protocol_error.h"
@@ -142,16 +144,18 @@ TEST(MsgpackCodec, ExtensionTextsAndTheirHeaders) {
 TEST(MsgpackCodec, UnknownValueTypeIsPrintedAndWrittenAsEmptyExtZero) {
   std::vector<std::string> lines;
   ui::ScopedDebugPrintSink sink([&](std::string_view l) { lines.emplace_back(l); });
-  struct Opaque {};
   // A control reference is the one Value kind the codec does not know.
-  Value control(std::shared_ptr<Control>(reinterpret_cast<Control*>(new int(1)), [](Control* c) {
-    delete reinterpret_cast<int*>(c);
-  }));
+  struct SilentSession final : ControlSession {
+    void sendControlEvent(int64_t, const std::string&, const Value&) override {}
+    void sendUpdateControl(int64_t, const ValueMap&) override {}
+  } session;
+  Value control(Control::fromMap(ValueMap{{"_i", 1}, {"_c", "Text"}}, session));
   EXPECT_EQ(TundelMsgpackEncoder::extTypeForObject(control), 0);
   EXPECT_EQ(hexOf(TundelMsgpackEncoder::encode(control)), "c70000");
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0], "TundelMsgpackEncoder: unknown type: Control: Control");
-  EXPECT_THROW(TundelMsgpackEncoder::writeExt(-1, {}, *new QByteArray), ProtocolError);
+  QByteArray out;
+  EXPECT_THROW(TundelMsgpackEncoder::writeExt(-1, {}, out), ProtocolError);
 }
 
 TEST(MsgpackCodec, ExtensionPayloadsDecode) {
