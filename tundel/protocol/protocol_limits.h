@@ -14,6 +14,10 @@ struct ProtocolLimits {
   // Elements reserved up front for a declared list or map; more grow on
   // demand, so a declared length never allocates ahead of the bytes.
   static constexpr size_t maxReservedElements = 1024;
+  // The largest packet a peer may announce. A larger length is refused
+  // before anything of the packet is buffered, so a bad prefix cannot make
+  // the client allocate without bound.
+  static constexpr uint32_t maxPacketLength = 256u * 1024u * 1024u;
   // Largest string, binary or array length the msgpack format can express.
   static constexpr uint64_t maxMsgpackLength = 0xFFFFFFFFull;
 };

@@ -7,15 +7,14 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include "tundel/protocol/protocol_limits.h"
+
 #include <cstdint>
 #include <optional>
 
 namespace tundel {
 
-// The largest packet a peer may announce. A larger length is refused before
-// anything of the packet is buffered, so a bad prefix cannot make the client
-// allocate without bound.
-inline constexpr uint32_t kMaxPacketLength = 256u * 1024u * 1024u;
+inline constexpr uint32_t kMaxPacketLength = ProtocolLimits::maxPacketLength;
 
 // Size of the length prefix in front of every packet.
 inline constexpr int kFrameHeaderLength = 4;
