@@ -91,7 +91,7 @@ WidgetRef page() {
                                                  flexRow(MainAxisAlignment::spaceEvenly, "evenly")}})),
               make<Row>({.crossAxisAlignment = CrossAxisAlignment::start, .spacing = 20, .children = {
                   section("Decorations", make<Row>({.spacing = 12, .children = {
-                      card(label("Linear gradient + border + shadow")),
+                      card(label("Colour + border + shadow")),
                       make<Container>({.decoration = BoxDecoration{.gradient = sunrise, .borderRadius = BorderRadius::circular(12)},
                                        .width = 110.0, .height = 110.0}),
                       make<Container>({.decoration = BoxDecoration{.gradient = radial, .shape = BoxShape::circle},
