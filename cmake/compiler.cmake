@@ -10,6 +10,9 @@ target_compile_options(ombex_warnings INTERFACE -Wall -Wextra)
 if(OMBEX_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  # g++ 12 reports std::variant members as maybe-uninitialized under the
+  # sanitizers' instrumentation; the same code is clean without them.
+  add_compile_options(-Wno-maybe-uninitialized)
 endif()
 
 # Qt's keywords clash with Python's headers; we use Q_SIGNALS/Q_SLOTS/Q_EMIT.

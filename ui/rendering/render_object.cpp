@@ -90,26 +90,19 @@ void RenderObject::runLayout(bool tight, bool constraintsChanged, bool parentUse
   isRelayoutBoundary_ = !parentUsesSize || sizedByParent() || tight || !parent_;
   if (!needsLayout_ && !constraintsChanged) return;
   if (inLayout_) return;  // a cycle through a layout-time builder; the outer pass finishes it
-  inLayout_ = true;
-  layoutError_.clear();
-  try {
-    if (sizedByParent()) performResize();
-    performLayout();
-  } catch (const std::exception& e) {
-    layoutError_ = e.what();
-    debugPrint("layout error in " + debugName() + ": " + layoutError_);
-    recoverFromLayoutError();
-  }
-  inLayout_ = false;
-  needsLayout_ = false;
-  markNeedsPaint();
+  performGuardedLayout(sizedByParent());
 }
 
 void RenderObject::layoutWithoutResize() {
   if (!needsLayout_) return;
+  performGuardedLayout(false);
+}
+
+void RenderObject::performGuardedLayout(bool resize) {
   inLayout_ = true;
   layoutError_.clear();
   try {
+    if (resize) performResize();
     performLayout();
   } catch (const std::exception& e) {
     layoutError_ = e.what();

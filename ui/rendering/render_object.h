@@ -104,6 +104,9 @@ class RenderObject {
   // Runs one layout pass for new constraints; called by subclasses' layout().
   // `tight` and `changed` describe the constraints.
   void runLayout(bool tight, bool constraintsChanged, bool parentUsesSize);
+  // Lays out (resizing first when asked), turning a thrown layout error
+  // into an error box so that siblings still lay out.
+  void performGuardedLayout(bool resize);
   // Sets the size to a fallback after a failed layout.
   virtual void recoverFromLayoutError() {}
   // Drops memoised layout answers (intrinsics, baselines); true if any existed.
