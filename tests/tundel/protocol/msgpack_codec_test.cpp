@@ -104,20 +104,18 @@ TEST(MsgpackCodec, MatchesAnIndependentImplementationByteForByte) {
 
 TEST(MsgpackCodec, WritesTheSmallestForms) {
   struct Case {
+    const char* name;
     Value value;
-    std::string hex;
+    std::string prefix;  // hex of the encoding's first bytes
   } cases[] = {
-      {1.0, "cb3ff0000000000000"},
-      {std::string(32, 'a'), "d920" + std::string(64, '\0')},
-      {TimeOfDay{9, 5}, "c70302393a35"},
-      {Duration{1500000}, "c707033135303030303000"},
-      {numberedMap(16), ""},
+      {"1.0 stays a float 64", 1.0, "cb3ff0000000000000"},
+      {"32-byte string is str 8", std::string(32, 'a'), "d920"},
+      {"16-entry map is map 16", numberedMap(16), "de0010"},
+      {"time of day as text", TimeOfDay{9, 5}, "c70302393a35"},
+      {"duration as microseconds", Duration{1500000}, "c70703" + QByteArray("1500000").toHex().toStdString()},
   };
-  EXPECT_EQ(hexOf(TundelMsgpackEncoder::encode(cases[0].value)), cases[0].hex);
-  EXPECT_EQ(hexOf(TundelMsgpackEncoder::encode(cases[1].value)).substr(0, 4), "d920");
-  EXPECT_EQ(hexOf(TundelMsgpackEncoder::encode(cases[2].value)), "c70302393a35");
-  EXPECT_EQ(hexOf(TundelMsgpackEncoder::encode(cases[3].value)), "c70703" + QByteArray("1500000").toHex().toStdString());
-  EXPECT_EQ(hexOf(TundelMsgpackEncoder::encode(cases[4].value)).substr(0, 6), "de0010");
+  for (const auto& c : cases)
+    EXPECT_EQ(hexOf(TundelMsgpackEncoder::encode(c.value)).substr(0, c.prefix.size()), c.prefix) << c.name;
 }
 
 TEST(MsgpackCodec, ExtensionTextsAndTheirHeaders) {
