@@ -1,5 +1,6 @@
 #include "ui/rendering/painting_context.h"
 
+#include "ui/painting/pixel_space.h"
 #include "ui/rendering/render_error_box.h"
 #include "ui/rendering/render_object.h"
 
@@ -12,7 +13,12 @@ double gDevicePixelRatio = 1.0;
 }
 
 double PaintingContext::devicePixelRatio() { return gDevicePixelRatio; }
-void PaintingContext::setDevicePixelRatio(double dpr) { gDevicePixelRatio = dpr > 0 ? dpr : 1.0; }
+void PaintingContext::setDevicePixelRatio(double dpr) {
+  gDevicePixelRatio = dpr > 0 ? dpr : 1.0;
+  // Offscreen work inside recorded pictures is done in the target's pixels,
+  // so that it replays crisp on a high-density screen.
+  setRecordingPixelRatio(gDevicePixelRatio);
+}
 
 PaintingContext::PaintingContext(ContainerLayer& container, Rect bounds) : container_(container), bounds_(bounds) {}
 

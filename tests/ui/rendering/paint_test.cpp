@@ -3,6 +3,7 @@
 #include "tests/ui/support/layout_harness.h"
 #include "ui/widgets/flex.h"
 #include "ui/widgets/builders.h"
+#include "ui/widgets/container.h"
 #include "ui/widgets/proxy_widgets.h"
 #include "ui/widgets/stack.h"
 
@@ -83,6 +84,26 @@ TEST(Paint, DevicePixelRatioIsCrisp) {
   for (int d : {20, 21}) EXPECT_EQ(image.pixelColor(d, d), QColor(Qt::black));
   EXPECT_EQ(image.pixelColor(22, 22), QColor(Qt::white));
   EXPECT_EQ(image.pixelColor(19, 19), QColor(Qt::white));
+}
+
+TEST(Paint, OffscreenWorkIsRasterisedAtTheDevicePixelRatio) {
+  // Half a logical pixel is one device pixel at 2x. An opacity layer, and a
+  // decal gradient that is rasterised by hand inside the recorded picture,
+  // must both keep it one pixel instead of smearing it over a 2x2 block.
+  const Gradient black{.colors = {Color(0xFF000000), Color(0xFF000000)}, .tileMode = TileMode::decal};
+  const WidgetRef children[] = {
+      make<Opacity>({.opacity = 0.99, .child = filled(Color(0xFF000000), 0.5, 0.5)}),
+      make<Container>({.decoration = BoxDecoration{.gradient = black}, .width = 0.5, .height = 0.5}),
+  };
+  for (const WidgetRef& child : children) {
+    TestHost host({50, 50}, 2.0);
+    host.pumpWidget(under(BoxConstraints::loose({50, 50}),
+                          make<Padding>({.padding = EdgeInsets::fromLTRB(10, 10, 0, 0), .child = child})));
+    const QImage image = host.render();
+    EXPECT_LT(image.pixelColor(20, 20).lightness(), 10);
+    EXPECT_EQ(image.pixelColor(21, 21), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(21, 20), QColor(Qt::white));
+  }
 }
 
 TEST(Paint, PhysicalShapeCastsAShadowBelow) {
