@@ -1,11 +1,11 @@
 // Painting costs that show up in frames: our Gaussian blur (no cache), a box
 // decoration with a blurred shadow (cache warm, as on every repaint), and the
 // per-pixel blend of a layer.
+#include "bench/qt_benchmark_main.h"
 #include "ui/painting/blend_mode.h"
 #include "ui/painting/box_decoration.h"
 #include "ui/painting/gaussian_blur.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -53,11 +53,4 @@ BENCHMARK(BM_PerPixelBlend512)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+OMBEX_QT_BENCHMARK_MAIN()

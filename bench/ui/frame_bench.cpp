@@ -1,13 +1,13 @@
 // Frame cost of a 1,000-element tree at 1280x720 on the test host: a full
 // frame (build, layout, paint, composite) and a frame after one leaf's
 // setState (which should rebuild one element and repaint one boundary).
+#include "bench/qt_benchmark_main.h"
 #include "ui/foundation/debug_print.h"
 #include "ui/hosts/test_host.h"
 #include "ui/widgets/basic_layout.h"
 #include "ui/widgets/flex.h"
 #include "ui/widgets/proxy_widgets.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -116,11 +116,4 @@ BENCHMARK(BM_OneLeafFrame1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+OMBEX_QT_BENCHMARK_MAIN()

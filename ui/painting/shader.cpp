@@ -41,52 +41,46 @@ bool finitePoint(QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()
 
 Shader Shader::linear(QPointF from, QPointF to, std::vector<QColor> colors, std::vector<double> stops,
                       TileMode tile, QTransform localMatrix) {
-  Shader s;
-  if (colors.empty() || !finitePoint(from) || !finitePoint(to)) return s;
-  s.kind_ = Kind::linear;
-  s.colors_ = std::move(colors);
-  s.stops_ = std::move(stops);
-  s.tile_ = tile;
-  s.local_ = localMatrix;
+  if (colors.empty() || !finitePoint(from) || !finitePoint(to)) return {};
+  Shader s = gradient(Kind::linear, std::move(colors), std::move(stops), tile, localMatrix);
   s.a_ = from;
   s.b_ = to;
-  s.normaliseStops();
   return s;
 }
 
 Shader Shader::radial(QPointF center, double radius, std::vector<QColor> colors,
                       std::vector<double> stops, TileMode tile, QTransform localMatrix,
                       std::optional<QPointF> focal, double focalRadius) {
-  Shader s;
   if (colors.empty() || !finitePoint(center) || !std::isfinite(radius) ||
       (focal && !finitePoint(*focal)) || !std::isfinite(focalRadius))
-    return s;
-  s.kind_ = Kind::radial;
-  s.colors_ = std::move(colors);
-  s.stops_ = std::move(stops);
-  s.tile_ = tile;
-  s.local_ = localMatrix;
+    return {};
+  Shader s = gradient(Kind::radial, std::move(colors), std::move(stops), tile, localMatrix);
   s.a_ = center;
   s.b_ = focal.value_or(center);
   s.r1_ = std::max(0.0, radius);
   s.r0_ = focal ? std::max(0.0, focalRadius) : 0.0;
-  s.normaliseStops();
   return s;
 }
 
 Shader Shader::sweep(QPointF center, std::vector<QColor> colors, std::vector<double> stops,
                      TileMode tile, double startAngle, double endAngle, QTransform localMatrix) {
-  Shader s;
   if (colors.empty() || !finitePoint(center) || !std::isfinite(startAngle) || !std::isfinite(endAngle))
-    return s;
-  s.kind_ = Kind::sweep;
+    return {};
+  Shader s = gradient(Kind::sweep, std::move(colors), std::move(stops), tile, localMatrix);
+  s.a_ = center;
+  s.start_ = startAngle;
+  s.end_ = endAngle;
+  return s;
+}
+
+Shader Shader::gradient(Kind kind, std::vector<QColor> colors, std::vector<double> stops, TileMode tile,
+                        QTransform localMatrix) {
+  Shader s;
+  s.kind_ = kind;
   s.colors_ = std::move(colors);
   s.stops_ = std::move(stops);
   s.tile_ = tile;
   s.local_ = localMatrix;
-  s.a_ = center;
-  s.start_ = startAngle;
-  s.end_ = endAngle;
   s.normaliseStops();
   return s;
 }

@@ -70,6 +70,9 @@ class Shader {
   }
 
  private:
+  // A shader of `kind` with the parts every gradient shares.
+  static Shader gradient(Kind kind, std::vector<QColor> colors, std::vector<double> stops, TileMode tile,
+                         QTransform localMatrix);
   void normaliseStops();
 
   Kind kind_ = Kind::none;

@@ -1,6 +1,7 @@
 #include "ui/rendering/render_object.h"
 
 #include "ui/foundation/debug_print.h"
+#include "ui/foundation/type_name.h"
 #include "ui/rendering/layer.h"
 #include "ui/rendering/painting_context.h"
 #include "ui/rendering/pipeline_owner.h"
@@ -8,8 +9,6 @@
 #include <QPainter>
 
 #include <typeinfo>
-
-#include <cxxabi.h>
 
 namespace ui {
 
@@ -168,14 +167,6 @@ Matrix4 RenderObject::getTransformTo(const RenderObject* ancestor) const {
   return result;
 }
 
-std::string RenderObject::debugName() const {
-  int status = 0;
-  const char* mangled = typeid(*this).name();
-  char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-  std::string name = status == 0 && demangled ? demangled : mangled;
-  std::free(demangled);
-  if (name.rfind("ui::", 0) == 0) name = name.substr(4);
-  return name;
-}
+std::string RenderObject::debugName() const { return readableTypeName(typeid(*this)); }
 
 }  // namespace ui
