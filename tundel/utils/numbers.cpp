@@ -1,0 +1,93 @@
+#include "tundel/utils/numbers.h"
+
+#include <QString>
+#include <charconv>
+#include <cmath>
+
+#include "tundel/models/control.h"
+
+namespace tundel {
+
+namespace {
+
+std::string_view trimmed(std::string_view s) {
+  const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+  while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
+  while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string valueText(const Value& value) {
+  if (auto s = value.asString()) return *s;
+  if (auto b = value.asBool()) return *b ? "true" : "false";
+  if (auto i = value.asInt()) return std::to_string(*i);
+  // Shortest round-trip form, as the backend would print it.
+  if (auto d = value.asDouble()) return QString::number(*d, 'g', 17).toStdString();
+  return value.debugString();
+}
+
+std::optional<int64_t> parseInt(const Value& value, std::optional<int64_t> defaultValue) {
+  if (auto i = value.asInt()) return *i;
+  if (auto d = value.asDouble()) {
+    // Truncation toward zero; values an int64 cannot hold are not numbers we can use.
+    if (!std::isfinite(*d) || std::abs(*d) >= 9.2e18) return defaultValue;
+    return static_cast<int64_t>(*d);
+  }
+  if (value.isNull()) return defaultValue;
+  const std::string text = valueText(value);
+  std::string_view s = trimmed(text);
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  if (s.empty() || s.front() == '+') return defaultValue;
+  int64_t result = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), result, 10);
+  if (ec != std::errc() || end != s.data() + s.size()) return defaultValue;
+  return result;
+}
+
+std::optional<double> parseDouble(const Value& value, std::optional<double> defaultValue) {
+  if (auto d = value.asDouble()) return *d;
+  if (auto i = value.asInt()) return static_cast<double>(*i);
+  if (value.isNull()) return defaultValue;
+  if (auto s = value.asString(); s && equalsIgnoringCase(*s, "inf")) return std::numeric_limits<double>::infinity();
+  const std::string text = valueText(value);
+  std::string_view s = trimmed(text);
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  if (s.empty() || s.front() == '+') return defaultValue;
+  double result = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), result);
+  if (ec != std::errc() || end != s.data() + s.size()) return defaultValue;
+  return result;
+}
+
+std::optional<bool> parseBool(const Value& value, std::optional<bool> defaultValue) {
+  if (auto b = value.asBool()) return *b;
+  if (value.isNull()) return defaultValue;
+  return equalsIgnoringCase(valueText(value), "true");
+}
+
+Value rawProperty(const Control& control, std::string_view name) { return control.get<Value>(name); }
+
+std::optional<int64_t> getParsedInt(const Control& control, std::string_view name,
+                                    std::optional<int64_t> defaultValue) {
+  return parseInt(rawProperty(control, name), defaultValue);
+}
+std::optional<double> getParsedDouble(const Control& control, std::string_view name,
+                                      std::optional<double> defaultValue) {
+  return parseDouble(rawProperty(control, name), defaultValue);
+}
+std::optional<bool> getParsedBool(const Control& control, std::string_view name, std::optional<bool> defaultValue) {
+  return parseBool(rawProperty(control, name), defaultValue);
+}
+
+}  // namespace tundel
