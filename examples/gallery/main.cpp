@@ -26,7 +26,7 @@ using namespace ui;
 namespace {
 
 WidgetRef label(const std::string& s, double size = 14, Color color = Color(0xFF202124), int weight = 400) {
-  return make<Text>({.data = s, .style = {.fontSize = size, .color = color, .fontWeight = weight}});
+  return make<Text>({.data = s, .style = {.color = color, .fontSize = size, .fontWeight = weight}});
 }
 
 WidgetRef section(const std::string& title, WidgetRef body) {

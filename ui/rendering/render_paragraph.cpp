@@ -1,0 +1,94 @@
+#include "ui/rendering/render_paragraph.h"
+
+#include "ui/rendering/painting_context.h"
+#include "ui/text/font_registry.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace ui {
+
+RenderParagraph::RenderParagraph(TextSpan text, ParagraphStyle style) {
+  paragraph_.setStyle(style);
+  paragraph_.setText(std::move(text));
+}
+
+RenderParagraph::~RenderParagraph() {
+  if (fontListener_) FontRegistry::instance().changes().removeListener(fontListener_);
+}
+
+void RenderParagraph::apply(StyleChange change) {
+  if (change == StyleChange::layout) markNeedsLayout();
+  else if (change == StyleChange::paint) markNeedsPaint();
+}
+
+void RenderParagraph::setText(TextSpan text) { apply(paragraph_.setText(std::move(text))); }
+
+void RenderParagraph::setParagraphStyle(const ParagraphStyle& style) { apply(paragraph_.setStyle(style)); }
+
+void RenderParagraph::setSelectionPaint(const TextSelectionPaint& selection) {
+  if (selection == selection_) return;
+  selection_ = selection;
+  markNeedsPaint();
+}
+
+void RenderParagraph::attach(PipelineOwner& owner) {
+  RenderBox::attach(owner);
+  // A font that arrives later may change every glyph.
+  fontListener_ = FontRegistry::instance().changes().addListener([this] {
+    paragraph_.invalidate();
+    markNeedsLayout();
+  });
+}
+
+void RenderParagraph::detach() {
+  FontRegistry::instance().changes().removeListener(fontListener_);
+  fontListener_ = 0;
+  RenderBox::detach();
+}
+
+void RenderParagraph::performLayout() {
+  const BoxConstraints& c = constraints();
+  paragraph_.layout(c.minWidth, c.maxWidth);
+  const Size wanted{paragraph_.width(), paragraph_.height()};
+  setSize(c.constrain(wanted));
+  overflowed_ = paragraph_.didExceedMaxLines() || wanted.height > size().height + 0.5 ||
+                paragraph_.longestLine() > size().width + 0.5;
+}
+
+double RenderParagraph::computeMinIntrinsicWidth(double) { return paragraph_.minIntrinsicWidth(); }
+double RenderParagraph::computeMaxIntrinsicWidth(double) { return paragraph_.maxIntrinsicWidth(); }
+
+double RenderParagraph::heightFor(double width) {
+  // Measured on the paragraph itself, then put back for the real layout.
+  paragraph_.layout(0, width);
+  const double h = paragraph_.height();
+  if (hasSize()) paragraph_.layout(constraints().minWidth, constraints().maxWidth);
+  return h;
+}
+
+double RenderParagraph::computeMinIntrinsicHeight(double width) { return heightFor(width); }
+double RenderParagraph::computeMaxIntrinsicHeight(double width) { return heightFor(width); }
+
+std::optional<double> RenderParagraph::computeDistanceToActualBaseline(TextBaseline baseline) {
+  return baseline == TextBaseline::alphabetic ? paragraph_.alphabeticBaseline() : paragraph_.ideographicBaseline();
+}
+
+void RenderParagraph::paint(PaintingContext& context, Offset offset) {
+  QPainter& p = context.canvas();
+  const bool clip = overflowed_ && paragraph_.style().overflow != TextOverflow::visible;
+  p.save();
+  if (clip) p.setClipRect(Rect::fromOffsetSize(offset, size()).toQRectF(), Qt::IntersectClip);
+  paragraph_.paint(p, offset, {.selection = selection_.selection, .selectionColor = selection_.selectionColor});
+  if (selection_.showCursor && selection_.selection.isValid()) {
+    Rect caret = paragraph_.caretRect({selection_.selection.end}, selection_.cursorWidth);
+    if (selection_.cursorHeight)
+      caret = Rect::fromLTWH(caret.left, caret.top + (caret.height() - *selection_.cursorHeight) / 2, caret.width(),
+                             *selection_.cursorHeight);
+    p.fillRect(caret.toQRectF().translated(offset.dx, offset.dy), selection_.cursorColor);
+  }
+  p.restore();
+}
+
+}  // namespace ui

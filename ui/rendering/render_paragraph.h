@@ -1,0 +1,70 @@
+// The render object of a paragraph of styled spans (Text, RichText,
+// SelectableText): sizes itself from the paragraph's layout, clips or fades
+// overflow, paints a selection highlight and a caret, and finds the span
+// under a point. Relayouts when fonts are registered. Next: ui/text/paragraph.h.
+#pragma once
+
+#include "ui/foundation/change_notifier.h"
+#include "ui/rendering/render_box.h"
+#include "ui/text/paragraph.h"
+
+#include <QColor>
+
+namespace ui {
+
+struct TextSelectionPaint {
+  TextRange selection = {};
+  QColor selectionColor = QColor(0x33, 0x99, 0xFF, 0x66);
+  bool showCursor = false;
+  double cursorWidth = 2;
+  std::optional<double> cursorHeight = {};
+  QColor cursorColor = QColor(0x33, 0x99, 0xFF);
+  friend bool operator==(const TextSelectionPaint&, const TextSelectionPaint&) = default;
+};
+
+class RenderParagraph final : public RenderBox {
+ public:
+  RenderParagraph(TextSpan text, ParagraphStyle style);
+  ~RenderParagraph() override;
+
+  // Replace the content; each marks only what the change needs.
+  void setText(TextSpan text);
+  void setParagraphStyle(const ParagraphStyle& style);
+  void setSelectionPaint(const TextSelectionPaint& selection);
+  const TextSelectionPaint& selectionPaint() const { return selection_; }
+
+  const Paragraph& paragraph() const { return paragraph_; }
+  const TextSpan& text() const { return paragraph_.text(); }
+  QString plainText() const { return paragraph_.plainText(); }
+
+  // Geometry in this box's coordinates (after layout).
+  TextPosition positionForOffset(Offset local) const { return paragraph_.positionForOffset(local); }
+  std::vector<TextBox> boxesForRange(int start, int end) const { return paragraph_.boxesForRange(start, end); }
+  const TextSpan* spanAt(Offset local) const { return paragraph_.spanAt(local); }
+  // Whether the text was cut (max lines or too little room).
+  bool didOverflow() const { return overflowed_; }
+
+  void attach(PipelineOwner& owner) override;
+  void detach() override;
+  void paint(PaintingContext& context, Offset offset) override;
+
+ protected:
+  void performLayout() override;
+  double computeMinIntrinsicWidth(double height) override;
+  double computeMaxIntrinsicWidth(double height) override;
+  double computeMinIntrinsicHeight(double width) override;
+  double computeMaxIntrinsicHeight(double width) override;
+  std::optional<double> computeDistanceToActualBaseline(TextBaseline baseline) override;
+  bool hitTestSelf(Offset) override { return true; }
+
+ private:
+  double heightFor(double width);
+  void apply(StyleChange change);
+
+  Paragraph paragraph_;
+  TextSelectionPaint selection_;
+  ListenerId fontListener_ = 0;
+  bool overflowed_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,34 @@
+// Paints an SVG document (Qt SVG, SVG Tiny 1.2) into its box: sized from the
+// document's own size and the given width/height like an image, fitted
+// (contain by default), aligned, tinted by a colour with a blend mode
+// (srcIn by default) and faded. Next: ui/widgets/svg_picture.h.
+#pragma once
+
+#include "ui/rendering/render_image.h"
+
+#include <memory>
+
+class QSvgRenderer;
+
+namespace ui {
+
+class RenderSvg final : public RenderBox {
+ public:
+  RenderSvg(std::shared_ptr<QSvgRenderer> document, ImagePaintSettings settings);
+  void setDocument(std::shared_ptr<QSvgRenderer> document);
+  void setSettings(const ImagePaintSettings& settings);
+  void paint(PaintingContext& context, Offset offset) override;
+  // The document's own size in logical pixels (empty without a document).
+  Size documentSize() const;
+
+ protected:
+  void performLayout() override;
+  bool hitTestSelf(Offset) override { return true; }
+
+ private:
+  void paintDocument(QPainter& painter, const Rect& box) const;
+  std::shared_ptr<QSvgRenderer> document_;
+  ImagePaintSettings settings_;
+};
+
+}  // namespace ui

@@ -1,0 +1,31 @@
+// A paragraph of spans as given: no ambient style (Text adds that), the
+// ambient direction when none is set. Also carries the selection a
+// SelectableText paints. Next: text.h, selectable_text.h.
+#pragma once
+
+#include "ui/rendering/render_paragraph.h"
+#include "ui/widgets/render_object_element.h"
+
+namespace ui {
+
+class RichText final : public LeafRenderObjectWidget {
+ public:
+  struct Props {
+    TextSpan text = {};
+    TextAlign textAlign = TextAlign::start;
+    std::optional<TextDirection> textDirection = {};
+    bool softWrap = true;
+    TextOverflow overflow = TextOverflow::clip;
+    std::optional<int> maxLines = {};
+    double textScaleFactor = 1.0;
+    std::optional<StrutStyle> strutStyle = {};
+    TextSelectionPaint selection = {};
+    Key key = {};
+  };
+  UI_LEAF_WIDGET(RichText);
+
+ private:
+  ParagraphStyle paragraphStyle(BuildContext& context) const;
+};
+
+}  // namespace ui
