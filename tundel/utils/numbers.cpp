@@ -76,6 +76,11 @@ std::optional<bool> parseBool(const Value& value, std::optional<bool> defaultVal
   return equalsIgnoringCase(valueText(value), "true");
 }
 
+double parseLength(const Value& value, double defaultValue) {
+  const double d = parseDouble(value, defaultValue);
+  return std::isnan(d) ? defaultValue : d;
+}
+
 Value rawProperty(const Control& control, std::string_view name) { return control.get<Value>(name); }
 
 std::optional<int64_t> getParsedInt(const Control& control, std::string_view name,

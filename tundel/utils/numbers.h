@@ -43,6 +43,10 @@ inline double parseDouble(const Value& value, double defaultValue) {
 }
 inline bool parseBool(const Value& value, bool defaultValue) { return *parseBool(value, std::optional(defaultValue)); }
 
+// A length, coordinate or factor: parseDouble, with NaN read as the default
+// too (NaN would poison every layout and paint sum it enters).
+double parseLength(const Value& value, double defaultValue);
+
 // A list with `decode` applied to every item; nothing when the value is not a
 // list. `decode` maps (const Value&) to the item type.
 template <class Decode>
