@@ -17,16 +17,19 @@ namespace {
 constexpr double kUnbounded = 1e6;
 constexpr QChar kEllipsis(0x2026);
 
-Qt::Alignment qtAlignment(TextAlign align) {
+// Start and end resolved here: Qt mirrors relative alignments by the
+// application's layout direction, not the paragraph's.
+Qt::Alignment qtAlignment(TextAlign align, TextDirection direction) {
+  const bool rtl = direction == TextDirection::rtl;
   switch (align) {
     case TextAlign::left: return Qt::AlignLeft | Qt::AlignAbsolute;
     case TextAlign::right: return Qt::AlignRight | Qt::AlignAbsolute;
     case TextAlign::center: return Qt::AlignHCenter;
     case TextAlign::justify: return Qt::AlignJustify;
-    case TextAlign::start: return Qt::AlignLeading;
-    case TextAlign::end: return Qt::AlignTrailing;
+    case TextAlign::start: return (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute;
+    case TextAlign::end: return (rtl ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignAbsolute;
   }
-  return Qt::AlignLeading;
+  return Qt::AlignLeft;
 }
 
 QList<QTextLayout::FormatRange> shiftedFormats(const QList<QTextLayout::FormatRange>& formats, int from, int length) {
@@ -134,7 +137,7 @@ void Paragraph::layout(double minWidth, double maxWidth) {
 void Paragraph::layoutLines(double wrapWidth) {
   QTextOption option;
   option.setWrapMode(style_.softWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-  option.setAlignment(qtAlignment(style_.textAlign));
+  option.setAlignment(qtAlignment(style_.textAlign, style_.textDirection));
   option.setTextDirection(style_.textDirection == TextDirection::rtl ? Qt::RightToLeft : Qt::LeftToRight);
   option.setUseDesignMetrics(true);
   layout_->setTextOption(option);
@@ -301,6 +304,13 @@ void Paragraph::placeLines() {
     lines_.push_back(m);
   }
   height_ = y;
+}
+
+QString Paragraph::lineText(size_t i) const {
+  if (i >= lines_.size()) return {};
+  if (auto it = ellipsized_.find(i); it != ellipsized_.end()) return it->second.layout->text();
+  const LineMetrics& m = lines_[i];
+  return plain_.mid(m.start, (m.hardBreak ? m.end - 1 : m.end) - m.start);
 }
 
 double Paragraph::alphabeticBaseline() const { return lines_.empty() ? 0 : lines_.front().baseline; }

@@ -118,6 +118,9 @@ class Paragraph {
   double ideographicBaseline() const;
   bool didExceedMaxLines() const { return exceeded_; }
   const std::vector<LineMetrics>& lines() const { return lines_; }
+  // The text a line shows (a truncated line ends with the ellipsis; a hard
+  // break is left out).
+  QString lineText(size_t line) const;
 
   // ---- independent of the current layout (cached per text and style)
   double minIntrinsicWidth();
