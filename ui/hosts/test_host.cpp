@@ -40,7 +40,16 @@ void TestHost::pumpWidget(WidgetRef widget) {
 }
 
 void TestHost::pump(Duration elapsed) {
-  clock_.advance(elapsed);
+  const Duration target = clock_.now() + elapsed;
+  // Timers fire at their own deadlines, so a callback sees the time it asked for.
+  for (;;) {
+    const auto next = view_->timers().nextDeadline();
+    if (!next || *next > target) break;
+    if (*next > clock_.now()) clock_.set(*next);
+    view_->timers().fireDue();
+  }
+  clock_.set(target);
+  view_->timers().fireDue();
   view_->pumpFrame();
 }
 
@@ -105,10 +114,108 @@ Rect TestHost::globalRect(const Finder& finder) const {
   return box.getTransformTo(nullptr).mapRect(Rect::fromOffsetSize({}, box.size()));
 }
 
-HitTestResult TestHost::hitTest(Offset position) {
-  HitTestResult result;
-  view_->renderView().hitTestFromRoot(result, position);
-  return result;
+HitTestResult TestHost::hitTest(Offset position) { return view_->hitTest(position); }
+
+// ---- input
+
+PointerEvent TestGesture::event(PointerEventType type, Offset delta) const {
+  PointerEvent e;
+  e.type = type;
+  e.pointer = pointer_;
+  e.kind = kind_;
+  e.device = device_;
+  e.position = position_;
+  e.delta = delta;
+  e.buttons = type == PointerEventType::up || type == PointerEventType::cancel ? 0 : buttons_;
+  e.down = type == PointerEventType::down || type == PointerEventType::move;
+  return e;
+}
+
+void TestGesture::moveTo(Offset position) {
+  const Offset delta = position - position_;
+  position_ = position;
+  host_->sendPointerEvent(event(PointerEventType::move, delta));
+}
+
+void TestGesture::up() { host_->sendPointerEvent(event(PointerEventType::up, {})); }
+void TestGesture::cancel() { host_->sendPointerEvent(event(PointerEventType::cancel, {})); }
+
+void TestHost::sendPointerEvent(PointerEvent event) {
+  event.timeStamp = clock_.now();
+  if (event.kind == PointerDeviceKind::mouse) mousePosition_ = event.position;
+  view_->handlePointerEvent(event);
+}
+
+TestGesture TestHost::startGesture(Offset position, PointerDeviceKind kind, int buttons, int64_t device) {
+  TestGesture g(*this, nextPointer_++, position, kind, buttons, device);
+  PointerEvent e;
+  e.type = PointerEventType::down;
+  e.pointer = g.pointer();
+  e.kind = kind;
+  e.device = device;
+  e.position = position;
+  e.buttons = buttons;
+  e.down = true;
+  sendPointerEvent(e);
+  return g;
+}
+
+void TestHost::tapAt(Offset position, PointerDeviceKind kind, int buttons) {
+  TestGesture g = startGesture(position, kind, buttons);
+  g.up();
+}
+
+void TestHost::dragFrom(Offset start, Offset delta, PointerDeviceKind kind, int steps, Duration step) {
+  TestGesture g = startGesture(start, kind);
+  for (int i = 1; i <= steps; ++i) {
+    clock_.advance(step);
+    g.moveTo(start + delta * (double(i) / steps));
+  }
+  g.up();
+}
+
+void TestHost::hoverAt(Offset position, int64_t device) {
+  PointerEvent e;
+  e.type = PointerEventType::hover;
+  e.kind = PointerDeviceKind::mouse;
+  e.device = device;
+  e.delta = position - mousePosition_;
+  e.position = position;
+  sendPointerEvent(e);
+}
+
+void TestHost::mouseLeave(int64_t device) { view_->gestures().mouseTracker().deviceLeft(device); }
+
+void TestHost::scrollAt(Offset position, Offset scrollDelta, PointerDeviceKind kind) {
+  PointerEvent e;
+  e.type = PointerEventType::scroll;
+  e.kind = kind;
+  e.position = position;
+  e.scrollDelta = scrollDelta;
+  sendPointerEvent(e);
+}
+
+bool TestHost::sendKeyEvent(KeyEvent event) {
+  event.timeStamp = clock_.now();
+  return view_->handleKeyEvent(event);
+}
+
+bool TestHost::sendKeyDown(LogicalKey key, KeyModifiers modifiers, std::string character) {
+  return sendKeyEvent({KeyEventType::down, key, std::move(character), modifiers});
+}
+
+bool TestHost::sendKeyUp(LogicalKey key, KeyModifiers modifiers) {
+  return sendKeyEvent({KeyEventType::up, key, {}, modifiers});
+}
+
+bool TestHost::pressKey(LogicalKey key, KeyModifiers modifiers, std::string character) {
+  const bool handled = sendKeyDown(key, modifiers, std::move(character));
+  sendKeyUp(key, modifiers);
+  return handled;
+}
+
+SystemMouseCursor TestHost::cursor(int64_t device) const {
+  return view_->gestures().mouseTracker().cursorFor(device);
 }
 
 }  // namespace ui

@@ -33,6 +33,30 @@ struct Finder {
   static Finder byWidget(const Widget* widget);
 };
 
+class TestHost;
+
+// One pointer in contact, driven by a test: moves, then up or cancel.
+class TestGesture {
+ public:
+  TestGesture(TestHost& host, int pointer, Offset position, PointerDeviceKind kind, int buttons, int64_t device)
+      : host_(&host), pointer_(pointer), position_(position), kind_(kind), buttons_(buttons), device_(device) {}
+  void moveTo(Offset position);
+  void moveBy(Offset delta) { moveTo(position_ + delta); }
+  void up();
+  void cancel();
+  Offset position() const { return position_; }
+  int pointer() const { return pointer_; }
+
+ private:
+  PointerEvent event(PointerEventType type, Offset delta) const;
+  TestHost* host_;
+  int pointer_;
+  Offset position_;
+  PointerDeviceKind kind_;
+  int buttons_;
+  int64_t device_;
+};
+
 class TestHost {
  public:
   explicit TestHost(Size logicalSize = {800, 600}, double devicePixelRatio = 1.0);
@@ -42,8 +66,9 @@ class TestHost {
 
   // Shows `widget` and pumps one frame.
   void pumpWidget(WidgetRef widget);
-  // Advances the clock by `elapsed` and produces one frame (even when
-  // nothing is dirty, so tests can see that nothing happens).
+  // Advances the clock by `elapsed` (firing due timers at their deadlines on
+  // the way) and produces one frame (even when nothing is dirty, so tests can
+  // see that nothing happens).
   void pump(Duration elapsed = Duration{0});
   // Pumps frames `step` apart while any frame is scheduled. Returns the frame
   // count; throws std::runtime_error when still busy after `maxFrames`.
@@ -72,13 +97,42 @@ class TestHost {
   // The render objects under a global position, front-most first.
   HitTestResult hitTest(Offset position);
 
+  // ---- input. Events carry the fake clock's time; nothing pumps a frame
+  // by itself (call pump() to see rebuilds).
+  void sendPointerEvent(PointerEvent event);
+  // Puts a pointer down (a new pointer id each time).
+  TestGesture startGesture(Offset position, PointerDeviceKind kind = PointerDeviceKind::touch,
+                           int buttons = kPrimaryButton, int64_t device = 0);
+  // Down and up at one spot (the centre of the found widget).
+  void tapAt(Offset position, PointerDeviceKind kind = PointerDeviceKind::touch, int buttons = kPrimaryButton);
+  void tap(const Finder& finder) { tapAt(globalRect(finder).center()); }
+  // Down, a move in a few steps of `step` duration, up.
+  void dragFrom(Offset start, Offset delta, PointerDeviceKind kind = PointerDeviceKind::touch, int steps = 5,
+                Duration step = std::chrono::milliseconds(16));
+  // A mouse (device `device`) hovering at `position`.
+  void hoverAt(Offset position, int64_t device = 1);
+  // The mouse left the view.
+  void mouseLeave(int64_t device = 1);
+  void scrollAt(Offset position, Offset scrollDelta, PointerDeviceKind kind = PointerDeviceKind::mouse);
+  // Key events; returns whether something handled it.
+  bool sendKeyEvent(KeyEvent event);
+  bool sendKeyDown(LogicalKey key, KeyModifiers modifiers = {}, std::string character = {});
+  bool sendKeyUp(LogicalKey key, KeyModifiers modifiers = {});
+  // Down then up.
+  bool pressKey(LogicalKey key, KeyModifiers modifiers = {}, std::string character = {});
+  // The cursor the mouse `device` shows.
+  SystemMouseCursor cursor(int64_t device = 1) const;
+
   FakeClock& clock() { return clock_; }
   ViewRoot& view() { return *view_; }
   const ViewRoot::FrameStats& lastFrame() const { return view_->lastFrame(); }
 
  private:
+  friend class TestGesture;
   FakeClock clock_;
   std::unique_ptr<ViewRoot> view_;
+  int nextPointer_ = 1;
+  Offset mousePosition_ = {};
 };
 
 }  // namespace ui

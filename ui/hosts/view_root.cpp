@@ -2,17 +2,39 @@
 
 #include "ui/rendering/painting_context.h"
 #include "ui/widgets/root_element.h"
+#include "ui/widgets/view_services.h"
 
 namespace ui {
 
 ViewRoot::ViewRoot(Size logicalSize, double devicePixelRatio, const Clock& clock)
-    : scheduler_(clock), view_(std::make_unique<RenderView>(logicalSize, devicePixelRatio)) {
+    : scheduler_(clock),
+      timers_(clock),
+      gestures_(timers_, [this](Offset p) { return hitTest(p); }),
+      tickers_(scheduler_),
+      focus_(),
+      view_(std::make_unique<RenderView>(logicalSize, devicePixelRatio)) {
   media_.size = logicalSize;
   media_.devicePixelRatio = devicePixelRatio;
   buildOwner_.setOnBuildScheduled([this] { scheduler_.ensureVisualUpdate(); });
   pipelineOwner_.setOnNeedVisualUpdate([this] { scheduler_.ensureVisualUpdate(); });
   pipelineOwner_.setRootNode(view_.get());
   scheduler_.addPersistentFrameCallback([this](Duration) { drawFrame(); });
+  // Content may have moved under a still mouse: re-evaluate hover regions
+  // and cursors against the new layout.
+  scheduler_.addPersistentFrameCallback([this](Duration) { gestures_.mouseTracker().updateAllDevices(); });
+}
+
+void ViewRoot::handlePointerEvent(const PointerEvent& event) {
+  if (event.type == PointerEventType::down) focus_.handlePointerDown(event.kind);
+  gestures_.handlePointerEvent(event);
+}
+
+bool ViewRoot::handleKeyEvent(const KeyEvent& event) { return focus_.handleKeyEvent(event); }
+
+HitTestResult ViewRoot::hitTest(Offset position) {
+  HitTestResult result;
+  if (view_->hasSize()) view_->hitTestFromRoot(result, position);
+  return result;
 }
 
 ViewRoot::~ViewRoot() {
@@ -23,6 +45,7 @@ ViewRoot::~ViewRoot() {
   }
   buildOwner_.finalizeTree();
   pipelineOwner_.setRootNode(nullptr);
+  timers_.setOnChanged(nullptr);
 }
 
 Element* ViewRoot::rootElement() const { return root_.get(); }
@@ -51,7 +74,11 @@ void ViewRoot::setMediaQueryData(MediaQueryData data) {
 void ViewRoot::updateRootWidget() {
   auto rootWidget = make<RootWidget>({
       .view = view_.get(),
-      .child = widget_ ? make<MediaQuery>({.data = media_, .child = widget_}) : nullptr,
+      .child = widget_ ? make<ViewServices>({
+                             .data = {.gestures = &gestures_, .tickers = &tickers_, .timers = &timers_, .focus = &focus_},
+                             .child = make<MediaQuery>({.data = media_, .child = widget_}),
+                         })
+                       : nullptr,
   });
   if (!root_) {
     root_ = std::unique_ptr<RootElement>(static_cast<RootElement*>(rootWidget->createElement().release()));

@@ -1,9 +1,13 @@
 // Everything one view needs to turn a widget into pixels: the build owner,
-// the render tree (RenderView + PipelineOwner), the frame scheduler and the
-// root MediaQuery. Both hosts (window and headless test host) drive one.
+// the render tree (RenderView + PipelineOwner), the frame scheduler, the
+// root MediaQuery and the view's services (input, timers, tickers, focus). Both hosts (window and headless test host) drive one.
 // Invariant: a frame with nothing dirty rebuilds nothing and repaints nothing.
 #pragma once
 
+#include "ui/animation/ticker.h"
+#include "ui/focus/focus_manager.h"
+#include "ui/gestures/gesture_binding.h"
+#include "ui/input/timer_queue.h"
 #include "ui/rendering/pipeline_owner.h"
 #include "ui/rendering/render_view.h"
 #include "ui/scheduler/frame_scheduler.h"
@@ -43,6 +47,17 @@ class ViewRoot {
   void composite(QPainter& painter) const;
 
   FrameScheduler& scheduler() { return scheduler_; }
+  TimerQueue& timers() { return timers_; }
+  GestureBinding& gestures() { return gestures_; }
+  TickerHost& tickers() { return tickers_; }
+  FocusManager& focus() { return focus_; }
+  // Input from the host: pointer events go through hit testing to the
+  // gesture machinery; key events to the focus tree. Key events return
+  // whether something handled them.
+  void handlePointerEvent(const PointerEvent& event);
+  bool handleKeyEvent(const KeyEvent& event);
+  // Hit tests the render tree at a global position.
+  HitTestResult hitTest(Offset position);
   BuildOwner& buildOwner() { return buildOwner_; }
   PipelineOwner& pipelineOwner() { return pipelineOwner_; }
   RenderView& renderView() { return *view_; }
@@ -62,6 +77,10 @@ class ViewRoot {
   void updateRootWidget();
 
   FrameScheduler scheduler_;
+  TimerQueue timers_;
+  GestureBinding gestures_;
+  TickerHost tickers_;
+  FocusManager focus_;
   BuildOwner buildOwner_;
   PipelineOwner pipelineOwner_;
   std::unique_ptr<RenderView> view_;

@@ -1,0 +1,326 @@
+// Gesture recognition from scripted pointer sequences on the test host's
+// fake clock: taps, double taps, long presses, drags, pinches and which
+// recogniser wins when several compete.
+#include "ui/gestures/gesture_constants.h"
+#include "ui/hosts/test_host.h"
+#include "ui/widgets/basic_layout.h"
+#include "ui/widgets/gesture_detector.h"
+#include "ui/widgets/proxy_widgets.h"
+#include "ui/widgets/stack.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace ui {
+namespace {
+
+using std::chrono::milliseconds;
+
+std::string fmt(Offset o) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "(%g,%g)", o.dx, o.dy);
+  return buf;
+}
+
+// A 200x100 detector whose top-left corner sits at (100, 50).
+class Gestures : public ::testing::Test {
+ protected:
+  TestHost host{{400, 300}};
+  std::vector<std::string> log;
+  const Offset inside{150, 100};  // local (50, 50)
+
+  void show(GestureDetector::Props props) {
+    props.child = make<ColoredBox>({.color = Color(0xff2196f3)});
+    host.pumpWidget(make<Stack>({.children = {make<Positioned>({
+                                     .left = 100.0,
+                                     .top = 50.0,
+                                     .width = 200.0,
+                                     .height = 100.0,
+                                     .child = make<GestureDetector>(std::move(props)),
+                                 })}}));
+  }
+  auto note(std::string s) {
+    return [this, s] { log.push_back(s); };
+  }
+};
+
+TEST_F(Gestures, TapReportsDownUpAndTapWithPositionsAndKind) {
+  show({
+      .onTapDown = [&](const TapDownDetails& d) {
+        log.push_back("down l" + fmt(d.localPosition) + " g" + fmt(d.globalPosition) + " " +
+                      std::string(pointerDeviceKindName(*d.kind)));
+      },
+      .onTapUp = [&](const TapUpDetails& d) { log.push_back("up l" + fmt(d.localPosition)); },
+      .onTap = note("tap"),
+      .onTapCancel = note("cancel"),
+  });
+  host.tapAt({110, 70});
+  EXPECT_EQ(log, (std::vector<std::string>{"down l(10,20) g(110,70) touch", "up l(10,20)", "tap"}));
+  log.clear();
+  host.tapAt({50, 20});  // outside
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(Gestures, SmallWobbleIsStillATapButMovingPastTheSlopCancelsIt) {
+  show({.onTapDown = [&](const TapDownDetails&) { log.push_back("down"); },
+        .onTap = note("tap"),
+        .onTapCancel = note("cancel")});
+  TestGesture g = host.startGesture(inside);
+  g.moveBy({5, 5});
+  g.up();
+  EXPECT_EQ(log, (std::vector<std::string>{"down", "tap"}));
+  log.clear();
+
+  g = host.startGesture(inside);
+  host.pump(milliseconds(150));  // the press timeout sends the down early
+  g.moveBy({kTouchSlop + 1, 0});
+  g.up();
+  EXPECT_EQ(log, (std::vector<std::string>{"down", "cancel"}));
+}
+
+TEST_F(Gestures, DragPastTheSlopBeatsTap) {
+  show({
+      .onTap = note("tap"),
+      .onTapCancel = note("tap cancel"),
+      .onPanStart = [&](const DragStartDetails& d) { log.push_back("start l" + fmt(d.localPosition)); },
+      .onPanUpdate = [&](const DragUpdateDetails& d) {
+        log.push_back("update d" + fmt(d.delta) + (d.primaryDelta ? " primary" : ""));
+      },
+      .onPanEnd = [&](const DragEndDetails&) { log.push_back("end"); },
+  });
+  TestGesture g = host.startGesture(inside);
+  g.moveBy({10, 0});  // within both slops
+  EXPECT_TRUE(log.empty());
+  // Past the tap's slop: the tap drops out and the drag, left alone, starts
+  // where the pointer is now.
+  g.moveBy({20, 0});
+  g.moveBy({5, 3});
+  g.up();
+  EXPECT_EQ(log, (std::vector<std::string>{"start l(80,50)", "update d(5,3)", "end"}));
+  log.clear();
+
+  // A pan alone in the arena wins it at once and starts at the down.
+  show({.onPanStart = [&](const DragStartDetails& d) { log.push_back("start l" + fmt(d.localPosition)); }});
+  g = host.startGesture(inside);
+  g.up();
+  EXPECT_EQ(log, (std::vector<std::string>{"start l(50,50)"}));
+}
+
+TEST_F(Gestures, MouseDragsStartAfterAPixelOrTwo) {
+  show({.onPanStart = [&](const DragStartDetails& d) {
+    log.push_back("start " + std::string(pointerDeviceKindName(*d.kind)));
+  }});
+  TestGesture g = host.startGesture(inside, PointerDeviceKind::mouse, kPrimaryButton, 1);
+  g.moveBy({3, 0});
+  g.up();
+  EXPECT_EQ(log, (std::vector<std::string>{"start mouse"}));
+}
+
+TEST_F(Gestures, OneAxisDragsReportPrimaryDeltaAndTheOtherAxisLoses) {
+  show({
+      .onVerticalDragStart = [&](const DragStartDetails&) { log.push_back("v start"); },
+      .onHorizontalDragUpdate = [&](const DragUpdateDetails& d) {
+        log.push_back("h update " + fmt(d.delta) + " " + std::to_string(int(*d.primaryDelta)));
+      },
+      .onHorizontalDragEnd = [&](const DragEndDetails& d) {
+        log.push_back("h end primary " + std::to_string(d.primaryVelocity.has_value()));
+      },
+  });
+  TestGesture g = host.startGesture(inside);
+  g.moveBy({kTouchSlop + 2, 1});
+  g.moveBy({-5, 4});
+  g.up();
+  EXPECT_EQ(log, (std::vector<std::string>{"h update (-5,0) -5", "h end primary 1"}));
+}
+
+TEST_F(Gestures, FlingReportsVelocity) {
+  Velocity velocity;
+  std::optional<double> primary;
+  show({.onHorizontalDragEnd = [&](const DragEndDetails& d) {
+    velocity = d.velocity;
+    primary = d.primaryVelocity;
+  }});
+  // 150 px in 50 ms: 3000 px/s to the right.
+  host.dragFrom(inside, {150, 0}, PointerDeviceKind::touch, 5, milliseconds(10));
+  EXPECT_NEAR(velocity.pixelsPerSecond.dx, 3000, 300);
+  EXPECT_EQ(velocity.pixelsPerSecond.dy, 0);
+  ASSERT_TRUE(primary);
+  EXPECT_NEAR(*primary, 3000, 300);
+
+  // A slow drag that stops before release is no fling.
+  TestGesture g = host.startGesture(inside);
+  g.moveBy({40, 0});
+  host.pump(milliseconds(200));
+  g.up();
+  EXPECT_EQ(velocity.pixelsPerSecond, (Offset{0, 0}));
+  EXPECT_EQ(primary, 0.0);
+}
+
+TEST_F(Gestures, DoubleTapWinsOverTapAndASingleTapWaitsForTheWindow) {
+  show({.onTap = note("tap"), .onDoubleTap = note("double")});
+  host.tapAt(inside);
+  host.pump(milliseconds(100));
+  host.tapAt(inside + Offset{10, 0});
+  EXPECT_EQ(log, (std::vector<std::string>{"double"}));
+  log.clear();
+
+  host.tapAt(inside);
+  EXPECT_TRUE(log.empty());  // could still become a double tap
+  host.pump(milliseconds(299));
+  EXPECT_TRUE(log.empty());
+  host.pump(milliseconds(2));
+  EXPECT_EQ(log, (std::vector<std::string>{"tap"}));
+}
+
+TEST_F(Gestures, TapsTooFarApartOrTooSlowAreNoDoubleTap) {
+  show({.onDoubleTap = note("double")});
+  host.tapAt(inside);
+  host.pump(milliseconds(100));
+  host.tapAt(inside + Offset{kDoubleTapSlop + 10, 0});
+  host.pump(milliseconds(350));
+  host.tapAt(inside);
+  host.pump(milliseconds(400));
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(Gestures, LongPressAfterItsDelayWithMovesAndEnd) {
+  show({
+      .onTap = note("tap"),
+      .onLongPressDown = [&](const LongPressDownDetails&) { log.push_back("lp down"); },
+      .onLongPressStart = [&](const LongPressStartDetails& d) { log.push_back("start l" + fmt(d.localPosition)); },
+      .onLongPressMoveUpdate = [&](const LongPressMoveUpdateDetails& d) {
+        log.push_back("move ofo" + fmt(d.offsetFromOrigin) + " lofo" + fmt(d.localOffsetFromOrigin));
+      },
+      .onLongPressUp = note("lp up"),
+      .onLongPressEnd = [&](const LongPressEndDetails&) { log.push_back("end"); },
+  });
+  TestGesture g = host.startGesture(inside);
+  EXPECT_EQ(log, (std::vector<std::string>{"lp down"}));
+  host.pump(milliseconds(499));
+  EXPECT_EQ(log.size(), 1u);
+  host.pump(milliseconds(1));
+  g.moveBy({30, -10});  // past the slop, but the press is already accepted
+  g.up();
+  EXPECT_EQ(log, (std::vector<std::string>{"lp down", "start l(50,50)", "move ofo(30,-10) lofo(30,-10)", "end",
+                                           "lp up"}));
+  log.clear();
+
+  // Released early: a tap, not a long press.
+  g = host.startGesture(inside);
+  host.pump(milliseconds(200));
+  g.up();
+  EXPECT_EQ(log, (std::vector<std::string>{"lp down", "tap"}));
+}
+
+TEST_F(Gestures, LongPressDurationIsConfigurable) {
+  show({.onLongPress = note("long"), .longPressDuration = milliseconds(1000)});
+  TestGesture g = host.startGesture(inside);
+  host.pump(milliseconds(600));
+  EXPECT_TRUE(log.empty());
+  host.pump(milliseconds(400));
+  EXPECT_EQ(log, (std::vector<std::string>{"long"}));
+  g.up();
+}
+
+TEST_F(Gestures, SecondaryAndTertiaryButtons) {
+  show({.onTap = note("primary"), .onSecondaryTap = note("secondary"), .onTertiaryTapUp = [&](const TapUpDetails&) {
+          log.push_back("tertiary");
+        }});
+  host.tapAt(inside, PointerDeviceKind::mouse, kSecondaryButton);
+  host.tapAt(inside, PointerDeviceKind::mouse, kTertiaryButton);
+  host.tapAt(inside, PointerDeviceKind::mouse, kPrimaryButton);
+  EXPECT_EQ(log, (std::vector<std::string>{"secondary", "tertiary", "primary"}));
+}
+
+TEST_F(Gestures, PinchWithTwoPointersScalesAndRotates) {
+  std::vector<ScaleUpdateDetails> updates;
+  int startCount = 0, endCount = 0;
+  show({
+      .onScaleStart = [&](const ScaleStartDetails& d) { startCount = d.pointerCount; },
+      .onScaleUpdate = [&](const ScaleUpdateDetails& d) { updates.push_back(d); },
+      .onScaleEnd = [&](const ScaleEndDetails& d) { endCount = d.pointerCount; },
+  });
+  TestGesture a = host.startGesture({180, 100});
+  TestGesture b = host.startGesture({220, 100});
+  // Spread horizontally to twice the distance.
+  for (int i = 1; i <= 4; ++i) {
+    a.moveTo({180.0 - 5 * i, 100});
+    b.moveTo({220.0 + 5 * i, 100});
+  }
+  a.up();
+  b.up();
+  EXPECT_EQ(startCount, 2);
+  EXPECT_EQ(endCount, 2);
+  ASSERT_FALSE(updates.empty());
+  const ScaleUpdateDetails& last = updates.back();
+  EXPECT_EQ(last.pointerCount, 2);
+  EXPECT_GT(last.scale, 1.3);
+  EXPECT_GT(last.horizontalScale, 1.3);
+  EXPECT_NEAR(last.focalPoint.dx, 200, 1e-9);
+  EXPECT_NEAR(last.localFocalPoint.dx, 100, 1e-9);
+  EXPECT_NEAR(last.rotation, 0, 1e-9);
+
+  // A quarter turn of the pair around its centre.
+  updates.clear();
+  a = host.startGesture({180, 100});
+  b = host.startGesture({220, 100});
+  for (int i = 1; i <= 9; ++i) {
+    const double angle = M_PI / 2 * i / 9;
+    a.moveTo({200 - 20 * std::cos(angle), 100 - 20 * std::sin(angle)});
+    b.moveTo({200 + 20 * std::cos(angle), 100 + 20 * std::sin(angle)});
+  }
+  a.up();
+  b.up();
+  ASSERT_FALSE(updates.empty());
+  EXPECT_NEAR(updates.back().rotation, M_PI / 2, 0.05);
+  EXPECT_NEAR(updates.back().scale, 1.0, 0.05);
+}
+
+TEST_F(Gestures, InnerDetectorWinsATapOverTheOuterOne) {
+  host.pumpWidget(make<GestureDetector>({
+      .onTap = note("outer"),
+      .behavior = HitTestBehavior::opaque,
+      .child = make<Center>({.child = make<SizedBox>({
+                                 .width = 50.0,
+                                 .height = 50.0,
+                                 .child = make<GestureDetector>({.onTap = note("inner"), .behavior = HitTestBehavior::opaque}),
+                             })}),
+  }));
+  host.tapAt({200, 150});
+  host.tapAt({10, 10});
+  EXPECT_EQ(log, (std::vector<std::string>{"inner", "outer"}));
+}
+
+TEST_F(Gestures, OnlyListedDeviceKindsTakePart) {
+  show({.onTap = note("tap"), .supportedDevices = std::set<PointerDeviceKind>{PointerDeviceKind::mouse}});
+  host.tapAt(inside, PointerDeviceKind::touch);
+  host.tapAt(inside, PointerDeviceKind::mouse);
+  EXPECT_EQ(log, (std::vector<std::string>{"tap"}));
+}
+
+TEST_F(Gestures, RemovingTheDetectorMidGestureIsSafe) {
+  show({.onTap = note("tap"), .onLongPress = note("long"), .onPanUpdate = [&](const DragUpdateDetails&) {
+          log.push_back("pan");
+        }});
+  TestGesture g = host.startGesture(inside);
+  host.pumpWidget(make<SizedBox>({}));
+  g.moveBy({50, 0});
+  host.pump(milliseconds(600));
+  g.up();
+  host.pump(milliseconds(400));
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(Gestures, CancelledPointerEndsTheGesture) {
+  show({.onTapCancel = note("tap cancel"), .onPanCancel = note("pan cancel")});
+  TestGesture g = host.startGesture(inside);
+  host.pump(milliseconds(150));
+  g.cancel();
+  EXPECT_EQ(log, (std::vector<std::string>{"tap cancel", "pan cancel"}));
+}
+
+}  // namespace
+}  // namespace ui

@@ -1,0 +1,29 @@
+#include "ui/animation/animation.h"
+
+namespace ui {
+
+CurvedAnimation::CurvedAnimation(std::shared_ptr<Animation<double>> parent, CurveRef curve, CurveRef reverseCurve)
+    : parent_(std::move(parent)), curve_(std::move(curve)), reverseCurve_(std::move(reverseCurve)) {
+  valueId_ = parent_->addListener([this] { notifyListeners(); });
+  statusId_ = parent_->addStatusListener([this](AnimationStatus s) {
+    // The reverse curve applies for the whole of a reverse run, including
+    // its end at dismissed; a new forward run switches back.
+    if (s == AnimationStatus::forward || s == AnimationStatus::reverse) direction_ = s;
+    if (s == AnimationStatus::completed) direction_ = AnimationStatus::forward;
+    notifyStatusListeners(s);
+  });
+}
+
+CurvedAnimation::~CurvedAnimation() {
+  parent_->removeListener(valueId_);
+  parent_->removeStatusListener(statusId_);
+}
+
+double CurvedAnimation::value() const {
+  const double t = parent_->value();
+  const CurveRef& curve = direction_ == AnimationStatus::reverse && reverseCurve_ ? reverseCurve_ : curve_;
+  if (!curve || t <= 0 || t >= 1) return t;
+  return curve->transform(t);
+}
+
+}  // namespace ui

@@ -1,0 +1,82 @@
+#include "ui/animation/ticker.h"
+
+namespace ui {
+
+TickerHost::~TickerHost() {
+  for (Ticker* t : tickers_) {
+    t->unscheduleTick();
+    t->host_ = nullptr;
+  }
+}
+
+void TickerHost::setMuted(bool muted) {
+  if (muted_ == muted) return;
+  muted_ = muted;
+  for (Ticker* t : tickers_) {
+    if (!t->active_) continue;
+    if (muted) t->unscheduleTick();
+    else t->scheduleTick();
+  }
+}
+
+int TickerHost::activeTickerCount() const {
+  int n = 0;
+  for (const Ticker* t : tickers_) n += t->active_ ? 1 : 0;
+  return n;
+}
+
+Ticker::Ticker(TickerHost& host, TickFn onTick) : host_(&host), onTick_(std::move(onTick)) {
+  host_->tickers_.insert(this);
+}
+
+Ticker::~Ticker() {
+  if (!host_) return;
+  unscheduleTick();
+  host_->tickers_.erase(this);
+}
+
+void Ticker::start() {
+  if (!host_) return;
+  active_ = true;
+  startTime_.reset();
+  if (!host_->muted()) scheduleTick();
+}
+
+void Ticker::stop() {
+  active_ = false;
+  startTime_.reset();
+  unscheduleTick();
+}
+
+void Ticker::absorbTicker(Ticker& other) {
+  if (other.active_) {
+    startTime_ = other.startTime_;
+    active_ = true;
+    if (host_ && !host_->muted()) scheduleTick();
+    other.stop();
+  }
+}
+
+void Ticker::scheduleTick() {
+  if (callbackId_ || !host_) return;
+  std::weak_ptr<Ticker*> weak = self_;
+  callbackId_ = host_->scheduler().scheduleFrameCallback([weak](Duration t) {
+    if (auto self = weak.lock()) (*self)->tick(t);
+  });
+}
+
+void Ticker::unscheduleTick() {
+  if (callbackId_ && host_) host_->scheduler().cancelFrameCallback(callbackId_);
+  callbackId_ = 0;
+}
+
+void Ticker::tick(Duration timestamp) {
+  callbackId_ = 0;
+  if (!active_) return;
+  if (!startTime_) startTime_ = timestamp;
+  // Schedule first: the callback may stop this ticker.
+  scheduleTick();
+  onTick_(timestamp - *startTime_);
+}
+
+}  // namespace ui

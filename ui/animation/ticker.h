@@ -1,0 +1,71 @@
+// Tickers call back once per frame with the time elapsed since they started,
+// driven by the view's frame scheduler. A TickerHost (one per view) mutes
+// all its tickers while the window is hidden: no frames are requested, and
+// on unmuting the elapsed time has moved on, so animations catch up.
+// Next: animation_controller.h.
+#pragma once
+
+#include "ui/scheduler/frame_scheduler.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+
+namespace ui {
+
+class Ticker;
+
+class TickerHost {
+ public:
+  explicit TickerHost(FrameScheduler& scheduler) : scheduler_(&scheduler) {}
+  ~TickerHost();
+  TickerHost(const TickerHost&) = delete;
+  TickerHost& operator=(const TickerHost&) = delete;
+
+  FrameScheduler& scheduler() const { return *scheduler_; }
+  void setMuted(bool muted);
+  bool muted() const { return muted_; }
+  int activeTickerCount() const;
+
+ private:
+  friend class Ticker;
+  FrameScheduler* scheduler_;
+  bool muted_ = false;
+  std::set<Ticker*> tickers_;
+};
+
+class Ticker {
+ public:
+  using TickFn = std::function<void(Duration elapsed)>;
+  Ticker(TickerHost& host, TickFn onTick);
+  ~Ticker();
+  Ticker(const Ticker&) = delete;
+  Ticker& operator=(const Ticker&) = delete;
+
+  // Starts counting at the next frame; elapsed is measured from that frame.
+  void start();
+  // Stops; no further ticks.
+  void stop();
+  bool isActive() const { return active_; }
+  bool isTicking() const { return active_ && !host_->muted(); }
+  // Takes over the start time of another ticker (so a hand-over keeps time).
+  void absorbTicker(Ticker& other);
+
+ private:
+  friend class TickerHost;
+  void scheduleTick();
+  void unscheduleTick();
+  void tick(Duration timestamp);
+
+  TickerHost* host_;
+  TickFn onTick_;
+  bool active_ = false;
+  int callbackId_ = 0;
+  std::optional<Duration> startTime_;
+  // Frame callbacks hold a weak reference: the scheduler may already have
+  // taken a callback for this frame when the ticker is destroyed.
+  std::shared_ptr<Ticker*> self_ = std::make_shared<Ticker*>(this);
+};
+
+}  // namespace ui

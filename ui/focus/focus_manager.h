@@ -1,0 +1,64 @@
+// The focus tree of one view: the root scope, the primary focus, key
+// dispatch (global handlers, then from the focused node up to the root),
+// Tab / Shift+Tab traversal in reading order, and the highlight mode
+// (keyboard after key presses, pointer after clicks and touches) that
+// decides whether focus rings show.
+// Next: ui/widgets/focus.h (the widgets that attach nodes).
+#pragma once
+
+#include "ui/focus/focus_node.h"
+#include "ui/input/pointer_event.h"
+
+#include <functional>
+#include <map>
+
+namespace ui {
+
+
+enum class FocusHighlightMode { pointer, keyboard };
+enum class TraversalDirection { next, previous };
+
+class FocusManager : public ChangeNotifier {
+ public:
+  FocusManager();
+  ~FocusManager() override;
+  FocusManager(const FocusManager&) = delete;
+  FocusManager& operator=(const FocusManager&) = delete;
+
+  FocusScopeNode& rootScope() { return root_; }
+  FocusNode* primaryFocus() const { return primary_; }
+  HardwareKeyboard& keyboard() { return keyboard_; }
+  FocusHighlightMode highlightMode() const { return highlightMode_; }
+  // Listeners hear about highlight mode changes and primary focus changes.
+
+  // Key dispatch. True when a handler handled the event.
+  bool handleKeyEvent(const KeyEvent& event);
+  // A pointer went down: highlights follow the pointer now.
+  void handlePointerDown(PointerDeviceKind kind);
+  // Handlers that see every key event before the focus tree (page-wide key
+  // listeners); returning true stops the event.
+  void addGlobalHandler(const void* owner, std::function<bool(const KeyEvent&)> handler);
+  void removeGlobalHandler(const void* owner);
+
+  // Moves focus to the next / previous traversable node of the current
+  // scope in reading order, wrapping around. False when there is none.
+  bool traverse(TraversalDirection direction);
+  // The traversable nodes of `scope` in reading order.
+  std::vector<FocusNode*> traversalOrder(const FocusScopeNode& scope) const;
+
+  // Internal: the tree tells the manager about changes.
+  void setPrimaryFocus(FocusNode* node);
+  void nodeDetached(FocusNode& node);
+
+ private:
+  void notifyFocusChanges();
+
+  FocusScopeNode root_{"root"};
+  FocusNode* primary_ = nullptr;
+  HardwareKeyboard keyboard_;
+  FocusHighlightMode highlightMode_ = FocusHighlightMode::pointer;
+  std::vector<std::pair<const void*, std::function<bool(const KeyEvent&)>>> globalHandlers_;
+  std::vector<FocusNode*> notifyCandidates_;
+};
+
+}  // namespace ui

@@ -1,0 +1,95 @@
+// Focus nodes form a tree beside the widgets (Focus and FocusScope widgets
+// attach them). One node has the primary focus; keys go to it first and
+// bubble to its ancestors. A scope remembers which of its descendants was
+// focused last, so focus returns there when the scope is focused again.
+// Next: focus_manager.h.
+#pragma once
+
+#include "ui/focus/key_event.h"
+#include "ui/foundation/change_notifier.h"
+#include "ui/foundation/geometry.h"
+#include "ui/foundation/key.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+class FocusManager;
+class FocusScopeNode;
+
+enum class KeyEventResult { handled, ignored, skipRemainingHandlers };
+
+// Notifies its listeners when hasFocus() changes.
+class FocusNode : public ChangeNotifier {
+ public:
+  explicit FocusNode(std::string debugLabel = {});
+  ~FocusNode() override;
+  FocusNode(const FocusNode&) = delete;
+  FocusNode& operator=(const FocusNode&) = delete;
+
+  std::function<KeyEventResult(FocusNode&, const KeyEvent&)> onKeyEvent;
+
+  const std::string& debugLabel() const { return debugLabel_; }
+  bool canRequestFocus() const { return canRequestFocus_; }
+  void setCanRequestFocus(bool value);
+  // Skipped by Tab traversal (still focusable by request).
+  bool skipTraversal() const { return skipTraversal_; }
+  void setSkipTraversal(bool value) { skipTraversal_ = value; }
+  virtual bool isScope() const { return false; }
+
+  // This node or a descendant has the primary focus.
+  bool hasFocus() const;
+  bool hasPrimaryFocus() const;
+  // Gives this node the primary focus (when attached and focusable).
+  void requestFocus();
+  // Gives up focus; the enclosing scope keeps it (and forgets this node).
+  void unfocus();
+
+  FocusNode* parent() const { return parent_; }
+  const std::vector<FocusNode*>& children() const { return children_; }
+  FocusScopeNode* enclosingScope() const;
+  FocusManager* manager() const { return manager_; }
+  bool attached() const { return manager_ != nullptr; }
+  // Moves this node under `parent` (null detaches it, dropping its focus).
+  void reparent(FocusNode* parent);
+  bool isAncestorOf(const FocusNode& node) const;
+
+  // The node's global rect (from its widget's render box) for traversal.
+  void setRectGetter(std::function<std::optional<Rect>()> fn) { rectGetter_ = std::move(fn); }
+  std::optional<Rect> rect() const { return rectGetter_ ? rectGetter_() : std::nullopt; }
+  // The element of the widget that owns this node (actions are looked up from it).
+  void setContext(BuildContext* context) { context_ = context; }
+  BuildContext* context() const { return context_; }
+
+ private:
+  friend class FocusManager;
+  void setManager(FocusManager* manager);
+
+  std::string debugLabel_;
+  bool canRequestFocus_ = true;
+  bool skipTraversal_ = false;
+  FocusNode* parent_ = nullptr;
+  std::vector<FocusNode*> children_;
+  FocusManager* manager_ = nullptr;
+  std::function<std::optional<Rect>()> rectGetter_;
+  BuildContext* context_ = nullptr;
+  bool hadFocus_ = false;
+};
+
+class FocusScopeNode : public FocusNode {
+ public:
+  using FocusNode::FocusNode;
+  bool isScope() const override { return true; }
+  // The descendant focused most recently (restored when the scope gets focus).
+  FocusNode* focusedChild() const { return history_.empty() ? nullptr : history_.back(); }
+
+ private:
+  friend class FocusManager;
+  friend class FocusNode;
+  std::vector<FocusNode*> history_;
+};
+
+}  // namespace ui

@@ -1,0 +1,154 @@
+#include "ui/gestures/drag.h"
+
+#include <cmath>
+
+namespace ui {
+
+DragGestureRecognizer::~DragGestureRecognizer() = default;
+
+bool DragGestureRecognizer::isPointerAllowed(const PointerEvent& down) const {
+  if ((down.buttons & allowedButtons) == 0 || (down.buttons & ~allowedButtons) != 0) return false;
+  if (!onDown && !onStart && !onUpdate && !onEnd && !onCancel) return false;
+  return OneSequenceGestureRecognizer::isPointerAllowed(down);
+}
+
+Offset DragGestureRecognizer::axisDelta(Offset d) const {
+  switch (axis_) {
+    case DragAxis::vertical: return {0, d.dy};
+    case DragAxis::horizontal: return {d.dx, 0};
+    case DragAxis::free: return d;
+  }
+  return d;
+}
+
+std::optional<double> DragGestureRecognizer::primaryValue(Offset d) const {
+  switch (axis_) {
+    case DragAxis::vertical: return d.dy;
+    case DragAxis::horizontal: return d.dx;
+    case DragAxis::free: return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+bool DragGestureRecognizer::hasSufficientDistance(PointerDeviceKind kind) const {
+  if (axis_ == DragAxis::free) return std::abs(globalDistanceMoved_) > computePanSlop(kind);
+  return std::abs(globalDistanceMoved_) > computeHitSlop(kind);
+}
+
+bool DragGestureRecognizer::isFling(const VelocityEstimate& e, PointerDeviceKind kind) const {
+  const double minDistance = computeHitSlop(kind);
+  switch (axis_) {
+    case DragAxis::vertical:
+      return std::abs(e.pixelsPerSecond.dy) > minFlingVelocity && std::abs(e.offset.dy) > minDistance;
+    case DragAxis::horizontal:
+      return std::abs(e.pixelsPerSecond.dx) > minFlingVelocity && std::abs(e.offset.dx) > minDistance;
+    case DragAxis::free:
+      return e.pixelsPerSecond.distanceSquared() > minFlingVelocity * minFlingVelocity &&
+             e.offset.distanceSquared() > minDistance * minDistance;
+  }
+  return false;
+}
+
+void DragGestureRecognizer::addAllowedPointer(const PointerEvent& down) {
+  startTrackingPointer(down.pointer, down.transform);
+  velocity_.insert_or_assign(down.pointer, VelocityTracker(down.kind));
+  if (state_ == State::ready) {
+    state_ = State::possible;
+    initialGlobal_ = lastGlobal_ = down.position;
+    initialLocal_ = lastLocal_ = down.localPosition;
+    pendingLocal_ = pendingGlobal_ = {};
+    globalDistanceMoved_ = 0;
+    lastTimeStamp_ = down.timeStamp;
+    initialButtons_ = down.buttons;
+    kind_ = down.kind;
+    if (onDown) onDown({initialGlobal_, initialLocal_});
+  } else if (state_ == State::accepted) {
+    resolvePointer(down.pointer, GestureDisposition::accepted);
+  }
+}
+
+void DragGestureRecognizer::handleEvent(const PointerEvent& event) {
+  if (!event.synthesized && (event.isDown() || event.isMove())) {
+    if (auto it = velocity_.find(event.pointer); it != velocity_.end()) {
+      it->second.addPosition(event.timeStamp, event.localPosition);
+    }
+  }
+  if (event.isMove() && event.buttons != initialButtons_) {
+    giveUpPointer(event.pointer);
+    return;
+  }
+  if (event.isMove()) {
+    lastGlobal_ = event.position;
+    lastLocal_ = event.localPosition;
+    if (state_ == State::accepted) {
+      if (onUpdate) {
+        onUpdate({event.timeStamp, axisDelta(event.localDelta), primaryValue(event.localDelta), event.position,
+                  event.localPosition});
+      }
+    } else {
+      pendingLocal_ += event.localDelta;
+      pendingGlobal_ += event.delta;
+      lastTimeStamp_ = event.timeStamp;
+      const Offset moved = axisDelta(event.delta);
+      const double along = primaryValue(event.delta).value_or(1.0);
+      globalDistanceMoved_ += moved.distance() * (along < 0 ? -1.0 : 1.0);
+      if (hasSufficientDistance(event.kind)) resolve(GestureDisposition::accepted);
+    }
+  }
+  if (event.endsContact()) giveUpPointer(event.pointer);
+}
+
+void DragGestureRecognizer::acceptGesture(int pointer) {
+  acceptedPointers_.insert(pointer);
+  if (state_ == State::accepted) return;
+  state_ = State::accepted;
+  // The drag starts where the slop was crossed; the movement up to there is
+  // not reported as an update.
+  const Offset startGlobal = lastGlobal_;
+  const Offset startLocal = lastLocal_;
+  pendingLocal_ = pendingGlobal_ = {};
+  if (onStart) onStart({lastTimeStamp_, startGlobal, startLocal, kind_});
+}
+
+void DragGestureRecognizer::rejectGesture(int pointer) { giveUpPointer(pointer); }
+
+void DragGestureRecognizer::giveUpPointer(int pointer) {
+  if (state_ == State::accepted && isTracking(pointer) && trackedCount() == 1) checkEnd(pointer);
+  stopTrackingPointer(pointer);
+  if (!acceptedPointers_.erase(pointer)) resolvePointer(pointer, GestureDisposition::rejected);
+}
+
+void DragGestureRecognizer::checkEnd(int pointer) {
+  // Ends once, from the last pointer; didStopTrackingLastPointer resets.
+  VelocityEstimate estimate;
+  if (auto it = velocity_.find(pointer); it != velocity_.end()) {
+    if (auto e = it->second.getVelocityEstimate()) estimate = *e;
+  }
+  DragEndDetails details;
+  details.globalPosition = lastGlobal_;
+  details.localPosition = lastLocal_;
+  if (isFling(estimate, kind_)) {
+    const Velocity v = Velocity{estimate.pixelsPerSecond}.clampMagnitude(minFlingVelocity, maxFlingVelocity);
+    details.velocity = {axisDelta(v.pixelsPerSecond)};
+    details.primaryVelocity = primaryValue(v.pixelsPerSecond);
+  } else {
+    details.primaryVelocity = primaryValue({});
+  }
+  state_ = State::ready;  // so didStopTrackingLastPointer does not end again
+  if (onEnd) onEnd(details);
+}
+
+void DragGestureRecognizer::didStopTrackingLastPointer(int) {
+  if (state_ == State::possible) {
+    resolve(GestureDisposition::rejected);
+    if (onCancel) onCancel();
+  } else if (state_ == State::accepted) {
+    state_ = State::ready;
+    if (onEnd) onEnd({{}, primaryValue({}), lastGlobal_, lastLocal_});
+  }
+  velocity_.clear();
+  acceptedPointers_.clear();
+  state_ = State::ready;
+}
+
+}  // namespace ui

@@ -1,0 +1,66 @@
+// Drags: vertical, horizontal and free (pan). The pointer must move past
+// the slop along the axis (less for a mouse) before the drag claims the
+// arena; then start, updates with deltas (and the primary delta along the
+// axis), and an end with the release velocity when it was a fling.
+#pragma once
+
+#include "ui/gestures/gesture_details.h"
+#include "ui/gestures/gesture_recognizer.h"
+
+#include <functional>
+
+namespace ui {
+
+enum class DragAxis { vertical, horizontal, free };
+
+class DragGestureRecognizer final : public OneSequenceGestureRecognizer {
+ public:
+  DragGestureRecognizer(GestureBinding& binding, DragAxis axis) : OneSequenceGestureRecognizer(binding), axis_(axis) {}
+  ~DragGestureRecognizer() override;
+  DragAxis axis() const { return axis_; }
+
+  std::function<void(const DragDownDetails&)> onDown;
+  std::function<void(const DragStartDetails&)> onStart;
+  std::function<void(const DragUpdateDetails&)> onUpdate;
+  std::function<void(const DragEndDetails&)> onEnd;
+  std::function<void()> onCancel;
+  // Drags answer the primary button only, unless this says otherwise.
+  int allowedButtons = kPrimaryButton;
+  double minFlingVelocity = kMinFlingVelocity;
+  double maxFlingVelocity = kMaxFlingVelocity;
+
+  bool isPointerAllowed(const PointerEvent& down) const override;
+  void acceptGesture(int pointer) override;
+  void rejectGesture(int pointer) override;
+
+ protected:
+  void addAllowedPointer(const PointerEvent& down) override;
+  void handleEvent(const PointerEvent& event) override;
+  void didStopTrackingLastPointer(int pointer) override;
+
+ private:
+  enum class State { ready, possible, accepted };
+  Offset axisDelta(Offset d) const;
+  std::optional<double> primaryValue(Offset d) const;
+  bool hasSufficientDistance(PointerDeviceKind kind) const;
+  bool isFling(const VelocityEstimate& estimate, PointerDeviceKind kind) const;
+  void giveUpPointer(int pointer);
+  void checkEnd(int pointer);
+
+  DragAxis axis_;
+  State state_ = State::ready;
+  Offset initialGlobal_ = {};
+  Offset initialLocal_ = {};
+  Offset lastGlobal_ = {};
+  Offset lastLocal_ = {};
+  Offset pendingLocal_ = {};
+  Offset pendingGlobal_ = {};
+  double globalDistanceMoved_ = 0;
+  Duration lastTimeStamp_{0};
+  int initialButtons_ = 0;
+  PointerDeviceKind kind_ = PointerDeviceKind::touch;
+  std::map<int, VelocityTracker> velocity_;
+  std::set<int> acceptedPointers_;
+};
+
+}  // namespace ui

@@ -1,0 +1,26 @@
+// Render objects that want pointer events implement HitTestTarget; the
+// dispatcher hands each one on the hit path the event in its local view.
+// Targets register while alive so that a path recorded at pointer down never
+// calls into an object destroyed since (a widget removed mid-gesture).
+#pragma once
+
+#include "ui/input/pointer_event.h"
+#include "ui/rendering/hit_test.h"
+
+namespace ui {
+
+class HitTestTarget {
+ public:
+  HitTestTarget();
+  virtual ~HitTestTarget();
+  HitTestTarget(const HitTestTarget&) = delete;
+  HitTestTarget& operator=(const HitTestTarget&) = delete;
+
+  // `event` is already transformed to this target's local coordinates.
+  virtual void handleEvent(const PointerEvent& event, const HitTestEntry& entry) = 0;
+
+  // Whether `target` still exists (UI thread only).
+  static bool isAlive(const HitTestTarget* target);
+};
+
+}  // namespace ui

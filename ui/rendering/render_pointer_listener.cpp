@@ -1,0 +1,26 @@
+#include "ui/rendering/render_pointer_listener.h"
+
+namespace ui {
+
+void RenderPointerListener::handleEvent(const PointerEvent& event, const HitTestEntry&) {
+  // Copy: a callback may replace the callbacks (a rebuild) while it runs.
+  const PointerListenerCallbacks c = callbacks_;
+  using T = PointerEventType;
+  const PointerListenerCallbacks::Fn* fn = nullptr;
+  switch (event.type) {
+    case T::down: fn = &c.onPointerDown; break;
+    case T::move: fn = &c.onPointerMove; break;
+    case T::up: fn = &c.onPointerUp; break;
+    case T::hover: fn = &c.onPointerHover; break;
+    case T::cancel: fn = &c.onPointerCancel; break;
+    case T::panZoomStart: fn = &c.onPointerPanZoomStart; break;
+    case T::panZoomUpdate: fn = &c.onPointerPanZoomUpdate; break;
+    case T::panZoomEnd: fn = &c.onPointerPanZoomEnd; break;
+    case T::scroll: fn = &c.onPointerSignal; break;
+    case T::enter:
+    case T::exit: break;
+  }
+  if (fn && *fn) (*fn)(event);
+}
+
+}  // namespace ui
