@@ -1,5 +1,7 @@
 #include "ui/rendering/render_paragraph.h"
 
+#include "ui/gestures/gesture_binding.h"
+#include "ui/gestures/tap.h"
 #include "ui/rendering/painting_context.h"
 #include "ui/text/font_registry.h"
 
@@ -9,9 +11,19 @@
 
 namespace ui {
 
+namespace {
+bool anyHooks(const TextSpan& span) {
+  if (span.isInteractive()) return true;
+  for (const TextSpan& c : span.children)
+    if (anyHooks(c)) return true;
+  return false;
+}
+}  // namespace
+
 RenderParagraph::RenderParagraph(TextSpan text, ParagraphStyle style) {
   paragraph_.setStyle(style);
   paragraph_.setText(std::move(text));
+  textReplaced();
 }
 
 RenderParagraph::~RenderParagraph() {
@@ -23,7 +35,54 @@ void RenderParagraph::apply(StyleChange change) {
   else if (change == StyleChange::paint) markNeedsPaint();
 }
 
-void RenderParagraph::setText(TextSpan text) { apply(paragraph_.setText(std::move(text))); }
+void RenderParagraph::setText(TextSpan text) {
+  apply(paragraph_.setText(std::move(text)));
+  textReplaced();
+}
+
+void RenderParagraph::textReplaced() {
+  // The old spans are gone; the next hover finds the new one under the mouse.
+  hovered_ = nullptr;
+  interactive_ = anyHooks(paragraph_.text());
+}
+
+void RenderParagraph::setGestureBinding(GestureBinding* binding) {
+  if (binding == binding_) return;
+  tap_.reset();
+  binding_ = binding;
+}
+
+void RenderParagraph::handleEvent(const PointerEvent& event, const HitTestEntry&) {
+  if (!interactive_) return;
+  if (event.type == PointerEventType::hover) {
+    const bool clickable = hovered_ && hovered_->onTap;
+    hover(paragraph_.spanAt(event.localPosition));
+    // The tracker asked for our cursor before this event reached us.
+    if (binding_ && clickable != (hovered_ && hovered_->onTap)) binding_->mouseTracker().updateAllDevices();
+    return;
+  }
+  if (event.type != PointerEventType::down || !binding_) return;
+  const TextSpan* span = paragraph_.spanAt(event.localPosition);
+  if (!span || !span->onTap) return;
+  if (!tap_) tap_ = std::make_unique<TapGestureRecognizer>(*binding_);
+  // The hook is copied: the text may be replaced before the tap completes.
+  tap_->onTap = span->onTap;
+  tap_->addPointer(event);
+}
+
+void RenderParagraph::hover(const TextSpan* span) {
+  if (span == hovered_) return;
+  const TextSpan* old = hovered_;
+  hovered_ = span;
+  if (old && old->onExit) old->onExit();
+  if (span && span->onEnter) span->onEnter();
+}
+
+void RenderParagraph::onMouseExit(const PointerEvent&) { hover(nullptr); }
+
+MouseCursor RenderParagraph::mouseCursor() const {
+  return hovered_ && hovered_->onTap ? MouseCursor(SystemMouseCursor::click) : MouseCursor::defer();
+}
 
 void RenderParagraph::setParagraphStyle(const ParagraphStyle& style) { apply(paragraph_.setStyle(style)); }
 

@@ -5,12 +5,17 @@
 #pragma once
 
 #include "ui/foundation/change_notifier.h"
+#include "ui/input/hit_test_target.h"
+#include "ui/input/mouse_tracker.h"
 #include "ui/rendering/render_box.h"
 #include "ui/text/paragraph.h"
 
 #include <QColor>
 
 namespace ui {
+
+class GestureBinding;
+class TapGestureRecognizer;
 
 struct TextSelectionPaint {
   TextRange selection = {};
@@ -22,7 +27,9 @@ struct TextSelectionPaint {
   friend bool operator==(const TextSelectionPaint&, const TextSelectionPaint&) = default;
 };
 
-class RenderParagraph final : public RenderBox {
+// Spans with hooks hear taps (through a tap recogniser, so they compete with
+// enclosing gestures) and pointer enter/exit as the mouse crosses them.
+class RenderParagraph final : public RenderBox, public HitTestTarget, public MouseTrackerAnnotation {
  public:
   RenderParagraph(TextSpan text, ParagraphStyle style);
   ~RenderParagraph() override;
@@ -44,6 +51,17 @@ class RenderParagraph final : public RenderBox {
   // Whether the text was cut (max lines or too little room).
   bool didOverflow() const { return overflowed_; }
 
+  // Where span taps join the gesture arena (none: spans are inert).
+  void setGestureBinding(GestureBinding* binding);
+  // The span the mouse is over (null when none or not tracked).
+  const TextSpan* hoveredSpan() const { return hovered_; }
+
+  void handleEvent(const PointerEvent& event, const HitTestEntry& entry) override;
+  void onMouseEnter(const PointerEvent& event) override { (void)event; }
+  void onMouseExit(const PointerEvent& event) override;
+  MouseCursor mouseCursor() const override;
+  bool validForMouseTracker() const override { return attached() && interactive_; }
+
   void attach(PipelineOwner& owner) override;
   void detach() override;
   void paint(PaintingContext& context, Offset offset) override;
@@ -60,11 +78,17 @@ class RenderParagraph final : public RenderBox {
  private:
   double heightFor(double width);
   void apply(StyleChange change);
+  void hover(const TextSpan* span);
+  void textReplaced();
 
   Paragraph paragraph_;
   TextSelectionPaint selection_;
   ListenerId fontListener_ = 0;
   bool overflowed_ = false;
+  bool interactive_ = false;  // some span has a hook
+  GestureBinding* binding_ = nullptr;
+  std::unique_ptr<TapGestureRecognizer> tap_;
+  const TextSpan* hovered_ = nullptr;
 };
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 #include "ui/widgets/rich_text.h"
 
 #include "ui/widgets/media_query.h"
+#include "ui/widgets/view_services.h"
 
 namespace ui {
 
@@ -17,6 +18,7 @@ ParagraphStyle RichText::paragraphStyle(BuildContext& context) const {
 std::unique_ptr<RenderObject> RichText::createRenderObject(BuildContext& context) const {
   auto r = std::make_unique<RenderParagraph>(props.text, paragraphStyle(context));
   r->setSelectionPaint(props.selection);
+  if (const ViewServicesData* services = ViewServices::maybeOf(context)) r->setGestureBinding(services->gestures);
   return r;
 }
 
@@ -25,6 +27,7 @@ void RichText::updateRenderObject(BuildContext& context, RenderObject& renderObj
   r.setParagraphStyle(paragraphStyle(context));
   r.setText(props.text);
   r.setSelectionPaint(props.selection);
+  if (const ViewServicesData* services = ViewServices::maybeOf(context)) r.setGestureBinding(services->gestures);
 }
 
 }  // namespace ui

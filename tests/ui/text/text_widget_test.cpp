@@ -100,3 +100,42 @@ TEST(TextWidget, OverflowClipsToTheBox) {
 
 }  // namespace
 }  // namespace ui
+
+namespace ui {
+namespace {
+
+TEST(TextWidget, SpansHearTapsAndTheMouseCrossingThem) {
+  TestHost host({400, 100});
+  std::vector<std::string> events;
+  auto log = [&events](std::string e) { return [&events, e] { events.push_back(e); }; };
+  host.pumpWidget(topLeft(make<Text>({.data = "plain ",
+                                      .spans = {{.text = "link", .onTap = log("tap link"), .onEnter = log("enter link"),
+                                                 .onExit = log("exit link")},
+                                                {.text = " hover", .onEnter = log("enter hover"), .onExit = log("exit hover")}},
+                                      .style = {.fontSize = 20}})));
+  auto& para = dynamic_cast<RenderParagraph&>(host.renderBox(Finder::byText("plain ")));
+  auto centreOf = [&](int start, int end) { return para.boxesForRange(start, end).front().rect.center(); };
+  const Offset plain = centreOf(0, 5), link = centreOf(6, 10), hover = centreOf(11, 16);
+
+  host.tapAt(plain);
+  host.tapAt(link);
+  EXPECT_EQ(events, (std::vector<std::string>{"tap link"}));
+  events.clear();
+
+  host.hoverAt(plain);
+  host.hoverAt(link);
+  EXPECT_EQ(host.cursor(), SystemMouseCursor::click);
+  host.hoverAt(hover);
+  host.mouseLeave();
+  EXPECT_EQ(events, (std::vector<std::string>{"enter link", "exit link", "enter hover", "exit hover"}));
+}
+
+TEST(TextWidget, TextWithoutHooksIsNotAHoverRegion) {
+  TestHost host;
+  host.pumpWidget(topLeft(make<Text>({.data = "plain"})));
+  auto& para = dynamic_cast<RenderParagraph&>(host.renderBox(Finder::byText("plain")));
+  EXPECT_FALSE(para.validForMouseTracker());
+}
+
+}  // namespace
+}  // namespace ui
