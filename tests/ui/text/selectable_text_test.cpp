@@ -1,0 +1,109 @@
+#include "ui/hosts/test_host.h"
+#include "ui/rendering/render_paragraph.h"
+#include "ui/widgets/basic_layout.h"
+#include "ui/widgets/rich_text.h"
+#include "ui/widgets/selectable_text.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+namespace ui {
+namespace {
+
+WidgetRef topLeft(WidgetRef child) { return make<Align>({.alignment = Alignment::topLeft(), .child = std::move(child)}); }
+
+}  // namespace
+}  // namespace ui
+
+
+namespace ui {
+namespace {
+
+struct SelectionLog {
+  std::vector<std::pair<TextSelection, std::string>> changes;
+  std::function<void(const TextSelection&, SelectionChangedCause)> callback() {
+    return [this](const TextSelection& s, SelectionChangedCause c) {
+      changes.emplace_back(s, std::string(selectionChangedCauseName(c)));
+    };
+  }
+};
+
+TEST(SelectableText, TapDoubleTapAndDragSelect) {
+  TestHost host({400, 100});
+  SelectionLog log;
+  const Key key = ValueKey(std::string("sel"));
+  host.pumpWidget(topLeft(make<SelectableText>(
+      {.data = "hello brave world", .style = {.fontSize = 20}, .onSelectionChanged = log.callback(), .key = key})));
+  auto& state = host.state<SelectableTextState>(Finder::byKey(key));
+  auto& para = dynamic_cast<RenderParagraph&>(host.renderBox(Finder::byType<RichText>()));
+  auto xAt = [&](int offset) { return para.paragraph().caretRect({offset}).left; };
+  const double y = 10;
+
+  host.tapAt({xAt(6) + 1, y});
+  host.pump(std::chrono::milliseconds(500));
+  ASSERT_FALSE(log.changes.empty());
+  EXPECT_EQ(log.changes.back().first, TextSelection::collapsed(6));
+  EXPECT_EQ(log.changes.back().second, "tap");
+
+  host.tapAt({xAt(8), y});
+  host.pump(std::chrono::milliseconds(50));
+  host.tapAt({xAt(8), y});
+  host.pump(std::chrono::milliseconds(500));
+  EXPECT_EQ(state.selection().range(), (TextRange{6, 11}));
+  EXPECT_EQ(log.changes.back().second, "doubleTap");
+  EXPECT_EQ(state.selectedText(), "brave");
+
+  host.dragFrom({xAt(0) + 1, y}, {xAt(5) - xAt(0), 0}, PointerDeviceKind::mouse);
+  host.pump();
+  EXPECT_EQ(state.selection().baseOffset, 0);
+  EXPECT_EQ(state.selection().extentOffset, 5);
+  EXPECT_EQ(log.changes.back().second, "drag");
+  EXPECT_EQ(state.selectedText(), "hello");
+
+  ASSERT_TRUE(state.copySelection());
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "hello");
+}
+
+TEST(SelectableText, SelectionIsClampedAndPaintedWithACursor) {
+  TestHost host({300, 60});
+  const Key key = ValueKey(std::string("sel"));
+  host.pumpWidget(topLeft(make<SelectableText>({.data = "abcd",
+                                                .style = {.fontSize = 20},
+                                                .showCursor = true,
+                                                .cursorColor = QColor(Qt::green),
+                                                .selectionColor = QColor(Qt::yellow),
+                                                .key = key})));
+  auto& state = host.state<SelectableTextState>(Finder::byKey(key));
+  state.setSelection({10, -2}, SelectionChangedCause::keyboard);
+  EXPECT_EQ(state.selection().baseOffset, 4);
+  EXPECT_EQ(state.selection().extentOffset, 0);
+  EXPECT_EQ(state.selection().start(), 0);
+  EXPECT_EQ(state.selection().end(), 4);
+  host.pump();
+  const QImage frame = host.render();
+  auto& para = dynamic_cast<RenderParagraph&>(host.renderBox(Finder::byType<RichText>()));
+  // The highlight covers the text; the caret stands at the selection's end.
+  const QColor behind = host.pixelAt({1, para.size().height - 1}, frame);
+  EXPECT_EQ(behind, QColor(Qt::yellow));
+  const Rect caret = para.paragraph().caretRect({4});
+  EXPECT_EQ(host.pixelAt({caret.left + 1, caret.center().dy}, frame), QColor(Qt::green));
+  state.selectAll();
+  EXPECT_EQ(state.selectedText(), "abcd");
+}
+
+TEST(SelectableText, NonInteractiveSelectionOnlyTaps) {
+  TestHost host;
+  int taps = 0;
+  const Key key = ValueKey(std::string("sel"));
+  host.pumpWidget(topLeft(make<SelectableText>(
+      {.data = "abcd", .enableInteractiveSelection = false, .onTap = [&] { ++taps; }, .key = key})));
+  host.tap(Finder::byType<RichText>());
+  host.pump(std::chrono::milliseconds(500));
+  EXPECT_EQ(taps, 1);
+  EXPECT_FALSE(host.state<SelectableTextState>(Finder::byKey(key)).selection().isValid());
+}
+
+}  // namespace
+}  // namespace ui
