@@ -18,6 +18,8 @@ ViewRoot::ViewRoot(Size logicalSize, double devicePixelRatio, const Clock& clock
   buildOwner_.setOnBuildScheduled([this] { scheduler_.ensureVisualUpdate(); });
   pipelineOwner_.setOnNeedVisualUpdate([this] { scheduler_.ensureVisualUpdate(); });
   pipelineOwner_.setRootNode(view_.get());
+  services_ = {.gestures = &gestures_, .tickers = &tickers_, .timers = &timers_, .focus = &focus_};
+  ViewServices::registerOwner(&buildOwner_, &services_);
   scheduler_.addPersistentFrameCallback([this](Duration) { drawFrame(); });
   // Content may have moved under a still mouse: re-evaluate hover regions
   // and cursors against the new layout.
@@ -46,6 +48,7 @@ ViewRoot::~ViewRoot() {
   buildOwner_.finalizeTree();
   pipelineOwner_.setRootNode(nullptr);
   timers_.setOnChanged(nullptr);
+  ViewServices::registerOwner(&buildOwner_, nullptr);
 }
 
 Element* ViewRoot::rootElement() const { return root_.get(); }
@@ -74,11 +77,7 @@ void ViewRoot::setMediaQueryData(MediaQueryData data) {
 void ViewRoot::updateRootWidget() {
   auto rootWidget = make<RootWidget>({
       .view = view_.get(),
-      .child = widget_ ? make<ViewServices>({
-                             .data = {.gestures = &gestures_, .tickers = &tickers_, .timers = &timers_, .focus = &focus_},
-                             .child = make<MediaQuery>({.data = media_, .child = widget_}),
-                         })
-                       : nullptr,
+      .child = widget_ ? make<MediaQuery>({.data = media_, .child = widget_}) : nullptr,
   });
   if (!root_) {
     root_ = std::unique_ptr<RootElement>(static_cast<RootElement*>(rootWidget->createElement().release()));

@@ -13,6 +13,7 @@
 #include "ui/scheduler/frame_scheduler.h"
 #include "ui/widgets/build_owner.h"
 #include "ui/widgets/media_query.h"
+#include "ui/widgets/view_services.h"
 
 #include <memory>
 
@@ -81,6 +82,7 @@ class ViewRoot {
   GestureBinding gestures_;
   TickerHost tickers_;
   FocusManager focus_;
+  ViewServicesData services_;
   BuildOwner buildOwner_;
   PipelineOwner pipelineOwner_;
   std::unique_ptr<RenderView> view_;

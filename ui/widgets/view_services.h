@@ -1,13 +1,14 @@
 // The per-view services widgets reach through their context: input
 // (gesture binding, timers), animation (ticker host) and focus. The view
-// root puts one ViewServices above the app; it never changes for a view,
-// so looking it up subscribes to nothing.
+// root registers them for its build owner, so a lookup costs no element in
+// the tree and never subscribes to anything.
 #pragma once
 
-#include "ui/widgets/inherited_widget.h"
+#include "ui/foundation/key.h"
 
 namespace ui {
 
+class BuildOwner;
 class GestureBinding;
 class TickerHost;
 class TimerQueue;
@@ -20,22 +21,14 @@ struct ViewServicesData {
   FocusManager* focus = nullptr;
 };
 
-class ViewServices final : public InheritedWidget {
+class ViewServices {
  public:
-  struct Props {
-    ViewServicesData data = {};
-    WidgetRef child = {};
-    Key key = {};
-  };
-  explicit ViewServices(Props p) : InheritedWidget(p.key), props(std::move(p)) {}
-  const WidgetRef& childWidget() const override { return props.child; }
-  bool updateShouldNotify(const InheritedWidget&) const override { return false; }
-
   // The services of the view `context` lives in; throws std::logic_error
   // when the tree was not built by a view root (a misuse, not bad input).
   static const ViewServicesData& of(const BuildContext& context);
   static const ViewServicesData* maybeOf(const BuildContext& context);
-  const Props props;
+  // For view roots: the services of the tree `owner` builds (null removes).
+  static void registerOwner(const BuildOwner* owner, const ViewServicesData* data);
 };
 
 }  // namespace ui
