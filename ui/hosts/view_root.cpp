@@ -2,6 +2,7 @@
 
 #include "ui/rendering/painting_context.h"
 #include "ui/widgets/root_element.h"
+#include "ui/widgets/shortcuts.h"
 #include "ui/widgets/view_services.h"
 
 namespace ui {
@@ -31,7 +32,21 @@ void ViewRoot::handlePointerEvent(const PointerEvent& event) {
   gestures_.handlePointerEvent(event);
 }
 
-bool ViewRoot::handleKeyEvent(const KeyEvent& event) { return focus_.handleKeyEvent(event); }
+bool ViewRoot::handleKeyEvent(const KeyEvent& event) {
+  if (focus_.handleKeyEvent(event)) return true;
+  // Nothing in the tree took it: the default bindings apply (Tab moves
+  // focus, Enter and Space activate, Escape dismisses).
+  for (const auto& binding : defaultShortcuts()) {
+    if (!binding.intent || !binding.activator.accepts(event)) continue;
+    const Intent& intent = *binding.intent;
+    if (typeid(intent) == typeid(NextFocusIntent)) return focus_.traverse(TraversalDirection::next);
+    if (typeid(intent) == typeid(PreviousFocusIntent)) return focus_.traverse(TraversalDirection::previous);
+    FocusNode* primary = focus_.primaryFocus();
+    if (primary && primary->context()) return Actions::invoke(*primary->context(), intent);
+    return false;
+  }
+  return false;
+}
 
 HitTestResult ViewRoot::hitTest(Offset position) {
   HitTestResult result;

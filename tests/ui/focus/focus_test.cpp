@@ -1,0 +1,201 @@
+// Focus: traversal order, key bubbling, autofocus, scopes, highlight mode
+// and the default bindings (Tab, Enter / Space, Escape).
+#include "ui/focus/focus_manager.h"
+#include "ui/hosts/test_host.h"
+#include "ui/widgets/actions.h"
+#include "ui/widgets/basic_layout.h"
+#include "ui/widgets/flex.h"
+#include "ui/widgets/focus.h"
+#include "ui/widgets/shortcuts.h"
+
+#include <QtCore/qnamespace.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace ui {
+namespace {
+
+class FocusTest : public ::testing::Test {
+ protected:
+  TestHost host{{400, 300}};
+  std::vector<std::string> log;
+
+  WidgetRef box(const std::string& name, bool autofocus = false, double w = 50) {
+    return make<Focus>({.autofocus = autofocus,
+                        .onFocusChange = [this, name](bool has) { log.push_back(name + (has ? " in" : " out")); },
+                        .debugLabel = name,
+                        .child = make<SizedBox>({.width = w, .height = 40.0})});
+  }
+  std::string focused() {
+    FocusNode* n = host.view().focus().primaryFocus();
+    return n ? n->debugLabel() : "";
+  }
+};
+
+TEST_F(FocusTest, TabMovesInReadingOrderAndWraps) {
+  // Two rows: a b c on top, d e below; built in a different order.
+  host.pumpWidget(make<Column>({.children = {
+                                    make<Row>({.children = {box("a"), box("b"), box("c")}}),
+                                    make<Row>({.children = {box("d"), box("e")}}),
+                                }}));
+  std::vector<std::string> order;
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_TRUE(host.pressKey(LogicalKey::tab()));
+    order.push_back(focused());
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c", "d", "e", "a"}));
+  host.pressKey(LogicalKey::backtab(), {.shift = true});
+  EXPECT_EQ(focused(), "e");
+  host.pressKey(LogicalKey::tab(), {.shift = true});
+  EXPECT_EQ(focused(), "d");
+}
+
+TEST_F(FocusTest, ReadingOrderFollowsRowsNotBuildOrder) {
+  // Column of two rows where the second row's first box sits left of the
+  // first row's: order is still by rows.
+  host.pumpWidget(make<Column>({.children = {
+                                    make<Row>({.children = {make<SizedBox>({.width = 100.0}), box("top")}}),
+                                    make<Row>({.children = {box("bottom")}}),
+                                }}));
+  host.pressKey(LogicalKey::tab());
+  EXPECT_EQ(focused(), "top");
+  host.pressKey(LogicalKey::tab());
+  EXPECT_EQ(focused(), "bottom");
+}
+
+TEST_F(FocusTest, AutofocusAndFocusChangeCallbacks) {
+  host.pumpWidget(make<Row>({.children = {box("a"), box("b", true)}}));
+  host.pump();
+  EXPECT_EQ(focused(), "b");
+  host.pressKey(LogicalKey::tab());
+  EXPECT_EQ(log, (std::vector<std::string>{"b in", "b out", "a in"}));
+}
+
+TEST_F(FocusTest, KeysBubbleFromTheFocusedNodeUntilHandled) {
+  auto handler = [this](std::string name, KeyEventResult result) {
+    return [this, name, result](FocusNode&, const KeyEvent& e) {
+      log.push_back(name + " " + keyLabel(e.logicalKey) + (e.type == KeyEventType::up ? " up" : " down"));
+      return result;
+    };
+  };
+  FocusNode inner("inner");
+  host.pumpWidget(make<Focus>({
+      .onKeyEvent = handler("outer", KeyEventResult::handled),
+      .child = make<Focus>({
+          .onKeyEvent = handler("middle", KeyEventResult::ignored),
+          .child = make<Focus>({.focusNode = &inner,
+                                .onKeyEvent = [this](FocusNode&, const KeyEvent& e) {
+                                  log.push_back("inner " + keyLabel(e.logicalKey));
+                                  return e.logicalKey == LogicalKey::character('a') ? KeyEventResult::handled
+                                                                                     : KeyEventResult::ignored;
+                                },
+                                .child = make<SizedBox>({.width = 10.0, .height = 10.0})}),
+      }),
+  }));
+  inner.requestFocus();
+  EXPECT_TRUE(host.sendKeyDown(LogicalKey::character('a'), {}, "a"));
+  EXPECT_TRUE(host.sendKeyDown(LogicalKey::arrowUp()));
+  EXPECT_EQ(log, (std::vector<std::string>{"inner A", "inner Arrow Up", "middle Arrow Up down", "outer Arrow Up down"}));
+  EXPECT_TRUE(host.view().focus().keyboard().isPressed(LogicalKey::arrowUp()));
+  host.sendKeyUp(LogicalKey::arrowUp());
+  EXPECT_FALSE(host.view().focus().keyboard().isPressed(LogicalKey::arrowUp()));
+}
+
+TEST_F(FocusTest, EnterAndSpaceActivateEscapeDismisses) {
+  FocusNode node("button");
+  host.pumpWidget(make<Actions>({
+      .actions = {Actions::on<DismissIntent>([this] { log.push_back("dismiss"); })},
+      .child = make<Actions>({
+          .actions = {Actions::on<ActivateIntent>([this] { log.push_back("activate"); })},
+          .child = make<Focus>({.focusNode = &node, .child = make<SizedBox>({.width = 10.0, .height = 10.0})}),
+      }),
+  }));
+  node.requestFocus();
+  EXPECT_TRUE(host.pressKey(LogicalKey::enter()));
+  EXPECT_TRUE(host.pressKey(LogicalKey::space(), {}, " "));
+  EXPECT_TRUE(host.pressKey(LogicalKey::escape()));
+  EXPECT_FALSE(host.pressKey(LogicalKey::enter(), {.control = true}));  // not a binding
+  EXPECT_EQ(log, (std::vector<std::string>{"activate", "activate", "dismiss"}));
+}
+
+TEST_F(FocusTest, ShortcutsBindKeysToIntentsForTheirSubtree) {
+  FocusNode node("field");
+  host.pumpWidget(make<Shortcuts>({
+      .shortcuts = {{{.trigger = LogicalKey::character('s'), .control = true}, std::make_shared<const ActivateIntent>()}},
+      .child = make<Actions>({
+          .actions = {Actions::on<ActivateIntent>([this] { log.push_back("save"); })},
+          .child = make<Focus>({.focusNode = &node, .child = make<SizedBox>({.width = 10.0, .height = 10.0})}),
+      }),
+  }));
+  node.requestFocus();
+  EXPECT_TRUE(host.pressKey(LogicalKey::character('s'), {.control = true}));
+  EXPECT_FALSE(host.pressKey(LogicalKey::character('s'), {.shift = true, .control = true}));
+  EXPECT_EQ(log, (std::vector<std::string>{"save"}));
+}
+
+TEST_F(FocusTest, ScopesKeepTraversalInsideAndRestoreTheirLastFocus) {
+  FocusScopeNode scope("dialog");
+  host.pumpWidget(make<Column>({.children = {
+                                    box("outside"),
+                                    make<FocusScope>({.focusNode = &scope,
+                                                      .child = make<Row>({.children = {box("x"), box("y")}})}),
+                                }}));
+  scope.requestFocus();  // nothing focused inside yet: the scope itself
+  host.pressKey(LogicalKey::tab());
+  EXPECT_EQ(focused(), "x");
+  host.pressKey(LogicalKey::tab());
+  host.pressKey(LogicalKey::tab());
+  EXPECT_EQ(focused(), "x");  // wrapped inside the scope
+  host.pressKey(LogicalKey::tab());
+  EXPECT_EQ(focused(), "y");
+  host.view().focus().rootScope().requestFocus();
+  EXPECT_EQ(focused(), "y");  // the root scope goes back to its last focus
+  scope.requestFocus();
+  EXPECT_EQ(focused(), "y");
+}
+
+TEST_F(FocusTest, RemovingTheFocusedWidgetMovesFocusToItsScope) {
+  host.pumpWidget(make<Row>({.children = {box("a", true), box("b")}}));
+  host.pump();
+  EXPECT_EQ(focused(), "a");
+  log.clear();
+  host.pumpWidget(make<Row>({.children = {box("b")}}));
+  EXPECT_EQ(focused(), "root");
+  EXPECT_TRUE(log.empty());  // the leaving widget is not called back
+  host.pressKey(LogicalKey::tab());
+  EXPECT_EQ(focused(), "b");
+}
+
+TEST_F(FocusTest, HighlightModeFollowsTheLastInput) {
+  host.pumpWidget(box("a"));
+  FocusManager& focus = host.view().focus();
+  EXPECT_EQ(focus.highlightMode(), FocusHighlightMode::pointer);
+  host.pressKey(LogicalKey::tab());
+  EXPECT_EQ(focus.highlightMode(), FocusHighlightMode::keyboard);
+  host.tapAt({10, 10});
+  EXPECT_EQ(focus.highlightMode(), FocusHighlightMode::pointer);
+  host.pressKey(LogicalKey{Qt::Key_Shift});  // a modifier alone changes nothing
+  EXPECT_EQ(focus.highlightMode(), FocusHighlightMode::pointer);
+}
+
+TEST(KeyLabels, ReadableNames) {
+  struct Case {
+    LogicalKey key;
+    const char* label;
+  };
+  const Case cases[] = {
+      {LogicalKey::character('a'), "A"}, {LogicalKey::character('7'), "7"},   {LogicalKey::enter(), "Enter"},
+      {LogicalKey::arrowUp(), "Arrow Up"}, {LogicalKey::escape(), "Escape"}, {LogicalKey::space(), " "},
+      {LogicalKey::shiftLeft(), "Shift Left"}, {LogicalKey::controlRight(), "Control Right"},
+      {LogicalKey{Qt::Key_F5}, "F5"},     {LogicalKey{Qt::Key_PageDown}, "Page Down"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(keyLabel(c.key), c.label);
+  EXPECT_EQ(LogicalKey::shiftLeft().synonym(), LogicalKey{Qt::Key_Shift});
+  EXPECT_TRUE(LogicalKey::altRight().isModifier());
+}
+
+}  // namespace
+}  // namespace ui
