@@ -1,0 +1,80 @@
+// Method calls from the backend: round trips, unknown controls, failures,
+// answers in completion order, and the request's time-out.
+#include "backend_session_fixture.h"
+
+#include "tundel/models/control_error.h"
+
+#include <QTimer>
+
+#include <QCoroSignal>
+#include <QCoroTask>
+
+#include <gtest/gtest.h>
+
+namespace tundel::backend_test {
+namespace {
+
+using transport_test::spinUntil;
+
+class TundelBackendInvoke : public RunningSession {};
+
+TEST_F(TundelBackendInvoke, AnswersWithTheHandlersResultOrError) {
+  control(11)->addInvokeMethodListener([](std::string name, Value args) -> QCoro::Task<Value> {
+    if (name == "double") co_return Value(args["x"].toInt() * 2);
+    throw ControlError("Unknown Text method: " + name);
+  });
+  struct Case {
+    const char* request;
+    Value result;
+    Value error;
+  };
+  const std::vector<Case> cases = {
+      {R"({"control_id": 11, "name": "double", "args": {"x": 21}})", Value(42), Value()},
+      {R"({"control_id": 11, "name": "explode"})", Value(), Value("Unknown Text method: explode")},
+      {R"({"control_id": 999, "name": "focus"})", Value(), Value("Calling focus method of inexistent control: 999")},
+      // No handler on control 12, and no time to wait for one.
+      {R"({"control_id": 12, "name": "focus", "timeout": 0})", Value(),
+       Value("Timeout waiting for invoke method listener for Text(12).focus")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.request);
+    const Value callId = backend.ok("invoke", c.request);
+    const Value response = backend.ok("expect_response", R"({"call_id": ")" + callId.toString() + "\"}");
+    EXPECT_EQ(keysOf(response), (std::vector<std::string>{"control_id", "call_id", "result", "error"}));
+    EXPECT_EQ(response["result"], c.result);
+    EXPECT_EQ(response["error"], c.error);
+  }
+}
+
+TEST_F(TundelBackendInvoke, ACallWaitsForTheFirstHandler) {
+  const Value callId = backend.ok("invoke", R"({"control_id": 12, "name": "focus", "timeout": 30})");
+  ASSERT_TRUE(spinUntil([&] { return debug.contains("Text(12).focus(null)"); }));
+  control(12)->addInvokeMethodListener([](std::string, Value) -> QCoro::Task<Value> { co_return Value("focused"); });
+  const Value response = backend.ok("expect_response", R"({"call_id": ")" + callId.toString() + "\"}");
+  EXPECT_EQ(response["result"], Value("focused"));
+}
+
+TEST_F(TundelBackendInvoke, AnswersGoOutAsCallsComplete) {
+  QTimer gate;  // the slow call finishes when the test starts it
+  gate.setSingleShot(true);
+  control(11)->addInvokeMethodListener([&gate](std::string, Value) -> QCoro::Task<Value> {
+    co_await qCoro(&gate, &QTimer::timeout);
+    co_return Value("slow");
+  });
+  control(12)->addInvokeMethodListener([](std::string, Value) -> QCoro::Task<Value> { co_return Value("fast"); });
+
+  backend.ok("invoke", R"({"control_id": 11, "name": "run", "call_id": "first"})");
+  backend.ok("invoke", R"({"control_id": 12, "name": "run", "call_id": "second"})");
+  EXPECT_EQ(backend.ok("expect_response", R"({"call_id": "second"})")["result"], Value("fast"));
+  gate.start(0);
+  EXPECT_EQ(backend.ok("expect_response", R"({"call_id": "first"})")["result"], Value("slow"));
+
+  std::vector<std::string> order;
+  for (const Value& item : *backend.ok("log").asList()) {
+    if (item["action"].toString() == "invoke_method") order.push_back(item["body"]["call_id"].toString());
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"second", "first"}));
+}
+
+}  // namespace
+}  // namespace tundel::backend_test

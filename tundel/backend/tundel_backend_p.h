@@ -1,0 +1,25 @@
+// The session's asynchronous steps. Each holds the session only weakly
+// across its suspensions, so disposing or destroying the session while one
+// waits is safe. Internal to tundel/backend.
+#pragma once
+
+#include "tundel/backend/tundel_backend.h"
+#include "tundel/protocol/message_bodies.h"
+
+#include <string>
+
+namespace tundel {
+
+struct SessionCoroutines {
+  static QCoro::Task<> connect(std::weak_ptr<TundelBackend> weak);
+  static QCoro::Task<> invoke(std::weak_ptr<TundelBackend> weak, InvokeMethodRequestBody request);
+  static QCoro::Task<> updatePageSize(std::weak_ptr<TundelBackend> weak, ui::Size size, ControlRef control);
+};
+
+// Writes one line to the debug sink.
+void sessionPrint(const std::string& line);
+
+// A number as the diagnostics show it: integral values without a fraction.
+std::string numberText(double value);
+
+}  // namespace tundel

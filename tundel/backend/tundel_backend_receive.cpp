@@ -1,0 +1,148 @@
+// What arrives from the backend: packets, then messages by action. Nothing
+// that arrives may end the session: undecodable packets, unknown ids and
+// failing handlers are printed and dropped.
+#include "tundel/backend/tundel_backend.h"
+
+#include "tundel/backend/tundel_backend_p.h"
+#include "tundel/protocol/message_bodies.h"
+#include "tundel/protocol/packet.h"
+#include "tundel/transport/data_channel_muxed.h"
+#include "ui/foundation/debug_print.h"
+
+#include <QtEndian>
+
+#include <chrono>
+#include <cstdio>
+
+namespace tundel {
+
+void TundelBackend::onPacket(uint64_t generation, const QByteArray& packet) {
+  // A packet still in flight from a channel that has been replaced.
+  if (generation != channelGeneration_ || disposed_) return;
+  if (packet.isEmpty()) {
+    sessionPrint("Dropping empty packet");
+    return;
+  }
+  const auto type = static_cast<uint8_t>(packet[0]);
+  if (type == static_cast<uint8_t>(PacketType::message)) {
+    std::optional<Message> message;
+    try {
+      message = decodeMessagePacket(packet);
+    } catch (const std::exception& e) {
+      sessionPrint(std::string("Dropping undecodable message: ") + e.what());
+      return;
+    }
+    onMessage(*message);
+  } else if (type == static_cast<uint8_t>(PacketType::dataFrame)) {
+    deliverFrame(packet);
+  } else {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "%x", type);
+    sessionPrint(std::string("Dropping packet with unknown type byte 0x") + hex);
+  }
+}
+
+void TundelBackend::deliverFrame(const QByteArray& packet) {
+  if (packet.size() < 5) {
+    sessionPrint("Dropping malformed data channel frame (len=" + std::to_string(packet.size()) + ")");
+    return;
+  }
+  const uint32_t id = qFromLittleEndian<quint32>(packet.constData() + 1);
+  auto it = dataChannels_.find(id);
+  if (it == dataChannels_.end()) return;
+  std::shared_ptr<ProtocolMuxedDataChannel> channel = it->second.lock();
+  if (!channel) {
+    // Its owner dropped it without closing it.
+    dataChannels_.erase(it);
+    return;
+  }
+  channel->deliver(packet.mid(5));
+}
+
+void TundelBackend::onMessage(const Message& message) {
+  sessionPrint("Received message: " + Value(message.toList()).debugString());
+  try {
+    switch (actionIndex(message.action)) {
+      case actionIndex(MessageAction::registerClient): onClientRegistered(message.body); break;
+      case actionIndex(MessageAction::patchControl): onPatchControl(message.body); break;
+      case actionIndex(MessageAction::invokeControlMethod): onInvokeMethod(message.body); break;
+      case actionIndex(MessageAction::sessionCrashed): onSessionCrashed(message.body); break;
+      case actionIndex(MessageAction::pythonOutput): onPythonOutput(message.body); break;
+      default: break;  // control events and updates only go the other way
+    }
+  } catch (const std::exception& e) {
+    sessionPrint("Error handling " + toString(message.action) + ": " + e.what());
+  }
+}
+
+void TundelBackend::onPatchControl(const ValueMap& body) {
+  if (idleWaiter_) restartIdleTimer();
+  const PatchControlRequestBody request = PatchControlRequestBody::fromJson(body);
+  ControlRef control = controlsIndex().get(request.id);
+  if (!control) {
+    ui::printLine("Tundel: dropped a patch for unknown control " + std::to_string(request.id) +
+                  " - the client is out of sync with the server and needs a reload.");
+    return;
+  }
+  control->applyPatch(Value(request.patch));
+}
+
+void TundelBackend::onInvokeMethod(const ValueMap& body) {
+  // Each call runs on its own; answers go out as calls complete.
+  SessionCoroutines::invoke(weak(), InvokeMethodRequestBody::fromJson(body));
+}
+
+QCoro::Task<> SessionCoroutines::invoke(std::weak_ptr<TundelBackend> weak, InvokeMethodRequestBody request) {
+  ControlRef control;
+  if (auto self = weak.lock()) control = self->controlsIndex().get(request.controlId);
+  Value result;
+  std::optional<std::string> error;
+  if (!control) {
+    error = "Calling " + request.name + " method of inexistent control: " + std::to_string(request.controlId);
+  } else {
+    auto call = control->invokeMethod(request.name, request.args,
+                                      std::chrono::milliseconds(request.timeout.milliseconds()));
+    // The call holds the control weakly; so do we while it runs.
+    control.reset();
+    try {
+      result = co_await std::move(call);
+    } catch (const std::exception& e) {
+      error = e.what();
+    } catch (...) {
+      error = "Unknown error";
+    }
+    if (error) result = Value();
+  }
+  auto self = weak.lock();
+  if (!self || self->disposed_) co_return;
+  const InvokeMethodResponseBody response{request.controlId, request.callId, std::move(result), std::move(error)};
+  self->send(Message{MessageAction::invokeControlMethod, response.toMap()});
+}
+
+void TundelBackend::onPythonOutput(const ValueMap& body) {
+  const PythonOutputBody output = PythonOutputBody::fromJson(body);
+  if (controlId_) {
+    if (TundelBackend* parent = parentIfAlive()) {
+      if (ControlRef host = parent->controlsIndex().get(*controlId_)) {
+        parent->triggerControlEvent(*host, "python_output",
+                                    ValueMap{{"text", output.text}, {"is_stderr", output.isStderr}});
+      }
+      return;
+    }
+  }
+  std::string text = output.text;
+  if (text.ends_with('\n')) text.pop_back();
+  ui::printLine(output.isStderr ? "[stderr] " + text : text);
+}
+
+void TundelBackend::onSessionCrashed(const ValueMap& body) {
+  const SessionCrashedBody crash = SessionCrashedBody::fromJson(body);
+  error_ = crash.message;
+  notifyListeners();
+  if (controlId_ && parentIfAlive()) {
+    if (options_.errorsHandler) options_.errorsHandler->setError(crash.message);
+    failIdleWait(crash.message);
+  }
+}
+
+}  // namespace tundel
