@@ -15,6 +15,7 @@ std::unordered_set<const FocusNode*>& liveNodes() {
 }  // namespace
 
 bool focusNodeIsAlive(const FocusNode* node) { return liveNodes().count(node) != 0; }
+bool FocusNode::isAlive(const FocusNode* node) { return focusNodeIsAlive(node); }
 
 FocusNode::FocusNode(std::string debugLabel) : debugLabel_(std::move(debugLabel)) { liveNodes().insert(this); }
 

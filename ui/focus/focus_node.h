@@ -56,6 +56,9 @@ class FocusNode : public ChangeNotifier {
   // Moves this node under `parent` (null detaches it, dropping its focus).
   void reparent(FocusNode* parent);
   bool isAncestorOf(const FocusNode& node) const;
+  // Whether `node` still exists (UI thread only): a widget given a node by
+  // its caller checks this before touching it at disposal.
+  static bool isAlive(const FocusNode* node);
 
   // The node's global rect (from its widget's render box) for traversal.
   void setRectGetter(std::function<std::optional<Rect>()> fn) { rectGetter_ = std::move(fn); }

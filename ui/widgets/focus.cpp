@@ -55,9 +55,9 @@ class FocusState final : public State<Focus> {
   void didUpdateWidget(const Focus& old) override {
     if (old.props.focusNode != widget().props.focusNode) {
       FocusNode* previous = old.props.focusNode ? old.props.focusNode : owned_.get();
-      if (previous && listening_) previous->removeListener(listener_);
+      if (previous && listening_ && FocusNode::isAlive(previous)) previous->removeListener(listener_);
       listening_ = false;
-      if (old.props.focusNode) {
+      if (old.props.focusNode && FocusNode::isAlive(old.props.focusNode)) {
         old.props.focusNode->onKeyEvent = nullptr;
         old.props.focusNode->reparent(nullptr);
       }
@@ -66,6 +66,7 @@ class FocusState final : public State<Focus> {
 
   void dispose() override {
     *alive_ = false;
+    if (widget().props.focusNode && !FocusNode::isAlive(widget().props.focusNode)) return;  // caller freed it
     FocusNode& n = node();
     if (listening_) n.removeListener(listener_);
     n.onKeyEvent = nullptr;
