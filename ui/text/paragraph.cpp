@@ -52,6 +52,12 @@ std::pair<double, double> lineBoxOf(const QFontMetricsF& fm, double fontPx, std:
 
 }  // namespace
 
+namespace {
+long gLayouts = 0;
+}  // namespace
+
+long Paragraph::layoutCount() { return gLayouts; }
+
 Paragraph::Paragraph() : layout_(std::make_unique<QTextLayout>()) {}
 Paragraph::~Paragraph() = default;
 
@@ -121,6 +127,7 @@ void Paragraph::prepareLayout() {
 void Paragraph::layout(double minWidth, double maxWidth) {
   if (!dirty_ && minWidth == lastMin_ && maxWidth == lastMax_) return;
   prepareLayout();
+  ++gLayouts;
   lastMin_ = minWidth;
   lastMax_ = maxWidth;
   const double wrap = std::isfinite(maxWidth) ? std::max(0.0, maxWidth) : kUnbounded;

@@ -141,6 +141,10 @@ class Paragraph {
 
   void paint(QPainter& painter, Offset offset, const ParagraphPaintExtras& extras = {}) const;
 
+  // Line layouts run since start (every paragraph); lets tests and
+  // benchmarks see which changes relayout.
+  static long layoutCount();
+
  private:
   struct Run {
     int start;

@@ -89,8 +89,10 @@ class ParagraphPainter {
       const LineMetrics& m = para_.lines_[i];
       const Paragraph::LineView v = para_.view(i);
       for (const Paragraph::Run& r : para_.runs_) {
-        const int s = std::max(r.start, m.start), e = std::min(r.end, m.end);
-        if (s >= e || s >= v.limit) continue;
+        // A truncated line shows more than the wrapped line held.
+        const int lineEnd = v.ellipsis ? v.limit : m.end;
+        const int s = std::max(r.start, m.start), e = std::min(r.end, lineEnd);
+        if (s >= e) continue;
         const int ls = v.toLocal(s), le = v.toLocal(e);
         if (ls >= le) continue;
         add(out, r, v.line, ls, le, i);

@@ -77,6 +77,27 @@ TEST(Paragraph, MaxLinesWithEllipsisTruncatesTheLastLine) {
   EXPECT_TRUE(last.endsWith(QChar(0x2026))) << last.toStdString();
   EXPECT_TRUE(last.startsWith("gamma")) << last.toStdString();
   EXPECT_LE(p->lines()[1].width, w + 0.01);
+  // Every kept character is painted: the ink reaches the ellipsis.
+  QImage image(QSize(int(w) + 20, int(p->height()) + 4), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    p->paint(painter, {0, 0});
+  }
+  const LineMetrics& m = p->lines()[1];
+  int lastInk = -1, firstGapAfterInk = 0, gap = 0;
+  for (int x = 0; x < image.width(); ++x) {
+    bool ink = false;
+    for (int y = int(m.top); y < int(m.top + m.height); ++y) ink = ink || image.pixelColor(x, y).lightness() < 160;
+    if (ink) {
+      if (lastInk >= 0) firstGapAfterInk = std::max(firstGapAfterInk, gap);
+      lastInk = x;
+      gap = 0;
+    } else {
+      ++gap;
+    }
+  }
+  EXPECT_LT(firstGapAfterInk, 12);  // no hole where characters went missing
 }
 
 TEST(Paragraph, MaxLinesWithoutEllipsisJustStops) {
