@@ -1,9 +1,9 @@
 #include "tundel/utils/borders.h"
-#include "tundel/utils/colors.h"
-
-#include "tests/tundel/models/model_test_support.h"
 
 #include <gtest/gtest.h>
+
+#include "tests/tundel/models/model_test_support.h"
+#include "tundel/utils/colors.h"
 
 namespace tundel {
 namespace {
@@ -93,8 +93,8 @@ TEST(BorderDecoders, LegacyInputBorders) {
        BorderSide::none()},
       {R"({"_c": "TextField", "_i": 3, "border_color": "red", "focused_border_width": 3})",
        BorderSide{.color = Color(0xFFF44336)}, BorderSide{.color = Color(0xFFF44336), .width = 3}},
-      {R"({"_c": "TextField", "_i": 4, "border_width": 2, "focused_border_color": "blue"})",
-       BorderSide{.width = 2}, BorderSide{.color = Color(0xFF2196F3), .width = 2}},
+      {R"({"_c": "TextField", "_i": 4, "border_width": 2, "focused_border_color": "blue"})", BorderSide{.width = 2},
+       BorderSide{.color = Color(0xFF2196F3), .width = 2}},
   };
   for (const auto& c : cases) {
     auto sides = getLegacyBorderSides(*session.build(c.json), &theme);

@@ -1,11 +1,11 @@
-#include "tundel/utils/color_tables.h"
 #include "tundel/utils/colors.h"
-
-#include "tests/tundel/models/model_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+
+#include "tests/tundel/models/model_test_support.h"
+#include "tundel/utils/color_tables.h"
 
 namespace tundel {
 namespace {
@@ -35,12 +35,14 @@ TEST(ColorGrammar, HexadecimalFormsAndOpacity) {
     const char* text;
     uint32_t expected;  // kDefault when the text names no colour
   } cases[] = {
-      {"#f00", 0xFFFF0000},       {"#F00", 0xFFFF0000},     {"#8f00", 0x88FF0000},    {"#00ff00", 0xFF00FF00},
-      {"#8000ff00", 0x8000FF00},  {"0xFF00FF00", 0xFF00FF00}, {"0x00ff00", 0xFF00FF00}, {"#12345", kDefault.value()},
-      {"#1234567", kDefault.value()}, {"#ggg", kDefault.value()}, {"#", kDefault.value()},
-      {"0X00ff00", kDefault.value()}, {"#-0f", kDefault.value()}, {"#f00,0.5", 0x80FF0000},
-      {"#f00,0", 0x00FF0000},     {"#f00,2", 0xFFFF0000},   {"#f00,-1", 0x00FF0000},  {"#f00,abc", 0xFFFF0000},
-      {"#f00,nan", 0xFFFF0000},   {"#f00, 0.5", 0x80FF0000}, {"", kDefault.value()},  {",0.5", kDefault.value()},
+      {"#f00", 0xFFFF0000},       {"#F00", 0xFFFF0000},         {"#8f00", 0x88FF0000},
+      {"#00ff00", 0xFF00FF00},    {"#8000ff00", 0x8000FF00},    {"0xFF00FF00", 0xFF00FF00},
+      {"0x00ff00", 0xFF00FF00},   {"#12345", kDefault.value()}, {"#1234567", kDefault.value()},
+      {"#ggg", kDefault.value()}, {"#", kDefault.value()},      {"0X00ff00", kDefault.value()},
+      {"#-0f", kDefault.value()}, {"#f00,0.5", 0x80FF0000},     {"#f00,0", 0x00FF0000},
+      {"#f00,2", 0xFFFF0000},     {"#f00,-1", 0x00FF0000},      {"#f00,abc", 0xFFFF0000},
+      {"#f00,nan", 0xFFFF0000},   {"#f00, 0.5", 0x80FF0000},    {"", kDefault.value()},
+      {",0.5", kDefault.value()},
   };
   for (const auto& c : cases) EXPECT_EQ(colorFromString(nullptr, c.text, kDefault), Color(c.expected)) << c.text;
 }
@@ -50,18 +52,38 @@ TEST(ColorGrammar, NamedColoursAndShades) {
     const char* text;
     uint32_t expected;
   } cases[] = {
-      {"red", 0xFFF44336},          {"RED", 0xFFF44336},          {"red700", 0xFFD32F2F},
-      {"red5", 0xFFF44336},         {"red50", 0xFFFFEBEE},        {"red,0.5", 0x80F44336},
-      {"blue200", 0xFF90CAF9},      {"grey350", 0xFFD6D6D6},      {"grey850", 0xFF303030},
-      {"bluegrey", 0xFF607D8B},     {"white54", 0x8AFFFFFF},      {"white", 0xFFFFFFFF},
-      {"black87", 0xDD000000},      {"Transparent", 0x00000000},  {"BLUEACCENT", 0xFF448AFF},
-      {"blueaccent400", 0xFF2979FF}, {"redaccent50", 0xFFFF5252}, {"systemBlue", 0xFF007AFF},
-      {"activeblue", 0xFF007AFF},   {"destructivered", 0xFFFF3B30}, {"inactivegray", 0xFF999999},
-      {"systemgrey2", 0xFFAEAEB2},  {"systemgrey6", 0xFFF2F2F7},  {"cupertinowhite", 0xFFFFFFFF},
+      {"red", 0xFFF44336},
+      {"RED", 0xFFF44336},
+      {"red700", 0xFFD32F2F},
+      {"red5", 0xFFF44336},
+      {"red50", 0xFFFFEBEE},
+      {"red,0.5", 0x80F44336},
+      {"blue200", 0xFF90CAF9},
+      {"grey350", 0xFFD6D6D6},
+      {"grey850", 0xFF303030},
+      {"bluegrey", 0xFF607D8B},
+      {"white54", 0x8AFFFFFF},
+      {"white", 0xFFFFFFFF},
+      {"black87", 0xDD000000},
+      {"Transparent", 0x00000000},
+      {"BLUEACCENT", 0xFF448AFF},
+      {"blueaccent400", 0xFF2979FF},
+      {"redaccent50", 0xFFFF5252},
+      {"systemBlue", 0xFF007AFF},
+      {"activeblue", 0xFF007AFF},
+      {"destructivered", 0xFFFF3B30},
+      {"inactivegray", 0xFF999999},
+      {"systemgrey2", 0xFFAEAEB2},
+      {"systemgrey6", 0xFFF2F2F7},
+      {"cupertinowhite", 0xFFFFFFFF},
       {"red99999999999", 0xFFF44336},
       {"primary", kDefault.value()},  // no theme: roles name nothing
-      {"white55", kDefault.value()},  {"nosuchcolour", kDefault.value()}, {"red-500", kDefault.value()},
-      {"700red", kDefault.value()},   {"red 500", kDefault.value()},      {"rouge", kDefault.value()},
+      {"white55", kDefault.value()},
+      {"nosuchcolour", kDefault.value()},
+      {"red-500", kDefault.value()},
+      {"700red", kDefault.value()},
+      {"red 500", kDefault.value()},
+      {"rouge", kDefault.value()},
   };
   for (const auto& c : cases) EXPECT_EQ(colorFromString(nullptr, c.text, kDefault), Color(c.expected)) << c.text;
 }
@@ -76,12 +98,20 @@ TEST(ColorGrammar, ThemeRolesComeFirstAndFallBack) {
     const char* text;
     uint32_t expected;
   } cases[] = {
-      {"primary", 0xFF112233},          {"Primary40", 0xFF112233},      {"primary,0.5", 0x80112233},
-      {"errorContainer", 0xFFAA0000},   {"outline", 0xFF00AA00},        {"outlineVariant", 0xFF00AA00},
-      {"shadow", 0xFF000000},           {"scrim", 0xFF000000},          {"onSurfaceVariant", 0xFF0000AA},
-      {"inverseSurface", 0xFF0000AA},   {"onInverseSurface", 0xFFEEEEEE},
+      {"primary", 0xFF112233},
+      {"Primary40", 0xFF112233},
+      {"primary,0.5", 0x80112233},
+      {"errorContainer", 0xFFAA0000},
+      {"outline", 0xFF00AA00},
+      {"outlineVariant", 0xFF00AA00},
+      {"shadow", 0xFF000000},
+      {"scrim", 0xFF000000},
+      {"onSurfaceVariant", 0xFF0000AA},
+      {"inverseSurface", 0xFF0000AA},
+      {"onInverseSurface", 0xFFEEEEEE},
       {"secondary", kDefault.value()},  // unset, no fallback
-      {"red", 0xFFF44336},              {"onbackground", kDefault.value()},
+      {"red", 0xFFF44336},
+      {"onbackground", kDefault.value()},
   };
   for (const auto& c : cases) EXPECT_EQ(colorFromString(&theme, c.text, kDefault), Color(c.expected)) << c.text;
 }

@@ -1,13 +1,12 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/tundel/models/model_test_support.h"
 #include "tundel/utils/box_decoration.h"
 #include "tundel/utils/decode_error.h"
 #include "tundel/utils/gradients.h"
 #include "tundel/utils/shadows.h"
-
-#include "tests/tundel/models/model_test_support.h"
-
-#include <gtest/gtest.h>
-
-#include <cmath>
 
 namespace tundel {
 namespace {
@@ -51,9 +50,9 @@ TEST(GradientDecoders, KindsAndTheirDefaults) {
 }
 
 TEST(GradientDecoders, BadColoursFailTheDecoding) {
-  for (const char* json : {R"({"_type": "linear", "colors": ["red", "nocolour"]})",
-                           R"({"_type": "linear", "colors": "red"})", R"({"_type": "sweep"})",
-                           R"({"_type": "radial", "colors": ["red", 5]})"})
+  for (const char* json :
+       {R"({"_type": "linear", "colors": ["red", "nocolour"]})", R"({"_type": "linear", "colors": "red"})",
+        R"({"_type": "sweep"})", R"({"_type": "radial", "colors": ["red", 5]})"})
     EXPECT_THROW(parseGradient(wire(json), nullptr), DecodeError) << json;
 }
 
@@ -110,11 +109,12 @@ TEST(GradientDecoders, RotationMatrixTurnsAboutTheBoxCentre) {
 TEST(ShadowDecoders, OneMapOrAList) {
   const ui::BoxShadow plain{};
   EXPECT_EQ(parseBoxShadow(wire("{}"), nullptr), plain);
-  EXPECT_EQ(parseBoxShadow(wire(R"({"color": "red", "offset": [2, 3], "blur_radius": 4, "spread_radius": -1,
+  EXPECT_EQ(
+      parseBoxShadow(wire(R"({"color": "red", "offset": [2, 3], "blur_radius": 4, "spread_radius": -1,
       "blur_style": "outer"})"),
-                           nullptr),
-            (ui::BoxShadow{.color = kRed, .offset = {2, 3}, .blurRadius = 4, .spreadRadius = -1,
-                           .blurStyle = ui::BlurStyle::outer}));
+                     nullptr),
+      (ui::BoxShadow{
+          .color = kRed, .offset = {2, 3}, .blurRadius = 4, .spreadRadius = -1, .blurStyle = ui::BlurStyle::outer}));
   EXPECT_EQ(parseBoxShadows(wire(R"({"blur_radius": 2})"), nullptr).size(), 1u);
   EXPECT_EQ(parseBoxShadows(wire(R"([{"blur_radius": 2}, 7, {}])"), nullptr).size(), 2u);
   EXPECT_TRUE(parseBoxShadows(wire("\"x\""), nullptr).empty());

@@ -1,11 +1,10 @@
+#include <gtest/gtest.h>
+
+#include "tests/tundel/models/model_test_support.h"
 #include "tundel/utils/layout_enums.h"
 #include "tundel/utils/painting_enums.h"
 #include "tundel/utils/text_enums.h"
 #include "tundel/utils/widget_enums.h"
-
-#include "tests/tundel/models/model_test_support.h"
-
-#include <gtest/gtest.h>
 
 namespace tundel {
 namespace {

@@ -1,10 +1,9 @@
+#include <gtest/gtest.h>
+
+#include "tests/tundel/models/model_test_support.h"
 #include "tundel/utils/alignment.h"
 #include "tundel/utils/decode_error.h"
 #include "tundel/utils/edge_insets.h"
-
-#include "tests/tundel/models/model_test_support.h"
-
-#include <gtest/gtest.h>
 
 namespace tundel {
 namespace {

@@ -1,13 +1,13 @@
-#include "tundel/utils/durations.h"
 #include "tundel/utils/numbers.h"
-
-#include "tests/tundel/models/model_test_support.h"
-#include "tundel/models/control_error.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+
+#include "tests/tundel/models/model_test_support.h"
+#include "tundel/models/control_error.h"
+#include "tundel/utils/durations.h"
 
 namespace tundel {
 namespace {
@@ -21,9 +21,9 @@ struct IntCase {
 
 TEST(NumberDecoders, ParseIntReadsNumbersAndDecimalText) {
   const IntCase cases[] = {
-      {"3", 3},          {"3.9", 3},        {"-3.9", -3},        {"\"12\"", 12},   {"\" 12 \"", 12},
-      {"\"-4\"", -4},    {"\"12.5\"", 7},   {"\"0x10\"", 7},     {"\"\"", 7},      {"null", 7},
-      {"true", 7},       {"[1]", 7},        {"{\"a\": 1}", 7},   {"1e300", 7},     {"\"99999999999999999999\"", 7},
+      {"3", 3},       {"3.9", 3},      {"-3.9", -3},      {"\"12\"", 12}, {"\" 12 \"", 12},
+      {"\"-4\"", -4}, {"\"12.5\"", 7}, {"\"0x10\"", 7},   {"\"\"", 7},    {"null", 7},
+      {"true", 7},    {"[1]", 7},      {"{\"a\": 1}", 7}, {"1e300", 7},   {"\"99999999999999999999\"", 7},
   };
   for (const auto& c : cases) EXPECT_EQ(parseInt(wire(c.json), int64_t(7)), c.expected) << c.json;
   EXPECT_EQ(parseInt(Value(std::nan(""))), std::nullopt);
@@ -36,9 +36,8 @@ TEST(NumberDecoders, ParseDoubleReadsNumbersInfinityAndText) {
     const char* json;
     double expected;  // with default -1
   } cases[] = {
-      {"2", 2},         {"2.5", 2.5},     {"\"INF\"", inf}, {"\"inf\"", inf}, {"\"1e3\"", 1000},
-      {"\"-0.25\"", -0.25}, {"\"+3\"", 3}, {"true", -1},    {"null", -1},     {"\"abc\"", -1},
-      {"\"1.5px\"", -1}, {"[]", -1},
+      {"2", 2},      {"2.5", 2.5}, {"\"INF\"", inf}, {"\"inf\"", inf}, {"\"1e3\"", 1000}, {"\"-0.25\"", -0.25},
+      {"\"+3\"", 3}, {"true", -1}, {"null", -1},     {"\"abc\"", -1},  {"\"1.5px\"", -1}, {"[]", -1},
   };
   for (const auto& c : cases) EXPECT_EQ(parseDouble(wire(c.json), -1.0), c.expected) << c.json;
 }
@@ -48,7 +47,7 @@ TEST(NumberDecoders, ParseBoolIsTrueOnlyForTrueText) {
     const char* json;
     std::optional<bool> expected;  // without default
   } cases[] = {
-      {"true", true}, {"false", false}, {"\"True\"", true}, {"\"TRUE\"", true}, {"\"yes\"", false},
+      {"true", true}, {"false", false}, {"\"True\"", true},     {"\"TRUE\"", true}, {"\"yes\"", false},
       {"1", false},   {"0", false},     {"null", std::nullopt}, {"{}", false},
   };
   for (const auto& c : cases) EXPECT_EQ(parseBool(wire(c.json)), c.expected) << c.json;

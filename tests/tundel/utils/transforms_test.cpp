@@ -1,11 +1,11 @@
-#include "tundel/utils/decode_error.h"
 #include "tundel/utils/transforms.h"
-
-#include "tests/tundel/models/model_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "tests/tundel/models/model_test_support.h"
+#include "tundel/utils/decode_error.h"
 
 namespace tundel {
 namespace {
@@ -37,8 +37,7 @@ TEST(MatrixRecording, ConstructorsAndOperationsInOrder) {
       {R"({"ctor": {"name": "rotation_z", "args": [0.5]}})", Matrix4::rotationZ(0.5)},
       {R"({"ctor": {"name": "skew_x", "args": [0.3]}})", Matrix4::skew(0.3, 0)},
       {R"({"ctor": {"name": "skew_y", "args": [0.3]}})", Matrix4::skew(0, 0.3)},
-      {R"({"ops": [{"name": "translate", "args": [10, 20]}, {"name": "scale", "args": [2, 3]}]})",
-       translateThenScale},
+      {R"({"ops": [{"name": "translate", "args": [10, 20]}, {"name": "scale", "args": [2, 3]}]})", translateThenScale},
       {R"({"ops": [{"name": "scale", "args": [2]}]})", Matrix4::scaling(2, 2, 2)},
       {R"({"ops": [{"name": "scale"}]})", Matrix4::identity()},
       {R"({"ops": [{"name": "rotate_x", "args": [0.5]}, {"name": "rotate_y", "args": [0.25]}, 7,
