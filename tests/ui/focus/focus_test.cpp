@@ -27,7 +27,8 @@ class FocusTest : public ::testing::Test {
     return make<Focus>({.autofocus = autofocus,
                         .onFocusChange = [this, name](bool has) { log.push_back(name + (has ? " in" : " out")); },
                         .debugLabel = name,
-                        .child = make<SizedBox>({.width = w, .height = 40.0})});
+                        .child = make<SizedBox>({.width = w, .height = 40.0}),
+                        .key = ValueKey(name)});
   }
   std::string focused() {
     FocusNode* n = host.view().focus().primaryFocus();
