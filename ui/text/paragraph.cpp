@@ -72,6 +72,14 @@ StyleChange Paragraph::setText(TextSpan root) {
   if (change == StyleChange::layout) {
     prepared_ = false;
     invalidate();
+  } else if (change == StyleChange::paint && prepared_) {
+    // Colours live in Qt's formats, and new formats need the lines laid out
+    // again; the geometry stays the same.
+    layout_->setFormats(formats());
+    if (!dirty_) {
+      dirty_ = true;
+      layout(lastMin_, lastMax_);
+    }
   }
   return change;
 }
@@ -103,9 +111,37 @@ void Paragraph::flatten(const TextSpan& span, const TextStyle& inherited) {
     plain_ += t;
     QFont font = merged.toQFont(style_.textScale);
     const auto [ascent, descent] = lineBoxOf(QFontMetricsF(font), font.pixelSize(), merged.height);
-    runs_.push_back({start, int(plain_.size()), merged, &span, std::move(font), ascent, descent});
+    const bool custom = merged.foreground && !merged.foreground->shader.isNull() && !merged.foreground->shader.nativeBrush();
+    runs_.push_back({start, int(plain_.size()), merged, &span, std::move(font), ascent, descent, custom});
   }
   for (const TextSpan& c : span.children) flatten(c, merged);
+}
+
+QTextCharFormat Paragraph::formatFor(const Run& r) {
+  QTextCharFormat f;
+  f.setFont(r.font, QTextCharFormat::FontPropertiesAll);
+  const TextStyle& style = r.style;
+  if (!style.foreground) {
+    f.setForeground(style.resolvedColor().toQColor());
+    return f;
+  }
+  const Paint& paint = *style.foreground;
+  std::optional<QBrush> brush = paint.shader.isNull() ? std::optional<QBrush>(QBrush(paint.color)) : paint.shader.nativeBrush();
+  if (!brush || r.customGlyphs) {
+    f.setForeground(Qt::transparent);
+  } else if (paint.style == PaintingStyle::stroke) {
+    f.setForeground(Qt::transparent);
+    f.setTextOutline(paint.pen(*brush));
+  } else {
+    f.setForeground(*brush);
+  }
+  return f;
+}
+
+QList<QTextLayout::FormatRange> Paragraph::formats() const {
+  QList<QTextLayout::FormatRange> out;
+  for (const Run& r : runs_) out.append({r.start, r.end - r.start, formatFor(r)});
+  return out;
 }
 
 void Paragraph::prepareLayout() {
@@ -113,13 +149,7 @@ void Paragraph::prepareLayout() {
   QString text = plain_;
   text.replace(QLatin1Char('\n'), QChar::LineSeparator);
   layout_ = std::make_unique<QTextLayout>(text, runs_.empty() ? root_.style.toQFont(style_.textScale) : runs_.front().font);
-  QList<QTextLayout::FormatRange> formats;
-  for (const Run& r : runs_) {
-    QTextCharFormat f;
-    f.setFont(r.font, QTextCharFormat::FontPropertiesAll);
-    formats.append({r.start, r.end - r.start, f});
-  }
-  layout_->setFormats(formats);
+  layout_->setFormats(formats());
   layout_->setCacheEnabled(true);
   prepared_ = true;
 }
@@ -220,11 +250,7 @@ void Paragraph::ellipsize(size_t index, double width) {
   e.cut = cut;
   e.layout = std::make_unique<QTextLayout>(rest.left(cut) + kEllipsis, font);
   QList<QTextLayout::FormatRange> kept = shiftedFormats(formats, 0, cut);
-  if (const Run* r = runAt(start + std::max(0, cut - 1))) {
-    QTextCharFormat f;
-    f.setFont(r->font, QTextCharFormat::FontPropertiesAll);
-    kept.append({cut, 1, f});
-  }
+  if (const Run* r = runAt(start + std::max(0, cut - 1))) kept.append({cut, 1, formatFor(*r)});
   e.layout->setFormats(kept);
   e.layout->setTextOption(layout_->textOption());
   e.layout->beginLayout();

@@ -153,7 +153,13 @@ class Paragraph {
     const TextSpan* span;
     QFont font;
     double ascent, descent;
+    // Glyphs Qt cannot paint from the format (a shader without a native
+    // brush); drawn from glyph runs instead.
+    bool customGlyphs = false;
   };
+  // The Qt format of a run: its font and how its glyphs are filled.
+  static QTextCharFormat formatFor(const Run& run);
+  QList<QTextLayout::FormatRange> formats() const;
   friend class ParagraphPainter;
 
   void flatten(const TextSpan& span, const TextStyle& inherited);

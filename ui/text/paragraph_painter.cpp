@@ -119,8 +119,11 @@ class ParagraphPainter {
     for (const Piece& piece : pieces)
       if (piece.run->style.shadows)
         for (const BoxShadow& s : *piece.run->style.shadows) paintShadow(piece, s);
-    // 3. glyphs
-    for (const Piece& piece : pieces) paintGlyphs(piece);
+    // 3. glyphs: Qt draws them from the formats (a recorded picture keeps
+    // them as text, far cheaper than glyph runs); custom fills after.
+    drawLines();
+    for (const Piece& piece : pieces)
+      if (piece.run->customGlyphs) paintGlyphs(piece);
     // 4. decorations
     for (const Piece& piece : pieces) paintDecorations(piece);
   }
@@ -135,7 +138,24 @@ class ParagraphPainter {
   void add(std::vector<Piece>& out, const Paragraph::Run& r, const QTextLine& line, int ls, int le,
            size_t index) const {
     const double a = line.cursorToX(ls), b = line.cursorToX(le);
-    out.push_back({&r, line.glyphRuns(ls, le - ls), std::min(a, b), std::max(a, b), index});
+    // Glyph runs only where we draw glyphs ourselves (they are costly).
+    const bool needGlyphs = r.customGlyphs || (r.style.shadows && !r.style.shadows->empty());
+    out.push_back({&r, needGlyphs ? line.glyphRuns(ls, le - ls) : QList<QGlyphRun>{}, std::min(a, b), std::max(a, b), index});
+  }
+
+  void drawLines() {
+    p_.save();
+    p_.translate(origin_);
+    if (para_.ellipsized_.empty()) {
+      para_.layout_->draw(&p_, QPointF());
+    } else {
+      for (size_t i = 0; i < para_.lines_.size(); ++i) {
+        const Paragraph::LineView v = para_.view(i);
+        if (v.ellipsis) v.ellipsis->layout->draw(&p_, QPointF());
+        else v.line.draw(&p_, QPointF());
+      }
+    }
+    p_.restore();
   }
 
   void fillPiece(const Piece& piece, const QColor& color) {
