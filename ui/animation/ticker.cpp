@@ -39,6 +39,12 @@ void Ticker::start() {
   if (!host_) return;
   active_ = true;
   startTime_.reset();
+  // Started while a frame is being built (an implicit animation retargeted
+  // in build): time counts from this frame, as the change is shown in it.
+  const SchedulerPhase phase = host_->scheduler().phase();
+  if (phase == SchedulerPhase::persistentCallbacks || phase == SchedulerPhase::postFrameCallbacks) {
+    startTime_ = host_->scheduler().currentFrameTimestamp();
+  }
   if (!host_->muted()) scheduleTick();
 }
 
@@ -74,9 +80,12 @@ void Ticker::tick(Duration timestamp) {
   callbackId_ = 0;
   if (!active_) return;
   if (!startTime_) startTime_ = timestamp;
-  // Schedule first: the callback may stop this ticker.
+  // The callback may stop or even destroy this ticker.
+  std::weak_ptr<Ticker*> weak = self_;
+  const TickFn fn = onTick_;
+  fn(timestamp - *startTime_);
+  if (weak.expired() || !active_ || !host_ || host_->muted()) return;
   scheduleTick();
-  onTick_(timestamp - *startTime_);
 }
 
 }  // namespace ui

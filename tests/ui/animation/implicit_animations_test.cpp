@@ -1,0 +1,146 @@
+// Implicit animations on the fake clock: values at the right times along
+// the curve, targets reached on time, the end callback once per run, and
+// retargeting mid-run from where the value is.
+#include "ui/hosts/test_host.h"
+#include "ui/rendering/render_effects.h"
+#include "ui/widgets/basic_layout.h"
+#include "ui/widgets/implicit_animations.h"
+#include "ui/widgets/proxy_widgets.h"
+#include "ui/widgets/stack.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ui {
+namespace {
+
+using std::chrono::milliseconds;
+
+class Implicit : public ::testing::Test {
+ protected:
+  TestHost host{{400, 300}};
+  int ends = 0;
+  ImplicitAnimationSpec spec(int ms, CurveRef curve = Curves::linear) {
+    return {milliseconds(ms), std::move(curve), [this] { ++ends; }};
+  }
+  double opacity() {
+    auto& r = dynamic_cast<RenderOpacity&>(*host.find(Finder::byType<Opacity>()).findRenderObject());
+    return r.alpha() / 255.0;
+  }
+  void showOpacity(double value, ImplicitAnimationSpec s) {
+    host.pumpWidget(make<AnimatedOpacity>({.opacity = value, .animation = std::move(s),
+                                           .child = make<SizedBox>({.width = 10.0, .height = 10.0})}));
+  }
+};
+
+TEST_F(Implicit, OpacityRunsLinearlyAndEndsOnceOnTime) {
+  showOpacity(1.0, spec(200));
+  EXPECT_EQ(opacity(), 1.0);
+  EXPECT_EQ(ends, 0);  // the first value does not animate
+  showOpacity(0.0, spec(200));
+  host.pump(milliseconds(100));
+  EXPECT_NEAR(opacity(), 0.5, 0.01);
+  EXPECT_EQ(ends, 0);
+  host.pump(milliseconds(99));
+  EXPECT_GT(opacity(), 0.0);
+  host.pump(milliseconds(1));
+  EXPECT_EQ(opacity(), 0.0);
+  EXPECT_EQ(ends, 1);
+  host.pumpAndSettle();
+  EXPECT_EQ(ends, 1);
+  // The same target again starts nothing.
+  showOpacity(0.0, spec(200));
+  host.pumpAndSettle();
+  EXPECT_EQ(ends, 1);
+}
+
+TEST_F(Implicit, CurveShapesTheRun) {
+  showOpacity(0.0, spec(1000, Curves::easeIn));
+  showOpacity(1.0, spec(1000, Curves::easeIn));
+  host.pump(milliseconds(500));
+  EXPECT_NEAR(opacity(), Curves::easeIn->transform(0.5), 0.01);
+}
+
+TEST_F(Implicit, NewTargetMidRunStartsFromTheCurrentValue) {
+  showOpacity(0.0, spec(100));
+  showOpacity(1.0, spec(100));
+  host.pump(milliseconds(50));
+  showOpacity(0.0, spec(100));  // back from 0.5
+  host.pump(milliseconds(50));
+  EXPECT_NEAR(opacity(), 0.25, 0.01);
+  host.pumpAndSettle();
+  EXPECT_EQ(opacity(), 0.0);
+  EXPECT_EQ(ends, 1);  // the interrupted run did not finish
+}
+
+TEST_F(Implicit, ContainerPositionedAndAlignReachTheirTargets) {
+  auto show = [&](double size, double left, Alignment align, Color color) {
+    host.pumpWidget(make<Stack>({.children = {make<AnimatedPositioned>({
+                                     .left = left,
+                                     .top = 0.0,
+                                     .animation = spec(300),
+                                     .child = make<AnimatedContainer>({
+                                         .alignment = align,
+                                         .color = color,
+                                         .width = size,
+                                         .height = size,
+                                         .animation = spec(300),
+                                         .child = make<SizedBox>({.width = 10.0, .height = 10.0, .key = ValueKey("dot")}),
+                                     }),
+                                 })}}));
+  };
+  show(100, 0, Alignment::topLeft(), Color(0xff000000));
+  show(200, 100, Alignment::bottomRight(), Color(0xffffffff));
+  host.pump(milliseconds(150));
+  Rect r = host.globalRect(Finder::byKey(ValueKey("dot")));
+  // Halfway: 150 wide container at left 50, dot halfway between corners.
+  EXPECT_NEAR(r.left, 50 + (150 - 10) / 2.0, 0.5);
+  host.pump(milliseconds(150));
+  r = host.globalRect(Finder::byKey(ValueKey("dot")));
+  EXPECT_NEAR(r.left, 100 + 190, 1e-6);
+  EXPECT_NEAR(r.top, 190, 1e-6);
+  EXPECT_EQ(ends, 2);  // one per animated widget
+}
+
+TEST_F(Implicit, TweenBuilderStartsFromBegin) {
+  std::vector<double> seen;
+  host.pumpWidget(make<TweenAnimationBuilder>({
+      .begin = 0.0,
+      .end = 2.0,
+      .builder = [&](BuildContext&, double v, const WidgetRef&) {
+        seen.push_back(v);
+        return make<SizedBox>({});
+      },
+      .animation = spec(100),
+  }));
+  host.pumpAndSettle(milliseconds(50));
+  ASSERT_GE(seen.size(), 3u);
+  EXPECT_EQ(seen.front(), 0.0);
+  EXPECT_NE(std::find_if(seen.begin(), seen.end(), [](double v) { return std::abs(v - 1.0) < 1e-9; }), seen.end());
+  EXPECT_EQ(seen.back(), 2.0);
+  EXPECT_EQ(ends, 1);
+}
+
+TEST_F(Implicit, ZeroDurationJumpsAndStillReportsTheEnd) {
+  showOpacity(1.0, spec(0));
+  showOpacity(0.3, spec(0));
+  EXPECT_NEAR(opacity(), 0.3, 0.01);
+  EXPECT_EQ(ends, 1);
+}
+
+TEST_F(Implicit, MutedTickersRequestNoFramesAndCatchUp) {
+  showOpacity(0.0, spec(100));
+  showOpacity(1.0, spec(100));
+  host.view().tickers().setMuted(true);
+  host.pump(milliseconds(10));
+  EXPECT_FALSE(host.view().needsFrame());
+  host.view().tickers().setMuted(false);
+  host.pump(milliseconds(200));
+  EXPECT_EQ(opacity(), 1.0);
+  EXPECT_EQ(ends, 1);
+}
+
+}  // namespace
+}  // namespace ui

@@ -1,0 +1,44 @@
+#include "ui/animation/tween.h"
+
+#include <algorithm>
+
+namespace ui {
+
+BoxShadow lerpValue(const BoxShadow& a, const BoxShadow& b, double t) {
+  BoxShadow s = t < 0.5 ? a : b;
+  s.color = Color::lerp(a.color, b.color, t);
+  s.offset = Offset::lerp(a.offset, b.offset, t);
+  s.blurRadius = std::max(0.0, lerpDouble(a.blurRadius, b.blurRadius, t));
+  s.spreadRadius = lerpDouble(a.spreadRadius, b.spreadRadius, t);
+  return s;
+}
+
+BoxDecoration lerpValue(const BoxDecoration& a, const BoxDecoration& b, double t) {
+  BoxDecoration d = t < 0.5 ? a : b;
+  if (a.color || b.color) {
+    d.color = Color::lerp(a.color.value_or(Color::transparent()), b.color.value_or(Color::transparent()), t);
+  }
+  if (a.borderRadius || b.borderRadius) {
+    d.borderRadius = BorderRadiusGeometry(BorderRadius::lerp(a.borderRadius.value_or(BorderRadius{}).resolve(TextDirection::ltr),
+                                                             b.borderRadius.value_or(BorderRadius{}).resolve(TextDirection::ltr),
+                                                             t));
+  }
+  const size_t n = std::max(a.boxShadow.size(), b.boxShadow.size());
+  d.boxShadow.clear();
+  for (size_t i = 0; i < n; ++i) {
+    BoxShadow from = i < a.boxShadow.size() ? a.boxShadow[i] : b.boxShadow[i];
+    BoxShadow to = i < b.boxShadow.size() ? b.boxShadow[i] : a.boxShadow[i];
+    if (i >= a.boxShadow.size()) from.color = to.color.withAlpha(0);
+    if (i >= b.boxShadow.size()) to.color = from.color.withAlpha(0);
+    d.boxShadow.push_back(lerpValue(from, to, t));
+  }
+  return d;
+}
+
+bool sameDecoration(const BoxDecoration& a, const BoxDecoration& b) {
+  return a.color == b.color && a.gradient == b.gradient && a.border == b.border && a.borderRadius == b.borderRadius &&
+         a.boxShadow == b.boxShadow && a.shape == b.shape && a.backgroundBlendMode == b.backgroundBlendMode &&
+         a.image.has_value() == b.image.has_value();
+}
+
+}  // namespace ui
