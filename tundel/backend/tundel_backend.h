@@ -162,7 +162,8 @@ class TundelBackend final : public ui::ChangeNotifier,
 
   // Idle waits.
   void restartIdleTimer();
-  void completeIdle(const std::shared_ptr<IdleWaiter>& waiter, const std::string& status,
+  // Takes the waiter by value: it is often the pending slot this clears.
+  void completeIdle(std::shared_ptr<IdleWaiter> waiter, const std::string& status,
                     const std::optional<std::string>& error = std::nullopt);
   void failIdleWait(const std::string& error);
 

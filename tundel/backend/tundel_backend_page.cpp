@@ -117,7 +117,7 @@ void TundelBackend::restartIdleTimer() {
   });
 }
 
-void TundelBackend::completeIdle(const std::shared_ptr<IdleWaiter>& waiter, const std::string& status,
+void TundelBackend::completeIdle(std::shared_ptr<IdleWaiter> waiter, const std::string& status,
                                  const std::optional<std::string>& error) {
   // The slot is cleared first: whoever awaits the result may start a new wait.
   if (idleWaiter_ == waiter) idleWaiter_.reset();

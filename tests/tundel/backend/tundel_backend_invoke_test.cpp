@@ -70,7 +70,8 @@ TEST_F(TundelBackendInvoke, AnswersGoOutAsCallsComplete) {
   EXPECT_EQ(backend.ok("expect_response", R"({"call_id": "first"})")["result"], Value("slow"));
 
   std::vector<std::string> order;
-  for (const Value& item : *backend.ok("log").asList()) {
+  const Value log = backend.ok("log");
+  for (const Value& item : *log.asList()) {
     if (item["action"].toString() == "invoke_method") order.push_back(item["body"]["call_id"].toString());
   }
   EXPECT_EQ(order, (std::vector<std::string>{"second", "first"}));
