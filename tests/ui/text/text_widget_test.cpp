@@ -139,3 +139,49 @@ TEST(TextWidget, TextWithoutHooksIsNotAHoverRegion) {
 
 }  // namespace
 }  // namespace ui
+
+#include "ui/widgets/flex.h"
+#include "ui/widgets/state.h"
+
+namespace ui {
+namespace {
+
+class Counter final : public StatefulWidget {
+ public:
+  struct Props {
+    int index = 0;
+    Key key = {};
+  };
+  explicit Counter(Props p) : StatefulWidget(p.key), props(p) {}
+  std::unique_ptr<StateBase> createState() const override;
+  const Props props;
+};
+
+class CounterState final : public State<Counter> {
+ public:
+  void bump() { setState([this] { ++n_; }); }
+  WidgetRef build(BuildContext&) override {
+    return make<Text>({.data = "paragraph " + std::to_string(widget().props.index) + " #" + std::to_string(n_)});
+  }
+
+ private:
+  int n_ = 0;
+};
+
+std::unique_ptr<StateBase> Counter::createState() const { return std::make_unique<CounterState>(); }
+
+TEST(TextWidget, ChangingOneParagraphLaysOutOnlyThatOne) {
+  TestHost host;
+  const Key probe = ValueKey(std::string("probe"));
+  WidgetList children;
+  for (int i = 0; i < 20; ++i) children.push_back(make<Counter>({.index = i, .key = i == 7 ? probe : Key(ValueKey(i))}));
+  host.pumpWidget(make<Column>({.crossAxisAlignment = CrossAxisAlignment::start, .children = children}));
+  const long before = Paragraph::layoutCount();
+  host.state<CounterState>(Finder::byKey(probe)).bump();
+  host.pump();
+  EXPECT_EQ(Paragraph::layoutCount() - before, 1);
+  EXPECT_TRUE(host.exists(Finder::byText("paragraph 7 #1")));
+}
+
+}  // namespace
+}  // namespace ui
