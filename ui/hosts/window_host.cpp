@@ -1,6 +1,9 @@
 #include "ui/hosts/window_host.h"
 
+#include "ui/input/qt_cursor.h"
+
 #include <QEvent>
+#include <QKeyEvent>
 #include <QExposeEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -16,6 +19,15 @@ WindowHost::WindowHost(QWindow* parent)
       backingStore_(this) {
   setSurfaceType(QSurface::RasterSurface);
   view_->scheduler().setOnFrameRequested([this] { requestUpdate(); });
+  timer_.setSingleShot(true);
+  QObject::connect(&timer_, &QTimer::timeout, this, [this] {
+    view_->timers().fireDue();
+    armTimer();
+  });
+  view_->timers().setOnChanged([this] { armTimer(); });
+  view_->gestures().mouseTracker().setOnCursorChanged(
+      [this](int64_t, SystemMouseCursor cursor) { setCursor(toQCursor(cursor)); });
+  view_->tickers().setMuted(true);  // until first exposed
   QObject::connect(this, &QWindow::screenChanged, this, [this](QScreen*) {
     needsFullPaint_ = true;
     syncConfiguration();
@@ -25,6 +37,9 @@ WindowHost::WindowHost(QWindow* parent)
 WindowHost::~WindowHost() {
   // The view (and its widgets) go before the window's own teardown.
   view_->scheduler().setOnFrameRequested(nullptr);
+  view_->timers().setOnChanged(nullptr);
+  view_->gestures().mouseTracker().setOnCursorChanged(nullptr);
+  timer_.stop();
   view_.reset();
 }
 
@@ -34,7 +49,44 @@ void WindowHost::syncConfiguration() {
   view_->setConfiguration({double(width()), double(height())}, devicePixelRatio());
 }
 
+void WindowHost::armTimer() {
+  const auto next = view_->timers().nextDeadline();
+  if (!next) {
+    timer_.stop();
+    return;
+  }
+  const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(*next - clock_.now());
+  timer_.start(std::max<int>(0, int(wait.count()) + 1));
+}
+
+bool WindowHost::forwardInput(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+      auto key = keyEventFromQt(static_cast<const QKeyEvent&>(*event), clock_.now());
+      if (key) view_->handleKeyEvent(*key);
+      return true;
+    }
+    case QEvent::Leave:
+      view_->gestures().mouseTracker().allDevicesLeft();
+      return false;
+    case QEvent::FocusOut:
+      // Keys released elsewhere never reach us; pointer grabs are gone.
+      view_->focus().keyboard().clear();
+      view_->gestures().cancelAllPointers();
+      return false;
+    default:
+      break;
+  }
+  const std::vector<PointerEvent> events = pointers_.convert(*event);
+  if (events.empty()) return false;
+  for (const PointerEvent& e : events) view_->handlePointerEvent(e);
+  event->accept();
+  return true;
+}
+
 bool WindowHost::event(QEvent* event) {
+  if (forwardInput(event)) return true;
   switch (event->type()) {
     case QEvent::UpdateRequest:
       renderFrame(false);
@@ -51,6 +103,7 @@ bool WindowHost::event(QEvent* event) {
 }
 
 void WindowHost::exposeEvent(QExposeEvent*) {
+  view_->tickers().setMuted(!isExposed());
   if (!isExposed()) return;
   needsFullPaint_ = true;
   syncConfiguration();

@@ -1,13 +1,20 @@
 // A real window showing a widget tree: a QWindow painted through a
 // QBackingStore. Frames are driven by update requests; resizes and pixel
 // ratio changes relayout; only the damaged area is recomposited. Close
-// requests go to a callback that may refuse them.
+// requests go to a callback that may refuse them. Mouse, wheel, tablet,
+// touch, gesture and key events go to the view; the view's timers run on a
+// QTimer, its cursor shows on the window, and tickers are muted while the
+// window is not exposed.
 #pragma once
 
 #include "ui/hosts/view_root.h"
 #include "ui/scheduler/clock.h"
 
+#include "ui/focus/qt_key_events.h"
+#include "ui/input/qt_pointer_events.h"
+
 #include <QBackingStore>
+#include <QTimer>
 #include <QWindow>
 
 #include <functional>
@@ -35,6 +42,8 @@ class WindowHost : public QWindow {
 
  private:
   void syncConfiguration();
+  bool forwardInput(QEvent* event);
+  void armTimer();
   void renderFrame(bool full);
 
   SystemClock clock_;
@@ -42,6 +51,8 @@ class WindowHost : public QWindow {
   QBackingStore backingStore_;
   std::function<bool()> onCloseRequested_;
   QColor background_ = Qt::white;
+  QtPointerConverter pointers_{clock_};
+  QTimer timer_;
   bool needsFullPaint_ = true;
   int presented_ = 0;
 };

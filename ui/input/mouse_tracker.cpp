@@ -74,6 +74,12 @@ void MouseTracker::deviceLeft(int64_t id) {
   devices_.erase(id);
 }
 
+void MouseTracker::allDevicesLeft() {
+  std::vector<int64_t> ids;
+  for (const auto& [id, d] : devices_) ids.push_back(id);
+  for (int64_t id : ids) deviceLeft(id);
+}
+
 SystemMouseCursor MouseTracker::cursorFor(int64_t device) const {
   auto it = devices_.find(device);
   return it == devices_.end() ? SystemMouseCursor::basic : it->second.cursor;

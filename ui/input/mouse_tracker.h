@@ -47,6 +47,7 @@ class MouseTracker {
   // The device left the view (the pointer left the window): exits every
   // region it was over.
   void deviceLeft(int64_t device);
+  void allDevicesLeft();
   // Whether any mouse device is connected (has sent an event).
   bool mouseIsConnected() const { return !devices_.empty(); }
   // The cursor the device currently shows.
