@@ -1,7 +1,9 @@
 // The toolkit gallery: one page laid out with the core primitives (flex,
-// stack, wrap, transforms, clips, decorations, opacity, shapes). Writes a PNG
+// stack, wrap, transforms, clips, decorations, opacity, shapes) and an
+// interactive corner (click, hover, drag, type). Writes a PNG
 // (default gallery.png, or the path given) and, with --window, also shows the
 // page in a real window.
+#include "playground.h"
 #include "ui/foundation/debug_print.h"
 #include "ui/hosts/test_host.h"
 #include "ui/hosts/window_host.h"
@@ -83,6 +85,7 @@ WidgetRef page() {
                          .spacing = 12,
                          .children = {label("Ombex toolkit", 30, Color(0xFF202124), 700),
                                       label("core primitives gallery", 14, Color(0xFF5F6368))}}),
+              section("Interactive: click, hover, drag, type", playground()),
               section("Flex: main-axis alignment",
                       make<Column>({.spacing = 6,
                                     .children = {flexRow(MainAxisAlignment::start, "start"),

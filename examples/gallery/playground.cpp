@@ -1,0 +1,155 @@
+#include "playground.h"
+
+#include "ui/focus/key_event.h"
+#include "ui/widgets/basic_layout.h"
+#include "ui/widgets/builders.h"
+#include "ui/widgets/container.h"
+#include "ui/widgets/flex.h"
+#include "ui/widgets/focus.h"
+#include "ui/widgets/gesture_detector.h"
+#include "ui/widgets/implicit_animations.h"
+#include "ui/widgets/listener.h"
+#include "ui/widgets/proxy_widgets.h"
+#include "ui/widgets/stack.h"
+#include "ui/widgets/text.h"
+
+#include <algorithm>
+#include <string>
+
+using namespace ui;
+
+namespace {
+
+using std::chrono::milliseconds;
+
+WidgetRef text(const std::string& s, Color color = Color(0xFF202124)) {
+  return make<Text>({.data = s, .style = {.color = color, .fontSize = 14}});
+}
+
+class Playground final : public StatefulWidget {
+ public:
+  struct Props {};
+  explicit Playground(Props) {}
+  std::unique_ptr<StateBase> createState() const override;
+};
+
+class PlaygroundState final : public State<Playground> {
+  int clicks_ = 0;
+  bool hovered_ = false;
+  bool pressed_ = false;
+  Offset box_ = {20, 20};
+  bool dragging_ = false;
+  std::string typed_ = "click here, then type";
+  bool focused_ = false;
+  bool shown_ = true;
+
+  WidgetRef build(BuildContext&) override {
+    const Color buttonColor = pressed_ ? Color(0xFF0B57D0) : hovered_ ? Color(0xFF4285F4) : Color(0xFF1A73E8);
+    auto button = make<MouseRegion>({
+        .onEnter = [this](const PointerEvent&) { setState([&] { hovered_ = true; }); },
+        .onExit = [this](const PointerEvent&) { setState([&] { hovered_ = false; }); },
+        .cursor = SystemMouseCursor::click,
+        .child = make<GestureDetector>({
+            .onTapDown = [this](const TapDownDetails&) { setState([&] { pressed_ = true; }); },
+            .onTap = [this] { setState([&] { ++clicks_; pressed_ = false; shown_ = !shown_; }); },
+            .onTapCancel = [this] { setState([&] { pressed_ = false; }); },
+            .child = make<AnimatedContainer>({
+                .alignment = Alignment::center(),
+                .decoration = BoxDecoration{.color = buttonColor, .borderRadius = BorderRadius::circular(20)},
+                .width = 160.0,
+                .height = 40.0,
+                .animation = {milliseconds(150), Curves::easeOut},
+                .child = text("clicked " + std::to_string(clicks_) + " times", Color(0xFFFFFFFF)),
+            }),
+        }),
+    });
+    auto dragArea = make<SizedBox>({
+        .width = 260.0,
+        .height = 120.0,
+        .child = make<Stack>({.children = {
+            Positioned::fill(make<ColoredBox>({.color = Color(0xFFE8F0FE)})),
+            make<Positioned>({
+                .left = box_.dx,
+                .top = box_.dy,
+                .child = make<MouseRegion>({
+                    .cursor = dragging_ ? SystemMouseCursor::grabbing : SystemMouseCursor::grab,
+                    .child = make<GestureDetector>({
+                        .onPanStart = [this](const DragStartDetails&) { setState([&] { dragging_ = true; }); },
+                        .onPanUpdate = [this](const DragUpdateDetails& d) {
+                          setState([&] {
+                            box_ = {std::clamp(box_.dx + d.delta.dx, 0.0, 200.0), std::clamp(box_.dy + d.delta.dy, 0.0, 60.0)};
+                          });
+                        },
+                        .onPanEnd = [this](const DragEndDetails&) { setState([&] { dragging_ = false; }); },
+                        .child = make<Container>({.alignment = Alignment::center(),
+                                                  .color = dragging_ ? Color(0xFFEA4335) : Color(0xFF34A853),
+                                                  .width = 60.0,
+                                                  .height = 60.0,
+                                                  .child = text("drag", Color(0xFFFFFFFF))}),
+                    }),
+                }),
+            }),
+        }}),
+    });
+    auto field = make<Focus>({
+        .onKeyEvent = [this](FocusNode&, const KeyEvent& e) {
+          if (e.type == KeyEventType::up) return KeyEventResult::ignored;
+          setState([&] {
+            if (!focused_) return;
+            if (e.logicalKey == LogicalKey::backspace()) {
+              if (!typed_.empty()) typed_.pop_back();
+            } else if (!e.character.empty()) {
+              typed_ += e.character;
+            }
+          });
+          return e.character.empty() && e.logicalKey != LogicalKey::backspace() ? KeyEventResult::ignored
+                                                                                  : KeyEventResult::handled;
+        },
+        .onFocusChange = [this](bool has) {
+          setState([&] {
+            if (has && !focused_) typed_.clear();
+            focused_ = has;
+          });
+        },
+        .debugLabel = "field",
+        .child = make<Builder>({.builder = [this](BuildContext& context) -> WidgetRef {
+          FocusNode* node = Focus::maybeOf(context);
+          return make<GestureDetector>({
+              .onTap = [node] { if (node) node->requestFocus(); },
+              .child = make<Container>({
+                  .alignment = Alignment::centerLeft(),
+                  .padding = EdgeInsets::symmetric(10, 0),
+                  .decoration = BoxDecoration{.color = Color(0xFFFFFFFF),
+                                              .border = Border::all({.color = focused_ ? Color(0xFF1A73E8) : Color(0xFFDADCE0),
+                                                                     .width = focused_ ? 2.0 : 1.0}),
+                                              .borderRadius = BorderRadius::circular(6)},
+                  .width = 260.0,
+                  .height = 40.0,
+                  .child = text(typed_ + (focused_ ? "|" : "")),
+              }),
+          });
+        }}),
+    });
+    auto fading = make<AnimatedOpacity>({
+        .opacity = shown_ ? 1.0 : 0.15,
+        .animation = {milliseconds(400), Curves::fastOutSlowIn},
+        .child = make<Container>({.alignment = Alignment::center(),
+                                  .color = Color(0xFFFBBC04),
+                                  .width = 120.0,
+                                  .height = 40.0,
+                                  .child = text("fades on click")}),
+    });
+    return make<Row>({.crossAxisAlignment = CrossAxisAlignment::start,
+                      .spacing = 20,
+                      .children = {make<Column>({.crossAxisAlignment = CrossAxisAlignment::start,
+                                                 .spacing = 12,
+                                                 .children = {button, fading}}),
+                                   dragArea, field}});
+  }
+};
+
+std::unique_ptr<StateBase> Playground::createState() const { return std::make_unique<PlaygroundState>(); }
+
+}  // namespace
+
+WidgetRef playground() { return make<Playground>({}); }

@@ -1,0 +1,8 @@
+// The gallery's interactive corner: a button that counts clicks (hover
+// highlight and hand cursor), a box to drag, a field that shows typed keys,
+// and a fading panel.
+#pragma once
+
+#include "ui/widgets/widget.h"
+
+ui::WidgetRef playground();
