@@ -2,7 +2,6 @@
 // some with styled spans) in ten columns. A full frame lays out and paints
 // them all; a frame after one paragraph's text changed must lay out that one
 // only (counter `paragraphs_laid_out`).
-#include "bench/qt_benchmark_main.h"
 #include "ui/foundation/debug_print.h"
 #include "ui/hosts/test_host.h"
 #include "ui/widgets/flex.h"
@@ -113,4 +112,4 @@ BENCHMARK(BM_OneParagraphChanged)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-OMBEX_QT_BENCHMARK_MAIN()
+// main() comes from frame_bench.cpp: one per bench_ui executable.
