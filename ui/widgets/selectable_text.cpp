@@ -1,7 +1,10 @@
 #include "ui/widgets/selectable_text.h"
 
 #include "ui/rendering/render_paragraph.h"
+#include "ui/focus/focus_node.h"
+#include "ui/focus/key_event.h"
 #include "ui/widgets/element.h"
+#include "ui/widgets/focus.h"
 #include "ui/widgets/gesture_detector.h"
 #include "ui/widgets/media_query.h"
 #include "ui/widgets/rich_text.h"
@@ -12,6 +15,9 @@
 namespace ui {
 
 std::unique_ptr<StateBase> SelectableText::createState() const { return std::make_unique<SelectableTextState>(); }
+
+SelectableTextState::SelectableTextState() : focus_(std::make_unique<FocusNode>("SelectableText")) {}
+SelectableTextState::~SelectableTextState() = default;
 
 RenderParagraph* SelectableTextState::paragraph() const {
   if (!mounted()) return nullptr;
@@ -54,6 +60,7 @@ bool SelectableTextState::copySelection() const {
 
 void SelectableTextState::tapDownAt(Offset local) {
   lastTapDown_ = local;
+  focus_->requestFocus();
   if (const RenderParagraph* p = paragraph()) {
     const TextPosition pos = p->positionForOffset(local);
     setSelection(TextSelection::collapsed(pos.offset, pos.affinity), SelectionChangedCause::tap);
@@ -103,7 +110,16 @@ WidgetRef SelectableTextState::build(BuildContext& context) {
   if (!p.enableInteractiveSelection) {
     return make<GestureDetector>({.onTap = p.onTap, .child = text});
   }
-  return make<GestureDetector>({
+  auto keys = [this](FocusNode&, const KeyEvent& e) {
+    if (e.type == KeyEventType::up || !e.modifiers.control) return KeyEventResult::ignored;
+    if (e.logicalKey == LogicalKey::character('a')) {
+      selectAll(SelectionChangedCause::keyboard);
+      return KeyEventResult::handled;
+    }
+    if (e.logicalKey == LogicalKey::character('c')) return copySelection() ? KeyEventResult::handled : KeyEventResult::ignored;
+    return KeyEventResult::ignored;
+  };
+  return make<Focus>({.focusNode = focus_.get(), .onKeyEvent = keys, .child = make<GestureDetector>({
       .onTapDown = [this](const TapDownDetails& d) { tapDownAt(d.localPosition); },
       .onTap = p.onTap,
       .onDoubleTapDown = [this](const TapDownDetails& d) { doubleTapAt(d.localPosition); },
@@ -113,7 +129,7 @@ WidgetRef SelectableTextState::build(BuildContext& context) {
       .onPanStart = [this](const DragStartDetails&) { dragStartAt(lastTapDown_); },
       .onPanUpdate = [this](const DragUpdateDetails& d) { dragUpdateAt(d.localPosition); },
       .child = text,
-  });
+  })});
 }
 
 }  // namespace ui

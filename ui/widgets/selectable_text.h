@@ -15,6 +15,7 @@
 namespace ui {
 
 class RenderParagraph;
+class FocusNode;
 
 class SelectableText final : public StatefulWidget {
  public:
@@ -42,8 +43,11 @@ class SelectableText final : public StatefulWidget {
   const Props props;
 };
 
+// Keyboard: Ctrl+A selects all, Ctrl+C copies, once a tap gave it focus.
 class SelectableTextState final : public State<SelectableText> {
  public:
+  SelectableTextState();
+  ~SelectableTextState() override;
   WidgetRef build(BuildContext& context) override;
 
   const TextSelection& selection() const { return selection_; }
@@ -65,6 +69,7 @@ class SelectableTextState final : public State<SelectableText> {
   RenderParagraph* paragraph() const;
   TextSelection selection_;
   Offset lastTapDown_;
+  std::unique_ptr<FocusNode> focus_;
 };
 
 }  // namespace ui

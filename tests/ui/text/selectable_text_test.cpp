@@ -64,6 +64,15 @@ TEST(SelectableText, TapDoubleTapAndDragSelect) {
 
   ASSERT_TRUE(state.copySelection());
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "hello");
+
+  // The tap gave it focus: Ctrl+A selects everything, Ctrl+C copies it.
+  EXPECT_TRUE(host.pressKey(LogicalKey::character('a'), {.control = true}));
+  host.pump();
+  EXPECT_EQ(state.selectedText(), "hello brave world");
+  EXPECT_EQ(log.changes.back().second, "keyboard");
+  EXPECT_TRUE(host.pressKey(LogicalKey::character('c'), {.control = true}));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "hello brave world");
+  EXPECT_FALSE(host.pressKey(LogicalKey::character('c')));
 }
 
 TEST(SelectableText, SelectionIsClampedAndPaintedWithACursor) {
