@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <chrono>
+#include <coroutine>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -108,6 +109,27 @@ class ManualFrameSignal final : public FrameSignal {
 
  private:
   std::vector<std::function<void()>> pending_;
+};
+
+// A method handler can await `wait()`; `open()` lets it go on, resuming it
+// before returning.
+class Gate {
+ public:
+  struct Awaiter {
+    Gate& gate;
+    bool await_ready() const noexcept { return gate.open_; }
+    void await_suspend(std::coroutine_handle<> handle) { gate.waiting_.push_back(handle); }
+    void await_resume() const noexcept {}
+  };
+  Awaiter wait() { return Awaiter{*this}; }
+  void open() {
+    open_ = true;
+    for (std::coroutine_handle<> handle : std::exchange(waiting_, {})) handle.resume();
+  }
+
+ private:
+  bool open_ = false;
+  std::vector<std::coroutine_handle<>> waiting_;
 };
 
 // Collects what is written to standard output while alive.

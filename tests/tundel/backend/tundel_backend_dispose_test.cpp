@@ -3,9 +3,6 @@
 // session, and nothing is sent after dispose.
 #include "backend_session_fixture.h"
 
-#include <QTimer>
-
-#include <QCoroSignal>
 #include <QCoroTask>
 
 #include <gtest/gtest.h>
@@ -19,16 +16,15 @@ using transport_test::spinUntil;
 
 class TundelBackendDispose : public RunningSession {
  protected:
-  // A handler on control 11 that finishes when the test starts `gate`.
+  // A handler on control 11 that finishes when the test opens `gate`.
   void slowHandler() {
-    gate.setSingleShot(true);
     control(11)->addInvokeMethodListener([this](std::string, Value) -> QCoro::Task<Value> {
-      co_await qCoro(&gate, &QTimer::timeout);
+      co_await gate.wait();
       ++finished;
       co_return Value("late");
     });
   }
-  QTimer gate;
+  Gate gate;
   int finished = 0;
 };
 
@@ -38,7 +34,7 @@ TEST_F(TundelBackendDispose, DisposedWhileACallRunsSendsNoAnswer) {
   ASSERT_TRUE(spinUntil([&] { return debug.contains("Text(11).run(null)"); }));
   session->dispose();
   EXPECT_TRUE(debug.contains("Disposing Tundel backend."));
-  gate.start(0);
+  gate.open();
   ASSERT_TRUE(spinUntil([&] { return finished == 1; }));
   const Reply answer = backend.call("expect_response", R"({"call_id": "c1", "timeout": 0.3})");
   EXPECT_FALSE(answer.ok);
@@ -51,7 +47,7 @@ TEST_F(TundelBackendDispose, DestroyedWhileACallRunsIsSafe) {
   std::weak_ptr<TundelBackend> weak = session;
   session.reset();
   EXPECT_TRUE(weak.expired());
-  gate.start(0);
+  gate.open();
   ASSERT_TRUE(spinUntil([&] { return finished == 1; }));
 }
 

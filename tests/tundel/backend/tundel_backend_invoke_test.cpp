@@ -4,9 +4,6 @@
 
 #include "tundel/models/control_error.h"
 
-#include <QTimer>
-
-#include <QCoroSignal>
 #include <QCoroTask>
 
 #include <gtest/gtest.h>
@@ -55,10 +52,9 @@ TEST_F(TundelBackendInvoke, ACallWaitsForTheFirstHandler) {
 }
 
 TEST_F(TundelBackendInvoke, AnswersGoOutAsCallsComplete) {
-  QTimer gate;  // the slow call finishes when the test starts it
-  gate.setSingleShot(true);
+  Gate gate;  // the slow call finishes when the test opens it
   control(11)->addInvokeMethodListener([&gate](std::string, Value) -> QCoro::Task<Value> {
-    co_await qCoro(&gate, &QTimer::timeout);
+    co_await gate.wait();
     co_return Value("slow");
   });
   control(12)->addInvokeMethodListener([](std::string, Value) -> QCoro::Task<Value> { co_return Value("fast"); });
@@ -66,7 +62,7 @@ TEST_F(TundelBackendInvoke, AnswersGoOutAsCallsComplete) {
   backend.ok("invoke", R"({"control_id": 11, "name": "run", "call_id": "first"})");
   backend.ok("invoke", R"({"control_id": 12, "name": "run", "call_id": "second"})");
   EXPECT_EQ(backend.ok("expect_response", R"({"call_id": "second"})")["result"], Value("fast"));
-  gate.start(0);
+  gate.open();
   EXPECT_EQ(backend.ok("expect_response", R"({"call_id": "first"})")["result"], Value("slow"));
 
   std::vector<std::string> order;
