@@ -1,0 +1,48 @@
+// Explicit transitions: widgets driven by an animation the caller owns
+// (usually an AnimationController, maybe through a CurvedAnimation); they
+// rebuild on each of its ticks. FadeTransition, ScaleTransition,
+// RotationTransition (turns), SlideTransition (fractions of the child's
+// size) and SizeTransition (grows the child along an axis from 0 to full).
+#pragma once
+
+#include "ui/animation/animation.h"
+#include "ui/foundation/alignment.h"
+#include "ui/widgets/state.h"
+
+#include <memory>
+
+namespace ui {
+
+enum class TransitionKind { fade, scale, rotation, slide, size };
+enum class TransitionAxis { horizontal, vertical };
+
+class AnimatedTransition : public StatefulWidget {
+ public:
+  struct Props {
+    std::shared_ptr<Animation<double>> animation = {};
+    Alignment alignment = Alignment::center();  // scale, rotation
+    Offset slideBegin = {};  // slide: from here at 0 to slideEnd at 1
+    Offset slideEnd = {};
+    TransitionAxis axis = TransitionAxis::vertical;  // size
+    WidgetRef child = {};
+    Key key = {};
+  };
+  AnimatedTransition(TransitionKind kind, Props p) : StatefulWidget(p.key), kind(kind), props(std::move(p)) {}
+  std::unique_ptr<StateBase> createState() const override;
+  const TransitionKind kind;
+  const Props props;
+};
+
+#define UI_TRANSITION(Name, Kind)                                                     \
+  class Name final : public AnimatedTransition {                                      \
+   public:                                                                            \
+    explicit Name(Props p) : AnimatedTransition(TransitionKind::Kind, std::move(p)) {} \
+  }
+UI_TRANSITION(FadeTransition, fade);
+UI_TRANSITION(ScaleTransition, scale);
+UI_TRANSITION(RotationTransition, rotation);
+UI_TRANSITION(SlideTransition, slide);
+UI_TRANSITION(SizeTransition, size);
+#undef UI_TRANSITION
+
+}  // namespace ui
