@@ -151,8 +151,9 @@ void BM_PatchRoundTrip(benchmark::State& state) {
   session->updatePageSize(ui::Size{800, 600});
   driver.post(R"({"cmd": "accept"})");
   driver.line();
-  driver.post(R"({"cmd": "register", "args": {"page_patch": {"views": [{"_c": "View", "_i": 10, "route": "/",
-      "controls": [{"_c": "Text", "_i": 11, "value": "0"}]}]}}})");
+  // One command per line.
+  driver.post(R"({"cmd": "register", "args": {"page_patch": {"views": [{"_c": "View", "_i": 10, "route": "/", )"
+              R"("controls": [{"_c": "Text", "_i": 11, "value": "0"}]}]}}})");
   driver.line();
   if (!spin([&] { return !session->isLoading(); })) {
     state.SkipWithError("registration failed");
