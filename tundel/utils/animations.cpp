@@ -35,8 +35,10 @@ std::optional<ImplicitAnimation> parseAnimation(const Value& value, std::optiona
     return defaultValue;
   }
   if (value.isNumber()) {
-    const int64_t ms = std::max<int64_t>(0, parseInt(value, 0));
-    return ImplicitAnimation{std::chrono::milliseconds(ms), ui::Curves::linear};
+    // Milliseconds; a count too large for the clock gives the default.
+    auto d = duration(value);
+    if (!d) return defaultValue;
+    return ImplicitAnimation{*d, ui::Curves::linear};
   }
   if (value.isMap())
     return ImplicitAnimation{duration(value["duration"]).value_or(ui::Duration(0)), parseCurve(value["curve"])};

@@ -42,6 +42,7 @@ TEST(AnimationDecoders, ImplicitAnimations) {
       {R"({"duration": 250})", 250ms, ui::Curves::linear},
       {R"({"curve": "easeIn"})", 0ms, ui::Curves::easeIn},
       {"-300", 0ms, ui::Curves::linear},
+      {"9223372036854775807", std::nullopt, nullptr},  // beyond the clock's range
       {"false", std::nullopt, nullptr},
       {"null", std::nullopt, nullptr},
       {"\"300\"", std::nullopt, nullptr},
