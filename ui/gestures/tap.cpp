@@ -141,6 +141,8 @@ void TapGestureRecognizer::reset() {
 DoubleTapGestureRecognizer::~DoubleTapGestureRecognizer() {
   stopTimer();
   for (const auto& [pointer, t] : trackers_) binding().router().removeRoute(pointer, this);
+  // Leave the arenas first, so releasing the held one cannot call back here.
+  binding().arena().forget(this);
   if (firstTap_) binding().arena().release(firstTap_->pointer);
 }
 
