@@ -314,6 +314,23 @@ TEST_F(Gestures, RemovingTheDetectorMidGestureIsSafe) {
   EXPECT_TRUE(log.empty());
 }
 
+TEST_F(Gestures, DetectorRemovedWhileADoubleTapWaitsFreesTheArena) {
+  show({.onTap = note("tap"), .onDoubleTap = note("double")});
+  host.tapAt(inside);  // the first tap's arena is held for a second tap
+  // Dropping the double-tap handler releases the held arena: the waiting
+  // tap goes to the tap recogniser, which now has the new handler.
+  show({.onTap = note("new tap")});
+  EXPECT_EQ(log, (std::vector<std::string>{"new tap"}));
+  // A detector disposed mid-wait leaves nothing behind either.
+  show({.onTap = note("tap"), .onDoubleTap = note("double")});
+  host.tapAt(inside);
+  host.pumpWidget(make<SizedBox>({}));
+  show({.onTap = note("fresh tap")});
+  host.pump(milliseconds(400));
+  host.tapAt(inside);
+  EXPECT_EQ(log, (std::vector<std::string>{"new tap", "fresh tap"}));
+}
+
 TEST_F(Gestures, CancelledPointerEndsTheGesture) {
   show({.onTapCancel = note("tap cancel"), .onPanCancel = note("pan cancel")});
   TestGesture g = host.startGesture(inside);
