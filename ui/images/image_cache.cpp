@@ -1,13 +1,10 @@
 #include "ui/images/image_cache.h"
 
 #include "ui/foundation/debug_print.h"
+#include "ui/platform/http_download.h"
 
-#include <QCoroNetworkReply>
 #include <QCoroTask>
 #include <QFile>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 
 namespace ui {
 
@@ -25,31 +22,11 @@ void ImageStream::setError(std::string error) {
   notifyListeners();
 }
 
-QNetworkAccessManager& imageNetworkAccessManager() {
-  static QNetworkAccessManager* manager = new QNetworkAccessManager();  // lives as long as the process
-  return *manager;
-}
-
 namespace {
 
-// Limits what one download may hold in memory.
-constexpr qint64 kMaxDownloadBytes = qint64(256) << 20;
-
 QCoro::Task<> download(QUrl url, BytesCallback done) {
-  QNetworkRequest request(url);
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-  std::unique_ptr<QNetworkReply> reply(imageNetworkAccessManager().get(request));
-  co_await reply.get();
-  const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-  if (status >= 400) {
-    done({}, "HTTP " + std::to_string(status) + " for " + url.toString().toStdString());
-  } else if (reply->error() != QNetworkReply::NoError) {
-    done({}, reply->errorString().toStdString());
-  } else if (reply->bytesAvailable() > kMaxDownloadBytes) {
-    done({}, "image download too large");
-  } else {
-    done(reply->readAll(), {});
-  }
+  DownloadResult result = co_await downloadBytes(std::move(url));
+  done(std::move(result.bytes), std::move(result.error));
 }
 
 }  // namespace

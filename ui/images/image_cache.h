@@ -14,7 +14,6 @@
 #include <memory>
 #include <unordered_map>
 
-class QNetworkAccessManager;
 
 namespace ui {
 
@@ -47,8 +46,6 @@ class ImageStream : public ChangeNotifier {
 // runs exactly once, with an empty error on success.
 using BytesCallback = std::function<void(QByteArray bytes, std::string error)>;
 void loadSourceBytes(const ImageSource& source, BytesCallback done);
-// The network manager image and SVG downloads use (made on first use).
-QNetworkAccessManager& imageNetworkAccessManager();
 
 class ImageCache {
  public:

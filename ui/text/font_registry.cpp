@@ -1,13 +1,10 @@
 #include "ui/text/font_registry.h"
 
 #include "ui/foundation/debug_print.h"
+#include "ui/platform/http_download.h"
 
-#include <QCoroNetworkReply>
 #include <QDir>
 #include <QFontDatabase>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 
 #include <memory>
 
@@ -47,24 +44,15 @@ bool FontRegistry::loadFromBytes(const std::string& family, const QByteArray& by
   return registerFont(family, QFontDatabase::addApplicationFontFromData(bytes));
 }
 
-QNetworkAccessManager* FontRegistry::network() {
-  if (!network_) network_ = new QNetworkAccessManager();  // lives as long as the process
-  return network_;
-}
-
 QCoro::Task<bool> FontRegistry::loadFromUrl(std::string family, QUrl url) {
   ++pending_;
-  QNetworkRequest request(url);
-  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-  std::unique_ptr<QNetworkReply> reply(network()->get(request));
-  co_await reply.get();
+  DownloadResult result = co_await downloadBytes(std::move(url));
   --pending_;
-  const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-  if (reply->error() != QNetworkReply::NoError || (status != 0 && (status < 200 || status >= 300))) {
-    debugPrint("font '" + family + "' download failed: " + reply->errorString().toStdString());
+  if (!result.ok()) {
+    debugPrint("font '" + family + "' download failed: " + result.error);
     co_return false;
   }
-  co_return loadFromBytes(family, reply->readAll());
+  co_return loadFromBytes(family, result.bytes);
 }
 
 std::vector<std::string> FontRegistry::loadIconFonts(const QString& dir) {

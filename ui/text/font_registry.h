@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-class QNetworkAccessManager;
 
 namespace ui {
 
@@ -52,21 +51,16 @@ class FontRegistry {
   // Fires after every successful registration.
   ChangeNotifier& changes() { return changes_; }
 
-  // Where downloads go; the registry makes its own when none is set.
-  void setNetworkAccessManager(QNetworkAccessManager* manager) { network_ = manager; }
-
   static constexpr const char* kDefaultFamily = "Roboto";
   static constexpr const char* kEmojiFamily = "Noto Color Emoji";
 
  private:
   FontRegistry() = default;
   bool registerFont(const std::string& family, int fontId);
-  QNetworkAccessManager* network();
 
   QHash<QString, QStringList> aliases_;  // caller's family -> Qt families
   QHash<QString, int> ids_;               // caller's family -> application font id
   ChangeNotifier changes_;
-  QNetworkAccessManager* network_ = nullptr;
   int pending_ = 0;
 };
 

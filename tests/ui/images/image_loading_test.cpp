@@ -47,7 +47,9 @@ TEST(ImageSource, Base64WithOrWithoutADataHeader) {
   for (const Case& c : cases) {
     const auto s = ImageSource::fromBase64(c.text);
     EXPECT_EQ(s.has_value(), c.decodes) << c.name;
-    if (s && c.decodes) EXPECT_EQ(s->bytes(), png) << c.name;
+    if (s && c.decodes) {
+      EXPECT_EQ(s->bytes(), png) << c.name;
+    }
   }
 }
 
@@ -68,7 +70,9 @@ TEST(ImageSource, AssetsResolveInsideTheirDirectoryOnly) {
   for (const Case& c : cases) {
     const ImageSource s = ImageSource::fromAsset(c.asset, "/srv/assets/");
     EXPECT_EQ(s.isNull(), c.expected.isEmpty()) << c.name;
-    if (!c.expected.isEmpty()) EXPECT_EQ(s.path(), c.expected) << c.name;
+    if (!c.expected.isEmpty()) {
+      EXPECT_EQ(s.path(), c.expected) << c.name;
+    }
   }
 }
 

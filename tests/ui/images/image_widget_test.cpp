@@ -115,7 +115,9 @@ TEST_F(ImageWidgetTest, PlaceholderWhileLoadingThenErrorBuilderOnFailure) {
                                       return make<Text>({.data = "failed: " + e});
                                     },
                                     .onError = [&](const std::string& e) { reported = e; }})));
-    if (c.source.kind() == ImageSource::Kind::network) EXPECT_TRUE(host.exists(Finder::byText("loading"))) << c.name;
+    if (c.source.kind() == ImageSource::Kind::network) {
+      EXPECT_TRUE(host.exists(Finder::byText("loading"))) << c.name;
+    }
     settle(host, [&] { return !reported.empty(); });
     EXPECT_NE(reported.find(c.error), std::string::npos) << c.name << ": " << reported;
     EXPECT_TRUE(host.exists(Finder::byText("failed: " + reported))) << c.name;

@@ -19,6 +19,7 @@ class LocalHttpServer {
   struct Response {
     int status = 200;
     QByteArray body;
+    bool announceLength = true;  // false: the body ends when the connection closes
   };
 
   LocalHttpServer() {
@@ -49,7 +50,8 @@ class LocalHttpServer {
     auto it = routes_.find(path);
     const Response r = it == routes_.end() ? Response{404, "not found"} : it->second;
     QByteArray out = "HTTP/1.1 " + QByteArray::number(r.status) + (r.status == 200 ? " OK" : " Error") +
-                     "\r\nContent-Length: " + QByteArray::number(r.body.size()) + "\r\nConnection: close\r\n\r\n" + r.body;
+                     "\r\n" + (r.announceLength ? "Content-Length: " + QByteArray::number(r.body.size()) + "\r\n" : QByteArray()) +
+                     "Connection: close\r\n\r\n" + r.body;
     s.write(out);
     s.disconnectFromHost();
   }
