@@ -17,7 +17,7 @@ std::optional<ui::ColorFilter> parseColorFilter(const Value& value, const ThemeC
   return ui::ColorFilter::mode(color->toQColor(), *mode);
 }
 
-std::optional<DecorationImageSpec> parseDecorationImage(const Value& value, const ThemeColors* theme) {
+std::optional<DecodedDecorationImage> parseDecorationImage(const Value& value, const ThemeColors* theme) {
   if (!value.isMap()) return std::nullopt;
   const Value& src = value["src"];
   const bool usable = (src.isString() && !src.asString()->empty()) || (src.isBytes() && !src.asBytes()->isEmpty());
@@ -35,10 +35,10 @@ std::optional<DecorationImageSpec> parseDecorationImage(const Value& value, cons
   image.invertColors = parseBool(value["invert_colors"], false);
   image.isAntiAlias = parseBool(value["anti_alias"], false);
   if (auto filter = parseColorFilter(value["color_filter"], theme)) image.colorFilter = *filter;
-  return DecorationImageSpec{src, image};
+  return DecodedDecorationImage{src, image};
 }
 
-std::optional<DecorationImageSpec> getDecorationImage(const Control& control, std::string_view name,
+std::optional<DecodedDecorationImage> getDecorationImage(const Control& control, std::string_view name,
                                                       const ThemeColors* theme) {
   return parseDecorationImage(rawProperty(control, name), theme);
 }
@@ -60,20 +60,20 @@ ui::BoxDecoration boxDecorationFromDetails(std::optional<ui::BlendMode> blendMod
   return d;
 }
 
-std::optional<BoxDecorationSpec> parseBoxDecoration(const Value& value, const ThemeColors* theme,
-                                                    std::optional<BoxDecorationSpec> defaultValue) {
+std::optional<DecodedBoxDecoration> parseBoxDecoration(const Value& value, const ThemeColors* theme,
+                                                    std::optional<DecodedBoxDecoration> defaultValue) {
   if (!value.isMap()) return defaultValue;
-  BoxDecorationSpec spec;
-  spec.image = parseDecorationImage(value["image"], theme);
-  spec.decoration = boxDecorationFromDetails(
+  DecodedBoxDecoration decoded;
+  decoded.image = parseDecorationImage(value["image"], theme);
+  decoded.decoration = boxDecorationFromDetails(
       parseBlendMode(value["blend_mode"]), parseBorder(value["border"], theme),
       parseBorderRadius(value["border_radius"]), parseBoxShadows(value["shadows"], theme),
       parseColor(value["bgcolor"], theme), parseGradient(value["gradient"], theme),
-      spec.image ? std::optional(spec.image->image) : std::nullopt, parseBoxShape(value["shape"]));
-  return spec;
+      decoded.image ? std::optional(decoded.image->image) : std::nullopt, parseBoxShape(value["shape"]));
+  return decoded;
 }
 
-std::optional<BoxDecorationSpec> getBoxDecoration(const Control& control, std::string_view name,
+std::optional<DecodedBoxDecoration> getBoxDecoration(const Control& control, std::string_view name,
                                                   const ThemeColors* theme) {
   return parseBoxDecoration(rawProperty(control, name), theme);
 }

@@ -18,15 +18,15 @@ class Control;
 class ThemeColors;
 
 // A decoration image without its picture, and the source to load it from.
-struct DecorationImageSpec {
+struct DecodedDecorationImage {
   Value source;
   ui::DecorationImage image;
 };
 
 // A box decoration whose image (if any) still has to be loaded from its source.
-struct BoxDecorationSpec {
+struct DecodedBoxDecoration {
   ui::BoxDecoration decoration;
-  std::optional<DecorationImageSpec> image;
+  std::optional<DecodedDecorationImage> image;
 };
 
 // A map "color" and "blend_mode"; both must be present (a mode filter),
@@ -37,15 +37,15 @@ std::optional<ui::ColorFilter> parseColorFilter(const Value& value, const ThemeC
 // "fit", "alignment" (centre), "repeat" (noRepeat), "match_text_direction",
 // "scale" (1), "opacity" (1), "filter_quality" (medium), "invert_colors",
 // "anti_alias".
-std::optional<DecorationImageSpec> parseDecorationImage(const Value& value, const ThemeColors* theme);
-std::optional<DecorationImageSpec> getDecorationImage(const Control& control, std::string_view name,
+std::optional<DecodedDecorationImage> parseDecorationImage(const Value& value, const ThemeColors* theme);
+std::optional<DecodedDecorationImage> getDecorationImage(const Control& control, std::string_view name,
                                                       const ThemeColors* theme);
 
 // A map "shape", "border_radius", "bgcolor", "gradient", "blend_mode",
 // "border", "shadows", "image". Throws DecodeError for a bad gradient.
-std::optional<BoxDecorationSpec> parseBoxDecoration(const Value& value, const ThemeColors* theme,
-                                                    std::optional<BoxDecorationSpec> defaultValue = std::nullopt);
-std::optional<BoxDecorationSpec> getBoxDecoration(const Control& control, std::string_view name,
+std::optional<DecodedBoxDecoration> parseBoxDecoration(const Value& value, const ThemeColors* theme,
+                                                    std::optional<DecodedBoxDecoration> defaultValue = std::nullopt);
+std::optional<DecodedBoxDecoration> getBoxDecoration(const Control& control, std::string_view name,
                                                   const ThemeColors* theme);
 
 // A decoration from parts already decoded, with the same two rules: a circle

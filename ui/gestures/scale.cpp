@@ -7,37 +7,26 @@ namespace ui {
 
 ScaleGestureRecognizer::~ScaleGestureRecognizer() = default;
 
-void ScaleGestureRecognizer::addAllowedPointer(const PointerEvent& down) {
-  startTrackingPointer(down.pointer, down.transform);
-  velocity_.insert_or_assign(down.pointer, VelocityTracker(down.kind));
-  if (state_ == State::ready) {
-    state_ = State::possible;
-    initialSpan_ = currentSpan_ = initialHSpan_ = currentHSpan_ = initialVSpan_ = currentVSpan_ = 0;
-    locations_.clear();
-    queue_.clear();
-    panZooms_.clear();
-    initialLine_.reset();
-    currentLine_.reset();
-    linePointers_.reset();
-    kind_ = down.kind;
-  }
-}
+void ScaleGestureRecognizer::addAllowedPointer(const PointerEvent& down) { beginTracking(down); }
 
 void ScaleGestureRecognizer::addPointerPanZoom(const PointerEvent& start) {
-  if (!isPointerAllowed(start)) return;
-  startTrackingPointer(start.pointer, start.transform);
-  velocity_.insert_or_assign(start.pointer, VelocityTracker(start.kind));
-  if (state_ == State::ready) {
-    state_ = State::possible;
-    initialSpan_ = currentSpan_ = initialHSpan_ = currentHSpan_ = initialVSpan_ = currentVSpan_ = 0;
-    locations_.clear();
-    queue_.clear();
-    panZooms_.clear();
-    initialLine_.reset();
-    currentLine_.reset();
-    linePointers_.reset();
-    kind_ = start.kind;
-  }
+  if (isPointerAllowed(start)) beginTracking(start);
+}
+
+void ScaleGestureRecognizer::beginTracking(const PointerEvent& first) {
+  startTrackingPointer(first.pointer, first.transform);
+  velocity_.insert_or_assign(first.pointer, VelocityTracker(first.kind));
+  if (state_ != State::ready) return;
+  // The first pointer of a gesture starts it from a clean slate.
+  state_ = State::possible;
+  initialSpan_ = currentSpan_ = initialHSpan_ = currentHSpan_ = initialVSpan_ = currentVSpan_ = 0;
+  locations_.clear();
+  queue_.clear();
+  panZooms_.clear();
+  initialLine_.reset();
+  currentLine_.reset();
+  linePointers_.reset();
+  kind_ = first.kind;
 }
 
 double ScaleGestureRecognizer::panZoomScale() const {

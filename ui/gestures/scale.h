@@ -32,6 +32,8 @@ class ScaleGestureRecognizer final : public OneSequenceGestureRecognizer {
   void didStopTrackingLastPointer(int pointer) override;
 
  private:
+  // Tracks a new pointer (touch or trackpad pan-zoom); the first one starts a gesture.
+  void beginTracking(const PointerEvent& first);
   enum class State { ready, possible, accepted, started };
   struct PanZoom {
     Offset focal = {};

@@ -22,7 +22,7 @@ class AnimatedOpacity final : public StatefulWidget {
  public:
   struct Props {
     double opacity = 1.0;
-    ImplicitAnimationSpec animation = {};
+    ImplicitAnimationTiming animation = {};
     WidgetRef child = {};
     Key key = {};
   };
@@ -35,7 +35,7 @@ class AnimatedAlign final : public StatefulWidget {
     Alignment alignment = Alignment::center();
     std::optional<double> widthFactor = {};
     std::optional<double> heightFactor = {};
-    ImplicitAnimationSpec animation = {};
+    ImplicitAnimationTiming animation = {};
     WidgetRef child = {};
     Key key = {};
   };
@@ -46,7 +46,7 @@ class AnimatedPadding final : public StatefulWidget {
  public:
   struct Props {
     EdgeInsets padding = {};
-    ImplicitAnimationSpec animation = {};
+    ImplicitAnimationTiming animation = {};
     WidgetRef child = {};
     Key key = {};
   };
@@ -63,7 +63,7 @@ class AnimatedPositioned final : public StatefulWidget {
     std::optional<double> bottom = {};
     std::optional<double> width = {};
     std::optional<double> height = {};
-    ImplicitAnimationSpec animation = {};
+    ImplicitAnimationTiming animation = {};
     WidgetRef child = {};
     Key key = {};
   };
@@ -76,7 +76,7 @@ class AnimatedRotation final : public StatefulWidget {
   struct Props {
     double turns = 0.0;
     Alignment alignment = Alignment::center();
-    ImplicitAnimationSpec animation = {};
+    ImplicitAnimationTiming animation = {};
     WidgetRef child = {};
     Key key = {};
   };
@@ -88,7 +88,7 @@ class AnimatedScale final : public StatefulWidget {
   struct Props {
     double scale = 1.0;
     Alignment alignment = Alignment::center();
-    ImplicitAnimationSpec animation = {};
+    ImplicitAnimationTiming animation = {};
     WidgetRef child = {};
     Key key = {};
   };
@@ -100,7 +100,7 @@ class AnimatedSlide final : public StatefulWidget {
  public:
   struct Props {
     Offset offset = {};
-    ImplicitAnimationSpec animation = {};
+    ImplicitAnimationTiming animation = {};
     WidgetRef child = {};
     Key key = {};
   };
@@ -120,7 +120,7 @@ class AnimatedContainer final : public StatefulWidget {
     std::optional<double> height = {};
     std::optional<EdgeInsets> margin = {};
     Clip clipBehavior = Clip::none;
-    ImplicitAnimationSpec animation = {};
+    ImplicitAnimationTiming animation = {};
     WidgetRef child = {};
     Key key = {};
   };
@@ -135,7 +135,7 @@ class AnimatedDefaultTextStyle final : public StatefulWidget {
     bool softWrap = true;
     TextOverflow overflow = TextOverflow::clip;
     std::optional<int> maxLines = {};
-    ImplicitAnimationSpec animation = {};
+    ImplicitAnimationTiming animation = {};
     WidgetRef child = {};
     Key key = {};
   };
@@ -150,7 +150,7 @@ class TweenAnimationBuilder final : public StatefulWidget {
     std::optional<double> begin = {};
     double end = 0.0;
     std::function<WidgetRef(BuildContext&, double value, const WidgetRef& child)> builder = {};
-    ImplicitAnimationSpec animation = {};
+    ImplicitAnimationTiming animation = {};
     WidgetRef child = {};
     Key key = {};
   };

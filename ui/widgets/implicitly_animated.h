@@ -15,7 +15,7 @@
 namespace ui {
 
 // Fields every implicitly animated widget's props carry.
-struct ImplicitAnimationSpec {
+struct ImplicitAnimationTiming {
   Duration duration{0};
   CurveRef curve = Curves::linear;
   std::function<void()> onEnd = {};

@@ -132,10 +132,10 @@ TEST(BoxDecorationDecoders, CircleDropsRadiusAndBlendModeNeedsAFill) {
       {R"({"blend_mode": "multiply", "gradient": {"_type": "linear", "colors": ["red", "blue"]}})", false, true},
   };
   for (const auto& c : cases) {
-    auto spec = parseBoxDecoration(wire(c.json), nullptr);
-    ASSERT_TRUE(spec) << c.json;
-    EXPECT_EQ(spec->decoration.borderRadius.has_value(), c.hasRadius) << c.json;
-    EXPECT_EQ(spec->decoration.backgroundBlendMode.has_value(), c.hasBlendMode) << c.json;
+    auto decoded = parseBoxDecoration(wire(c.json), nullptr);
+    ASSERT_TRUE(decoded) << c.json;
+    EXPECT_EQ(decoded->decoration.borderRadius.has_value(), c.hasRadius) << c.json;
+    EXPECT_EQ(decoded->decoration.backgroundBlendMode.has_value(), c.hasBlendMode) << c.json;
   }
   auto full = parseBoxDecoration(wire(R"({"bgcolor": "blue", "border": {"top": {"width": 2}},
       "shadows": [{"blur_radius": 3}], "shape": "circle"})"),
@@ -149,12 +149,12 @@ TEST(BoxDecorationDecoders, CircleDropsRadiusAndBlendModeNeedsAFill) {
 }
 
 TEST(BoxDecorationDecoders, DecorationImagesKeepTheirSource) {
-  auto spec = parseBoxDecoration(wire(R"({"image": {"src": "logo.png", "fit": "cover", "repeat": "repeatX",
+  auto decoded = parseBoxDecoration(wire(R"({"image": {"src": "logo.png", "fit": "cover", "repeat": "repeatX",
       "opacity": 0.5, "scale": 0, "color_filter": {"color": "red", "blend_mode": "multiply"}}})"),
                                  nullptr);
-  ASSERT_TRUE(spec && spec->image);
-  EXPECT_EQ(spec->image->source, Value("logo.png"));
-  const ui::DecorationImage& image = spec->image->image;
+  ASSERT_TRUE(decoded && decoded->image);
+  EXPECT_EQ(decoded->image->source, Value("logo.png"));
+  const ui::DecorationImage& image = decoded->image->image;
   EXPECT_EQ(image.fit, ui::BoxFit::cover);
   EXPECT_EQ(image.repeat, ui::ImageRepeat::repeatX);
   EXPECT_EQ(image.opacity, 0.5);
@@ -162,7 +162,7 @@ TEST(BoxDecorationDecoders, DecorationImagesKeepTheirSource) {
   EXPECT_EQ(image.filterQuality, ui::FilterQuality::medium);
   EXPECT_EQ(image.colorFilter.kind(), ui::ColorFilter::Kind::mode);
   EXPECT_EQ(image.colorFilter.blendMode(), ui::BlendMode::multiply);
-  ASSERT_TRUE(spec->decoration.image);
+  ASSERT_TRUE(decoded->decoration.image);
 
   for (const char* json : {R"({"src": ""})", R"({"fit": "cover"})", R"({"src": 5})", "\"logo.png\""})
     EXPECT_FALSE(parseDecorationImage(wire(json), nullptr)) << json;

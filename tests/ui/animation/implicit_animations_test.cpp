@@ -22,24 +22,24 @@ class Implicit : public ::testing::Test {
  protected:
   TestHost host{{400, 300}};
   int ends = 0;
-  ImplicitAnimationSpec spec(int ms, CurveRef curve = Curves::linear) {
+  ImplicitAnimationTiming timing(int ms, CurveRef curve = Curves::linear) {
     return {milliseconds(ms), std::move(curve), [this] { ++ends; }};
   }
   double opacity() {
     auto& r = dynamic_cast<RenderOpacity&>(*host.find(Finder::byType<Opacity>()).findRenderObject());
     return r.alpha() / 255.0;
   }
-  void showOpacity(double value, ImplicitAnimationSpec s) {
+  void showOpacity(double value, ImplicitAnimationTiming s) {
     host.pumpWidget(make<AnimatedOpacity>({.opacity = value, .animation = std::move(s),
                                            .child = make<SizedBox>({.width = 10.0, .height = 10.0})}));
   }
 };
 
 TEST_F(Implicit, OpacityRunsLinearlyAndEndsOnceOnTime) {
-  showOpacity(1.0, spec(200));
+  showOpacity(1.0, timing(200));
   EXPECT_EQ(opacity(), 1.0);
   EXPECT_EQ(ends, 0);  // the first value does not animate
-  showOpacity(0.0, spec(200));
+  showOpacity(0.0, timing(200));
   host.pump(milliseconds(100));
   EXPECT_NEAR(opacity(), 0.5, 0.01);
   EXPECT_EQ(ends, 0);
@@ -51,23 +51,23 @@ TEST_F(Implicit, OpacityRunsLinearlyAndEndsOnceOnTime) {
   host.pumpAndSettle();
   EXPECT_EQ(ends, 1);
   // The same target again starts nothing.
-  showOpacity(0.0, spec(200));
+  showOpacity(0.0, timing(200));
   host.pumpAndSettle();
   EXPECT_EQ(ends, 1);
 }
 
 TEST_F(Implicit, CurveShapesTheRun) {
-  showOpacity(0.0, spec(1000, Curves::easeIn));
-  showOpacity(1.0, spec(1000, Curves::easeIn));
+  showOpacity(0.0, timing(1000, Curves::easeIn));
+  showOpacity(1.0, timing(1000, Curves::easeIn));
   host.pump(milliseconds(500));
   EXPECT_NEAR(opacity(), Curves::easeIn->transform(0.5), 0.01);
 }
 
 TEST_F(Implicit, NewTargetMidRunStartsFromTheCurrentValue) {
-  showOpacity(0.0, spec(100));
-  showOpacity(1.0, spec(100));
+  showOpacity(0.0, timing(100));
+  showOpacity(1.0, timing(100));
   host.pump(milliseconds(50));
-  showOpacity(0.0, spec(100));  // back from 0.5
+  showOpacity(0.0, timing(100));  // back from 0.5
   host.pump(milliseconds(50));
   EXPECT_NEAR(opacity(), 0.25, 0.01);
   host.pumpAndSettle();
@@ -80,13 +80,13 @@ TEST_F(Implicit, ContainerPositionedAndAlignReachTheirTargets) {
     host.pumpWidget(make<Stack>({.children = {make<AnimatedPositioned>({
                                      .left = left,
                                      .top = 0.0,
-                                     .animation = spec(300),
+                                     .animation = timing(300),
                                      .child = make<AnimatedContainer>({
                                          .alignment = align,
                                          .color = color,
                                          .width = size,
                                          .height = size,
-                                         .animation = spec(300),
+                                         .animation = timing(300),
                                          .child = make<SizedBox>({.width = 10.0, .height = 10.0, .key = ValueKey("dot")}),
                                      }),
                                  })}}));
@@ -113,7 +113,7 @@ TEST_F(Implicit, TweenBuilderStartsFromBegin) {
         seen.push_back(v);
         return make<SizedBox>({});
       },
-      .animation = spec(100),
+      .animation = timing(100),
   }));
   host.pumpAndSettle(milliseconds(50));
   ASSERT_GE(seen.size(), 3u);
@@ -124,15 +124,15 @@ TEST_F(Implicit, TweenBuilderStartsFromBegin) {
 }
 
 TEST_F(Implicit, ZeroDurationJumpsAndStillReportsTheEnd) {
-  showOpacity(1.0, spec(0));
-  showOpacity(0.3, spec(0));
+  showOpacity(1.0, timing(0));
+  showOpacity(0.3, timing(0));
   EXPECT_NEAR(opacity(), 0.3, 0.01);
   EXPECT_EQ(ends, 1);
 }
 
 TEST_F(Implicit, MutedTickersRequestNoFramesAndCatchUp) {
-  showOpacity(0.0, spec(100));
-  showOpacity(1.0, spec(100));
+  showOpacity(0.0, timing(100));
+  showOpacity(1.0, timing(100));
   host.view().tickers().setMuted(true);
   host.pump(milliseconds(10));
   EXPECT_FALSE(host.view().needsFrame());
