@@ -141,7 +141,7 @@ void TundelBackend::completeRegistrationGate() {
 }
 
 void TundelBackend::registerClient() {
-  sessionPrint("Registering web client: " + page_->toString());
+  ui::debugPrint([&] { return "Registering web client: " + page_->toString(); });
   const ValueMap& props = page_->properties();
   ValueMap pageMap;
   for (const char* key : {"route", "pwa", "web", "debug", "wasm", "test", "multi_view", "pyodide",
@@ -183,7 +183,7 @@ void TundelBackend::send(Message message, bool unbuffered) {
     sendQueue_.push_back(std::move(message));
     return;
   }
-  sessionPrint("_send: " + toString(message.action) + " " + Value(message.body).debugString());
+  ui::debugPrint([&] { return "_send: " + toString(message.action) + " " + Value(message.body).debugString(); });
   if (!channel_ || disposed_) return;
   QByteArray packet;
   try {
@@ -197,7 +197,9 @@ void TundelBackend::send(Message message, bool unbuffered) {
 
 void TundelBackend::triggerControlEvent(const Control& control, const std::string& name, const Value& data) {
   if (!control.hasEventHandler(name)) return;
-  sessionPrint(control.type() + "(" + std::to_string(control.id()) + ").on_" + name + "(" + data.debugString() + ")");
+  ui::debugPrint([&] {
+    return control.type() + "(" + std::to_string(control.id()) + ").on_" + name + "(" + data.debugString() + ")";
+  });
   triggerControlEventById(control.id(), name, data);
 }
 

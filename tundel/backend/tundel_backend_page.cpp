@@ -3,6 +3,7 @@
 #include "tundel/backend/tundel_backend.h"
 
 #include "tundel/backend/tundel_backend_p.h"
+#include "ui/foundation/debug_print.h"
 
 #include <chrono>
 
@@ -47,7 +48,7 @@ QCoro::Task<> SessionCoroutines::updatePageSize(std::weak_ptr<TundelBackend> wea
 void TundelBackend::updateMedia(const PageMediaData& media, ControlRef control) {
   if (!control) control = page_;
   const ValueMap mediaMap = media.toMap();
-  sessionPrint("Page media updated: " + Value(mediaMap).debugString());
+  ui::debugPrint([&] { return "Page media updated: " + Value(mediaMap).debugString(); });
   media_ = media;
   updateControl(control->id(), ValueMap{{"media", mediaMap}});
   if (registrationCompleted_) triggerControlEvent(*control, "media_change", mediaMap);

@@ -60,7 +60,7 @@ void TundelBackend::deliverFrame(const QByteArray& packet) {
 }
 
 void TundelBackend::onMessage(const Message& message) {
-  sessionPrint("Received message: " + Value(message.toList()).debugString());
+  ui::debugPrint([&] { return "Received message: " + Value(message.toList()).debugString(); });
   try {
     switch (actionIndex(message.action)) {
       case actionIndex(MessageAction::registerClient): onClientRegistered(message.body); break;

@@ -271,7 +271,7 @@ void Control::updateProperties(const ValueMap& props, bool notify, bool python) 
 
 void Control::triggerEvent(const std::string& name, const Value& data) {
   if (properties_["on_" + name] != Value(true)) return;
-  ui::debugPrint(label() + ".on_" + name + "(" + data.debugString() + ")");
+  ui::debugPrint([&] { return label() + ".on_" + name + "(" + data.debugString() + ")"; });
   triggerEventWithoutSubscribers(name, data);
 }
 

@@ -79,7 +79,7 @@ void Control::removeInvokeMethodListener(ListenerId id) {
 }
 
 QCoro::Task<Value> Control::invokeMethod(std::string name, Value args, std::chrono::milliseconds timeout) {
-  ui::debugPrint(label() + "." + name + "(" + args.debugString() + ")");
+  ui::debugPrint([&] { return label() + "." + name + "(" + args.debugString() + ")"; });
   std::shared_ptr<FirstListenerWaiter> waiter;
   if (!invoke_ || invoke_->listeners.empty()) {
     if (!invoke_) invoke_ = std::make_unique<InvokeMethodRegistry>();

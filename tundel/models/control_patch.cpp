@@ -274,7 +274,9 @@ struct PatchApplier {
 };
 
 void Control::applyPatch(const Value& patch) {
-  ui::debugPrint("Control(" + std::to_string(id_) + ").applyPatch: " + patch.debugString() + ", shouldNotify = true");
+  ui::debugPrint([&] {
+    return "Control(" + std::to_string(id_) + ").applyPatch: " + patch.debugString() + ", shouldNotify = true";
+  });
   const ValueList* list = patch.asList();
   if (!list || list->size() < 2) throw PatchError("Patch must be a list with at least 2 elements: tree_index, operation");
   // Held for the whole patch: a listener or an edit must not free the control

@@ -16,6 +16,11 @@ DebugPrintSink& currentSink() {
   return sink;
 }
 
+bool& silenced() {
+  static bool value = false;
+  return value;
+}
+
 }  // namespace
 
 void debugPrint(std::string_view line) {
@@ -26,7 +31,10 @@ void debugPrint(std::string_view line) {
   writeTo(stderr, line);
 }
 
+bool isDebugPrintEnabled() { return !silenced(); }
+
 DebugPrintSink setDebugPrintSink(DebugPrintSink sink) {
+  silenced() = false;
   DebugPrintSink previous = std::move(currentSink());
   currentSink() = std::move(sink);
   return previous;
@@ -34,6 +42,7 @@ DebugPrintSink setDebugPrintSink(DebugPrintSink sink) {
 
 void silenceDebugPrint() {
   setDebugPrintSink([](std::string_view) {});
+  silenced() = true;
 }
 
 void printLine(std::string_view line) { writeTo(stdout, line); }

@@ -3,7 +3,9 @@
 // --debug); tests may install a recording sink.
 #pragma once
 
+#include <concepts>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace ui {
@@ -12,6 +14,16 @@ using DebugPrintSink = std::function<void(std::string_view line)>;
 
 // Writes one diagnostic line through the current sink.
 void debugPrint(std::string_view line);
+
+// Whether lines go anywhere; false once the sink is silenced.
+bool isDebugPrintEnabled();
+
+// Builds the line only when it goes somewhere: for lines that render whole
+// messages or trees, which the silenced sink of a normal start would discard.
+template <std::invocable MakeLine>
+void debugPrint(MakeLine&& makeLine) {
+  if (isDebugPrintEnabled()) debugPrint(std::string_view(std::string(makeLine())));
+}
 
 // Replaces the sink; an empty function restores the default (standard error).
 // Returns the previous sink so that a scope can put it back.
