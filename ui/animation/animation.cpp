@@ -4,6 +4,8 @@ namespace ui {
 
 CurvedAnimation::CurvedAnimation(std::shared_ptr<Animation<double>> parent, CurveRef curve, CurveRef reverseCurve)
     : parent_(std::move(parent)), curve_(std::move(curve)), reverseCurve_(std::move(reverseCurve)) {
+  // A parent already on its way back (a curve swapped mid-run) keeps the reverse curve.
+  if (parent_->status() == AnimationStatus::reverse) direction_ = AnimationStatus::reverse;
   valueId_ = parent_->addListener([this] { notifyListeners(); });
   statusId_ = parent_->addStatusListener([this](AnimationStatus s) {
     // The reverse curve applies for the whole of a reverse run, including

@@ -1,6 +1,7 @@
 // Widgets that build from a callback: Builder (a fresh context), StatefulBuilder
 // (local setState), ListenableBuilder / ValueListenableBuilder (rebuild when a
-// Listenable notifies), and LayoutBuilder (see layout_builder.h).
+// Listenable notifies), KeyedSubtree (a key for a built child) and
+// LayoutBuilder (see layout_builder.h).
 #pragma once
 
 #include "ui/foundation/change_notifier.h"
@@ -18,6 +19,19 @@ class Builder final : public StatelessWidget {
   };
   explicit Builder(Props p) : StatelessWidget(p.key), props(std::move(p)) {}
   WidgetRef build(BuildContext& context) const override { return props.builder(context); }
+  const Props props;
+};
+
+// Gives `child` a key without changing it, so that a list of children built
+// elsewhere can be matched by key (switchers, cross fades).
+class KeyedSubtree final : public StatelessWidget {
+ public:
+  struct Props {
+    WidgetRef child = {};
+    Key key = {};
+  };
+  explicit KeyedSubtree(Props p) : StatelessWidget(p.key), props(std::move(p)) {}
+  WidgetRef build(BuildContext&) const override { return props.child; }
   const Props props;
 };
 

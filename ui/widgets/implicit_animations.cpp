@@ -153,22 +153,6 @@ class AnimatedDefaultTextStyleState final : public ImplicitlyAnimatedState<Anima
   }
 };
 
-class TweenAnimationBuilderState final : public ImplicitlyAnimatedState<TweenAnimationBuilder> {
-  AnimatedValue<double> value_;
-  bool retarget(double t) override { return value_.retarget(widget().props.end, t); }
-  void initState() override {
-    const auto& p = widget().props;
-    if (p.begin && *p.begin != p.end) value_.retarget(*p.begin, 1.0);
-    ImplicitlyAnimatedState::initState();
-    if (p.begin && *p.begin != p.end) restart();
-  }
-  WidgetRef build(BuildContext& context) override {
-    const auto& p = widget().props;
-    const double v = value_.at(progress());
-    return p.builder ? p.builder(context, v, p.child) : p.child;
-  }
-};
-
 }  // namespace
 
 std::unique_ptr<StateBase> AnimatedOpacity::createState() const { return std::make_unique<AnimatedOpacityState>(); }
@@ -186,8 +170,4 @@ std::unique_ptr<StateBase> AnimatedContainer::createState() const {
 std::unique_ptr<StateBase> AnimatedDefaultTextStyle::createState() const {
   return std::make_unique<AnimatedDefaultTextStyleState>();
 }
-std::unique_ptr<StateBase> TweenAnimationBuilder::createState() const {
-  return std::make_unique<TweenAnimationBuilderState>();
-}
-
 }  // namespace ui

@@ -3,7 +3,8 @@
 // `animation.duration` along `animation.curve`, calling `animation.onEnd`
 // when a run finishes: AnimatedOpacity, AnimatedAlign, AnimatedPadding,
 // AnimatedPositioned, AnimatedRotation, AnimatedScale, AnimatedSlide,
-// AnimatedContainer, AnimatedDefaultTextStyle, TweenAnimationBuilder.
+// AnimatedContainer, AnimatedDefaultTextStyle. Also: animated_size.h,
+// animated_switcher.h, animated_cross_fade.h, tween_animation_builder.h.
 #pragma once
 
 #include "ui/widgets/container.h"
@@ -140,21 +141,6 @@ class AnimatedDefaultTextStyle final : public StatefulWidget {
     Key key = {};
   };
   UI_IMPLICIT_WIDGET(AnimatedDefaultTextStyle);
-};
-
-// Animates a number to `end` and builds with the current value (angles,
-// uniform scales); starts at `begin` the first time when given.
-class TweenAnimationBuilder final : public StatefulWidget {
- public:
-  struct Props {
-    std::optional<double> begin = {};
-    double end = 0.0;
-    std::function<WidgetRef(BuildContext&, double value, const WidgetRef& child)> builder = {};
-    ImplicitAnimationTiming animation = {};
-    WidgetRef child = {};
-    Key key = {};
-  };
-  UI_IMPLICIT_WIDGET(TweenAnimationBuilder);
 };
 
 #undef UI_IMPLICIT_WIDGET

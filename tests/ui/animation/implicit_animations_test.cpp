@@ -4,9 +4,12 @@
 #include "ui/hosts/test_host.h"
 #include "ui/rendering/render_effects.h"
 #include "ui/widgets/basic_layout.h"
+#include "ui/widgets/builders.h"
+#include "ui/widgets/inherited_widget.h"
 #include "ui/widgets/implicit_animations.h"
 #include "ui/widgets/proxy_widgets.h"
 #include "ui/widgets/stack.h"
+#include "ui/widgets/tween_animation_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +109,7 @@ TEST_F(Implicit, ContainerPositionedAndAlignReachTheirTargets) {
 
 TEST_F(Implicit, TweenBuilderStartsFromBegin) {
   std::vector<double> seen;
-  host.pumpWidget(make<TweenAnimationBuilder>({
+  host.pumpWidget(make<TweenAnimationBuilder<>>({
       .begin = 0.0,
       .end = 2.0,
       .builder = [&](BuildContext&, double v, const WidgetRef&) {
@@ -139,6 +142,60 @@ TEST_F(Implicit, MutedTickersRequestNoFramesAndCatchUp) {
   host.view().tickers().setMuted(false);
   host.pump(milliseconds(200));
   EXPECT_EQ(opacity(), 1.0);
+  EXPECT_EQ(ends, 1);
+}
+
+// A theme-like bundle of styles with its own lerp, handed down through an
+// inherited scope the way an application theme is.
+struct Palette {
+  Color accent;
+  double radius = 0;
+  bool operator==(const Palette&) const = default;
+  static Palette lerp(const Palette& a, const Palette& b, double t) {
+    return {Color::lerp(a.accent, b.accent, t), lerpDouble(a.radius, b.radius, t)};
+  }
+};
+
+class PaletteScope final : public InheritedWidget {
+ public:
+  PaletteScope(Palette palette, WidgetRef child) : InheritedWidget({}), palette(palette), child_(std::move(child)) {}
+  const WidgetRef& childWidget() const override { return child_; }
+  bool updateShouldNotify(const InheritedWidget& old) const override {
+    return !(static_cast<const PaletteScope&>(old).palette == palette);
+  }
+  const Palette palette;
+
+ private:
+  WidgetRef child_;
+};
+
+TEST_F(Implicit, StyleBundleBlendsForEverythingBelow) {
+  std::vector<Palette> seen;
+  auto show = [&](Palette palette) {
+    host.pumpWidget(make<TweenAnimationBuilder<Palette>>({
+        .end = palette,
+        .lerp = Palette::lerp,
+        .builder = [](BuildContext&, const Palette& p, const WidgetRef& child) -> WidgetRef {
+          return std::make_shared<PaletteScope>(p, child);
+        },
+        .animation = timing(200),
+        .child = make<Builder>({.builder = [&](BuildContext& context) -> WidgetRef {
+          seen.push_back(context.dependOnInheritedWidgetOfExactType<PaletteScope>()->palette);
+          return make<SizedBox>({});
+        }}),
+    }));
+  };
+  const Palette light{Color(0xffffffff), 0}, dark{Color(0xff000000), 8};
+  show(light);
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen.back(), light);  // no begin: the first value stands
+  show(dark);
+  host.pump(milliseconds(100));
+  EXPECT_EQ(seen.back().radius, 4);
+  EXPECT_EQ(seen.back().accent, Color::lerp(light.accent, dark.accent, 0.5));
+  show(dark);  // the same target mid-run changes nothing
+  host.pump(milliseconds(100));
+  EXPECT_EQ(seen.back(), dark);
   EXPECT_EQ(ends, 1);
 }
 
