@@ -1,6 +1,6 @@
 // The toolkit gallery: one page laid out with the core primitives (flex,
 // stack, wrap, transforms, clips, decorations, opacity, shapes) and an
-// interactive corner (click, hover, drag, type). Writes a PNG
+// interactive corner (click, hover, drag, type, and what animates on a click). Writes a PNG
 // (default gallery.png, or the path given) and, with --window, also shows the
 // page in a real window.
 #include "playground.h"
@@ -85,7 +85,7 @@ WidgetRef page() {
                          .spacing = 12,
                          .children = {label("Ombex toolkit", 30, Color(0xFF202124), 700),
                                       label("core primitives gallery", 14, Color(0xFF5F6368))}}),
-              section("Interactive: click, hover, drag, type", playground()),
+              section("Interactive: click, hover, drag, type; a click animates", playground()),
               section("Flex: main-axis alignment",
                       make<Column>({.spacing = 6,
                                     .children = {flexRow(MainAxisAlignment::start, "start"),
@@ -102,8 +102,6 @@ WidgetRef page() {
                       make<Container>({.decoration = BoxDecoration{.gradient = sweep, .shape = BoxShape::circle},
                                        .width = 110.0, .height = 110.0}),
                   }})),
-              }}),
-              make<Row>({.crossAxisAlignment = CrossAxisAlignment::start, .spacing = 20, .children = {
                   section("Stack + Positioned", make<SizedBox>({.width = 200.0, .height = 120.0, .child = make<Stack>({.children = {
                       Positioned::fill(make<ColoredBox>({.color = Color(0xFFE8F0FE)})),
                       make<Positioned>({.left = 10.0, .top = 10.0, .child = swatch(Color(0xFF1A73E8), "top-left")}),
@@ -111,14 +109,14 @@ WidgetRef page() {
                       make<Positioned>({.left = 40.0, .top = 50.0, .right = 40.0, .height = 20.0,
                                         .child = make<ColoredBox>({.color = Color(0x8034A853)})}),
                   }})})),
+              }}),
+              make<Row>({.crossAxisAlignment = CrossAxisAlignment::start, .spacing = 20, .children = {
                   section("Transforms", make<Row>({.spacing = 24, .children = {
                       Transform::rotate(std::numbers::pi / 12, card(label("rotated 15°"), 120, 70)),
                       make<Transform>({.transform = tilt, .alignment = Alignment::center(),
                                        .child = card(label("perspective"), 120, 70)}),
                       make<RotatedBox>({.quarterTurns = 1, .child = swatch(Color(0xFF9C27B0), "quarter turn")}),
                   }})),
-              }}),
-              make<Row>({.crossAxisAlignment = CrossAxisAlignment::start, .spacing = 20, .children = {
                   section("Clips, opacity, physical shape", make<Row>({.spacing = 16, .children = {
                       make<ClipOval>({.child = make<Container>({.decoration = BoxDecoration{.gradient = sunrise}, .width = 80.0, .height = 80.0})}),
                       make<ClipRRect>({.borderRadius = BorderRadius::circular(20),

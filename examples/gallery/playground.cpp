@@ -2,6 +2,9 @@
 
 #include "ui/focus/key_event.h"
 #include "ui/widgets/basic_layout.h"
+#include "ui/widgets/animated_cross_fade.h"
+#include "ui/widgets/animated_size.h"
+#include "ui/widgets/animated_switcher.h"
 #include "ui/widgets/builders.h"
 #include "ui/widgets/container.h"
 #include "ui/widgets/flex.h"
@@ -139,12 +142,48 @@ class PlaygroundState final : public State<Playground> {
                                   .height = 40.0,
                                   .child = text("fades on click")}),
     });
+    // A new badge per click: the old one shrinks away as the new one grows in.
+    auto badge = make<AnimatedSwitcher>({
+        .child = make<Container>({.alignment = Alignment::center(),
+                                  .decoration = BoxDecoration{.color = Color(0xFF9C27B0), .shape = BoxShape::circle},
+                                  .width = 40.0,
+                                  .height = 40.0,
+                                  .child = text(std::to_string(clicks_), Color(0xFFFFFFFF)),
+                                  .key = ValueKey(clicks_)}),
+        .duration = milliseconds(300),
+        .switchInCurve = Curves::easeOutBack,
+        .transitionBuilder = AnimatedSwitcher::scaleTransition,
+    });
+    auto shapes = make<AnimatedCrossFade>({
+        .firstChild = make<Container>({.decoration = BoxDecoration{.color = Color(0xFF34A853), .shape = BoxShape::circle},
+                                       .width = 40.0,
+                                       .height = 40.0}),
+        .secondChild = make<Container>({.decoration = BoxDecoration{.color = Color(0xFFEA4335),
+                                                                    .borderRadius = BorderRadius::circular(8)},
+                                        .width = 80.0,
+                                        .height = 40.0}),
+        .crossFadeState = shown_ ? CrossFadeState::showFirst : CrossFadeState::showSecond,
+        .duration = milliseconds(400),
+        .alignment = Alignment::centerLeft(),
+    });
+    auto growing = make<AnimatedSize>({
+        .alignment = Alignment::centerLeft(),
+        .animation = {milliseconds(300), Curves::easeInOut},
+        .child = make<Container>({.padding = EdgeInsets::symmetric(12, 6),
+                                  .color = Color(0xFFE8F0FE),
+                                  .child = text(shown_ ? "size follows" : "size follows the child's text")}),
+    });
     return make<Row>({.crossAxisAlignment = CrossAxisAlignment::start,
                       .spacing = 20,
                       .children = {make<Column>({.crossAxisAlignment = CrossAxisAlignment::start,
                                                  .spacing = 12,
                                                  .children = {button, fading}}),
-                                   dragArea, field}});
+                                   dragArea,
+                                   make<Column>({.crossAxisAlignment = CrossAxisAlignment::start,
+                                                 .spacing = 12,
+                                                 .children = {field,
+                                                              make<Row>({.spacing = 12, .children = {badge, shapes}}),
+                                                              growing}})}});
   }
 };
 
