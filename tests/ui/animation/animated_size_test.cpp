@@ -2,6 +2,7 @@
 // child's size over time (also when retargeted mid-run), clips what sticks
 // out, stays put under tight constraints, and the cross fade blends, swaps
 // which child takes input, and keeps each child's state across swaps.
+#include "tests/ui/support/probe.h"
 #include "ui/hosts/test_host.h"
 #include "ui/rendering/render_effects.h"
 #include "ui/widgets/animated_cross_fade.h"
@@ -9,9 +10,11 @@
 #include "ui/widgets/basic_layout.h"
 #include "ui/widgets/gesture_detector.h"
 #include "ui/widgets/proxy_widgets.h"
-#include "ui/widgets/state.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
 
 namespace ui {
 namespace {
@@ -107,38 +110,25 @@ TEST_F(AnimatedSizeTest, RemovedMidRunStopsCleanly) {
   EXPECT_FALSE(host.view().needsFrame());
 }
 
-// A counter that keeps its count in its state.
-class Counter final : public StatefulWidget {
- public:
-  struct Props {
-    double height = 0;
-    Key key = {};
-  };
-  explicit Counter(Props p) : StatefulWidget(p.key), props(std::move(p)) {}
-  std::unique_ptr<StateBase> createState() const override;
-  const Props props;
-};
-
-class CounterState final : public State<Counter> {
- public:
-  int taps = 0;
-  WidgetRef build(BuildContext&) override {
-    return make<GestureDetector>({.onTap = [this] { setState([this] { ++taps; }); },
-                                  .child = make<ColoredBox>({.color = Color(0xff00ff00),
-                                                             .child = make<SizedBox>({.width = 100.0, .height = widget().props.height})})});
-  }
-};
-std::unique_ptr<StateBase> Counter::createState() const { return std::make_unique<CounterState>(); }
-
 class CrossFadeTest : public ::testing::Test {
  protected:
   TestHost host{{400, 300}};
+  std::shared_ptr<test::ProbeLog> log = std::make_shared<test::ProbeLog>();
+  std::map<std::string, int> taps;
+  // A tappable child whose state records its life.
+  WidgetRef child(const std::string& name, double height) {
+    return make<test::Probe>({.label = name, .log = log, .builder = [this, name, height](BuildContext&) -> WidgetRef {
+      return make<GestureDetector>({.onTap = [this, name] { ++taps[name]; },
+                                    .child = make<ColoredBox>({.color = Color(0xff00ff00),
+                                                               .child = make<SizedBox>({.width = 100.0, .height = height})})});
+    }, .key = ValueKey(name)});
+  }
   void show(CrossFadeState state) {
     host.pumpWidget(make<Align>({
         .alignment = Alignment::topLeft(),
         .child = make<AnimatedCrossFade>({
-            .firstChild = make<Counter>({.height = 40, .key = ValueKey("a")}),
-            .secondChild = make<Counter>({.height = 120, .key = ValueKey("b")}),
+            .firstChild = child("a", 40),
+            .secondChild = child("b", 120),
             .crossFadeState = state,
             .duration = milliseconds(200),
             .reverseDuration = milliseconds(100),
@@ -151,7 +141,6 @@ class CrossFadeTest : public ::testing::Test {
     while (r && !dynamic_cast<RenderOpacity*>(r)) r = r->parent();
     return r ? static_cast<RenderOpacity*>(r)->alpha() / 255.0 : -1;
   }
-  int taps(const char* key) { return host.state<CounterState>(Finder::byKey(ValueKey(key))).taps; }
   double height() { return host.renderBox(Finder::byType<AnimatedCrossFade>()).size().height; }
 };
 
@@ -177,17 +166,20 @@ TEST_F(CrossFadeTest, BlendsTheChildrenAndTheSize) {
 TEST_F(CrossFadeTest, OnlyTheShownChildTakesTapsAndEachKeepsItsState) {
   show(CrossFadeState::showFirst);
   host.tapAt({50, 20});
-  EXPECT_EQ(taps("a"), 1);
+  EXPECT_EQ(taps["a"], 1);
   show(CrossFadeState::showSecond);
   host.pumpAndSettle();
   host.tapAt({50, 20});  // where both children lie
-  EXPECT_EQ(taps("b"), 1);
-  EXPECT_EQ(taps("a"), 1);
+  EXPECT_EQ(taps["b"], 1);
+  EXPECT_EQ(taps["a"], 1);
   show(CrossFadeState::showFirst);
   host.pumpAndSettle();
   host.tapAt({50, 20});
-  EXPECT_EQ(taps("a"), 2);
-  EXPECT_EQ(taps("b"), 1);
+  EXPECT_EQ(taps["a"], 2);
+  EXPECT_EQ(taps["b"], 1);
+  // Two states, made once each, through both swaps.
+  EXPECT_EQ(log->count("init"), 2);
+  EXPECT_EQ(log->count("dispose"), 0);
 }
 
 }  // namespace
