@@ -19,6 +19,25 @@ bool isStroke(const Paint& paint, ShapeMode mode) {
          (mode == ShapeMode::byPaintStyle && paint.style == PaintingStyle::stroke);
 }
 
+// Fills `path` through the painter's transform. Qt fills a path drawn
+// through a perspective transform by the winding rule, which would fill a
+// border ring solid, so such a path is mapped here, keeping its even-odd rule.
+void fillPath(QPainter& painter, const QPainterPath& path, const QBrush& brush) {
+  const QTransform world = painter.worldTransform();
+  if (path.fillRule() != Qt::OddEvenFill || world.type() != QTransform::TxProject) {
+    painter.fillPath(path, brush);
+    return;
+  }
+  QPainterPath mapped = world.map(path);
+  mapped.setFillRule(Qt::OddEvenFill);
+  QBrush mappedBrush = brush;
+  mappedBrush.setTransform(brush.transform() * world);
+  painter.save();
+  painter.resetTransform();
+  painter.fillPath(mapped, mappedBrush);
+  painter.restore();
+}
+
 // Draws the shape's coverage (white) into an Alpha8 mask over `area`.
 QImage coverageMask(const QPainter& painter, const QRect& area, const QPainterPath& path,
                     const Paint& paint, bool stroke) {
@@ -30,11 +49,10 @@ QImage coverageMask(const QPainter& painter, const QRect& area, const QPainterPa
   if (stroke) {
     m.setPen(paint.pen(QBrush(Qt::white)));
     m.setBrush(Qt::NoBrush);
+    m.drawPath(path);
   } else {
-    m.setPen(Qt::NoPen);
-    m.setBrush(Qt::white);
+    fillPath(m, path, QBrush(Qt::white));
   }
-  m.drawPath(path);
   return mask;
 }
 
@@ -124,11 +142,10 @@ void paintShape(QPainter& painter, const QPainterPath& path, const Paint& paint,
     if (stroke) {
       painter.setPen(paint.pen(brush));
       painter.setBrush(Qt::NoBrush);
+      painter.drawPath(path);
     } else {
-      painter.setPen(Qt::NoPen);
-      painter.setBrush(brush);
+      fillPath(painter, path, brush);
     }
-    painter.drawPath(path);
     painter.restore();
     return;
   }
