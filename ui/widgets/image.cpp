@@ -4,7 +4,9 @@
 #include "ui/widgets/error_widget.h"
 #include "ui/widgets/raw_image.h"
 
-#include <QTimer>
+#include "ui/animation/ticker.h"
+#include "ui/input/timer_queue.h"
+#include "ui/widgets/view_services.h"
 
 namespace ui {
 
@@ -25,7 +27,7 @@ void ImageState::didUpdateWidget(const Image& old) {
 
 void ImageState::dispose() {
   unsubscribe();
-  timer_.reset();
+  frameTicker_.reset();
 }
 
 void ImageState::subscribe() {
@@ -40,7 +42,13 @@ void ImageState::unsubscribe() {
   if (stream_) stream_->removeListener(listener_);
   stream_.reset();
   listener_ = 0;
-  if (timer_) timer_->stop();
+  stopFrameClock();
+}
+
+void ImageState::stopFrameClock() {
+  if (frameTimer_ && services_) services_->timers->cancel(frameTimer_);
+  frameTimer_ = 0;
+  if (frameTicker_) frameTicker_->stop();
 }
 
 void ImageState::streamChanged(bool inBuild) {
@@ -61,14 +69,23 @@ void ImageState::streamChanged(bool inBuild) {
 
 void ImageState::scheduleFrame() {
   if (!shown_ || !shown_->isAnimated()) return;
-  if (!timer_) {
-    timer_ = std::make_unique<QTimer>();
-    timer_->setSingleShot(true);
-    QObject::connect(timer_.get(), &QTimer::timeout, [this] { advanceFrame(); });
+  if (!services_) services_ = ViewServices::maybeOf(context());
+  if (!services_ || !services_->timers || !services_->tickers) return;  // outside a view: the first frame stays
+  stopFrameClock();
+  if (!frameTicker_) {
+    // The next frame shows once the delay is over and the view draws a
+    // frame, so an animation pauses while the window is hidden.
+    frameTicker_ = std::make_unique<Ticker>(*services_->tickers, [this](Duration) {
+      frameTicker_->stop();
+      advanceFrame();
+    });
   }
   // Browsers show frames with no delay for 100 ms; so do we.
   const int delay = shown_->frames[size_t(frame_)].durationMs;
-  timer_->start(delay > 10 ? delay : 100);
+  frameTimer_ = services_->timers->start(std::chrono::milliseconds(delay > 10 ? delay : 100), [this] {
+    frameTimer_ = 0;
+    frameTicker_->start();
+  });
 }
 
 void ImageState::advanceFrame() {

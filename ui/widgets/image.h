@@ -1,6 +1,6 @@
 // Image: loads a source through the image cache and shows it, with a
 // placeholder while it loads, an error builder when it fails, animated
-// frames (GIF, WebP) played on a timer, and gapless switching between
+// frames (GIF, WebP) played on the view's clock, and gapless switching between
 // sources when asked. Next: raw_image.h, ui/images/image_cache.h.
 #pragma once
 
@@ -9,10 +9,12 @@
 #include "ui/widgets/state.h"
 
 #include <functional>
-
-class QTimer;
+#include <memory>
 
 namespace ui {
+
+class Ticker;
+struct ViewServicesData;
 
 class Image final : public StatefulWidget {
  public:
@@ -52,7 +54,7 @@ class ImageState final : public State<Image> {
 
   const ImageStream* stream() const { return stream_.get(); }
   int frameIndex() const { return frame_; }
-  // Shows the next frame of an animation (the timer calls this).
+  // Shows the next frame of an animation (its frame clock calls this).
   void advanceFrame();
 
  private:
@@ -60,13 +62,16 @@ class ImageState final : public State<Image> {
   void unsubscribe();
   void streamChanged(bool inBuild);
   void scheduleFrame();
+  void stopFrameClock();
 
   std::shared_ptr<ImageStream> stream_;
   ListenerId listener_ = 0;
   std::shared_ptr<const DecodedImage> shown_;  // may outlive a stream (gapless)
   int frame_ = 0;
   bool reported_ = false;
-  std::unique_ptr<QTimer> timer_;
+  const ViewServicesData* services_ = nullptr;
+  int frameTimer_ = 0;
+  std::unique_ptr<Ticker> frameTicker_;
 };
 
 }  // namespace ui

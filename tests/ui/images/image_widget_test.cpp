@@ -205,9 +205,21 @@ TEST_F(ImageWidgetTest, AnimatedImagesAdvanceFrames) {
   host.state<ImageState>(Finder::byKey(ValueKey(std::string("gif")))).advanceFrame();
   host.pump();
   EXPECT_TRUE(near(host.pixelAt({10, 10}, host.render()), Qt::blue));
-  // The frame timer drives it too.
-  settle(host, [&] { return near(host.pixelAt({10, 10}, host.render()), Qt::red); });
+  // The view's clock drives it, one frame delay per frame.
+  const int delay = host.state<ImageState>(Finder::byKey(ValueKey(std::string("gif")))).stream()->image()->frames[1].durationMs;
+  const auto frameDelay = std::chrono::milliseconds(delay > 10 ? delay : 100);
+  host.pump(frameDelay - std::chrono::milliseconds(1));
+  EXPECT_TRUE(near(host.pixelAt({10, 10}, host.render()), Qt::blue));
+  host.pump(std::chrono::milliseconds(1));
+  host.pump();
   EXPECT_TRUE(near(host.pixelAt({10, 10}, host.render()), Qt::red));
+  // Hidden, it waits; shown again, it goes on.
+  host.view().tickers().setMuted(true);
+  host.pump(frameDelay * 3);
+  EXPECT_TRUE(near(host.pixelAt({10, 10}, host.render()), Qt::red));
+  host.view().tickers().setMuted(false);
+  host.pump();
+  EXPECT_TRUE(near(host.pixelAt({10, 10}, host.render()), Qt::blue));
 }
 
 TEST_F(ImageWidgetTest, GaplessPlaybackKeepsTheOldImageWhileTheNewOneLoads) {
