@@ -129,7 +129,7 @@ std::vector<FocusNode*> FocusManager::traversalOrder(const FocusScopeNode& scope
     stack.pop_back();
     for (auto it = n->children_.rbegin(); it != n->children_.rend(); ++it) {
       FocusNode* c = *it;
-      stack.push_back(c);
+      if (c->descendantsAreFocusable_) stack.push_back(c);
       if (c->isScope() || !c->canRequestFocus_ || c->skipTraversal_) continue;
       if (auto r = c->rect(); r && !r->isEmpty()) items.push_back({c, *r});
     }

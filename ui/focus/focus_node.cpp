@@ -34,6 +34,21 @@ void FocusNode::setCanRequestFocus(bool value) {
   if (!value && hasPrimaryFocus()) unfocus();
 }
 
+void FocusNode::setDescendantsAreFocusable(bool value) {
+  if (descendantsAreFocusable_ == value) return;
+  descendantsAreFocusable_ = value;
+  if (value || !manager_) return;
+  if (FocusNode* primary = manager_->primaryFocus(); primary && isAncestorOf(*primary)) primary->unfocus();
+}
+
+bool FocusNode::isFocusable() const {
+  if (!canRequestFocus_) return false;
+  for (const FocusNode* p = parent_; p; p = p->parent_) {
+    if (!p->descendantsAreFocusable_) return false;
+  }
+  return true;
+}
+
 bool FocusNode::hasFocus() const {
   const FocusNode* primary = manager_ ? manager_->primaryFocus() : nullptr;
   return primary && (primary == this || isAncestorOf(*primary));
@@ -61,12 +76,12 @@ void FocusNode::requestFocus() {
     auto* scope = static_cast<FocusScopeNode*>(this);
     // Back to the descendant focused last, when it is still here.
     for (auto it = scope->history_.rbegin(); it != scope->history_.rend(); ++it) {
-      if (*it != this && (*it)->manager_ == manager_ && isAncestorOf(**it) && (*it)->canRequestFocus_) {
+      if (*it != this && (*it)->manager_ == manager_ && isAncestorOf(**it) && (*it)->isFocusable()) {
         (*it)->requestFocus();
         return;
       }
     }
-  } else if (!canRequestFocus_) {
+  } else if (!isFocusable()) {
     return;
   }
   manager_->setPrimaryFocus(this);

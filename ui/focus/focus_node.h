@@ -38,6 +38,12 @@ class FocusNode : public ChangeNotifier {
   // Skipped by Tab traversal (still focusable by request).
   bool skipTraversal() const { return skipTraversal_; }
   void setSkipTraversal(bool value) { skipTraversal_ = value; }
+  // False shuts the whole subtree below this node out of focus (a hidden
+  // page or the faded-out side of a cross fade); a focused descendant loses it.
+  bool descendantsAreFocusable() const { return descendantsAreFocusable_; }
+  void setDescendantsAreFocusable(bool value);
+  // Can take the primary focus now: it may, and no ancestor shuts it out.
+  bool isFocusable() const;
   virtual bool isScope() const { return false; }
 
   // This node or a descendant has the primary focus.
@@ -74,6 +80,7 @@ class FocusNode : public ChangeNotifier {
   std::string debugLabel_;
   bool canRequestFocus_ = true;
   bool skipTraversal_ = false;
+  bool descendantsAreFocusable_ = true;
   FocusNode* parent_ = nullptr;
   std::vector<FocusNode*> children_;
   FocusManager* manager_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "ui/animation/animation_controller.h"
 #include "ui/widgets/animated_size.h"
+#include "ui/widgets/focus.h"
 #include "ui/widgets/proxy_widgets.h"
 #include "ui/widgets/stack.h"
 #include "ui/widgets/view_services.h"
@@ -52,7 +53,10 @@ class AnimatedCrossFadeState final : public State<AnimatedCrossFade> {
     // The same wrapping on both sides, so that a child keeps its state
     // when the two swap places.
     auto side = [](const WidgetRef& child, double opacity, bool shown) {
-      return make<IgnorePointer>({.ignoring = !shown, .child = make<Opacity>({.opacity = opacity, .child = child})});
+      return make<ExcludeFocus>(
+          {.excluding = !shown,
+           .child = make<IgnorePointer>(
+               {.ignoring = !shown, .child = make<Opacity>({.opacity = opacity, .child = child})})});
     };
     WidgetRef top = side(secondOnTop ? p.secondChild : p.firstChild, secondOnTop ? secondOpacity : firstOpacity, true);
     WidgetRef bottom =

@@ -2,7 +2,7 @@
 // when `crossFadeState` changes, while its size moves from the one child's
 // size to the other's (an AnimatedSize along `sizeCurve`). The child being
 // shown lies on top and sizes the box; the other lies under it, aligned to
-// the top edge, and takes no pointer input.
+// the top edge, and takes neither pointer input nor focus.
 #pragma once
 
 #include "ui/animation/curves.h"

@@ -34,6 +34,7 @@ class FocusState final : public State<Focus> {
     });
     if (p.canRequestFocus) n.setCanRequestFocus(*p.canRequestFocus);
     if (p.skipTraversal) n.setSkipTraversal(*p.skipTraversal);
+    if (p.descendantsAreFocusable) n.setDescendantsAreFocusable(*p.descendantsAreFocusable);
     n.onKeyEvent = p.onKeyEvent;
     if (!listening_) {
       listening_ = true;

@@ -1,6 +1,7 @@
 // Focus and FocusScope: attach a focus node (given, or owned by the widget)
 // to the focus tree under the nearest enclosing one, keep its rect for
 // traversal, run its key handler, report focus changes, and autofocus.
+// ExcludeFocus shuts a subtree out of focus.
 // Focus::of(context) finds the nearest node. Tree: ui/focus/focus_manager.h.
 #pragma once
 
@@ -25,6 +26,7 @@ class Focus : public StatefulWidget {
     std::function<void(bool hasFocus)> onFocusChange = {};
     std::optional<bool> canRequestFocus = {};
     std::optional<bool> skipTraversal = {};
+    std::optional<bool> descendantsAreFocusable = {};
     std::string debugLabel = {};
     WidgetRef child = {};
     Key key = {};
@@ -44,6 +46,26 @@ class FocusScope final : public Focus {
  public:
   using Focus::Focus;
   bool isScope() const override { return true; }
+};
+
+// Shuts its subtree out of focus while `excluding`: nothing below can be
+// focused or reached with Tab, and a focused descendant loses the focus.
+class ExcludeFocus final : public StatelessWidget {
+ public:
+  struct Props {
+    bool excluding = true;
+    WidgetRef child = {};
+    Key key = {};
+  };
+  explicit ExcludeFocus(Props p) : StatelessWidget(p.key), props(std::move(p)) {}
+  WidgetRef build(BuildContext&) const override {
+    return make<Focus>({.canRequestFocus = false,
+                        .skipTraversal = true,
+                        .descendantsAreFocusable = !props.excluding,
+                        .debugLabel = "exclude focus",
+                        .child = props.child});
+  }
+  const Props props;
 };
 
 // Carries the node of the nearest Focus down the tree (internal).

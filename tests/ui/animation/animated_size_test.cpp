@@ -1,13 +1,15 @@
 // AnimatedSize and AnimatedCrossFade on the fake clock: the box follows its
 // child's size over time (also when retargeted mid-run), clips what sticks
 // out, stays put under tight constraints, and the cross fade blends, swaps
-// which child takes input, and keeps each child's state across swaps.
+// which child takes input and focus, and keeps each child's state across swaps.
 #include "tests/ui/support/probe.h"
+#include "ui/focus/focus_manager.h"
 #include "ui/hosts/test_host.h"
 #include "ui/rendering/render_effects.h"
 #include "ui/widgets/animated_cross_fade.h"
 #include "ui/widgets/animated_size.h"
 #include "ui/widgets/basic_layout.h"
+#include "ui/widgets/focus.h"
 #include "ui/widgets/gesture_detector.h"
 #include "ui/widgets/proxy_widgets.h"
 
@@ -180,6 +182,33 @@ TEST_F(CrossFadeTest, OnlyTheShownChildTakesTapsAndEachKeepsItsState) {
   // Two states, made once each, through both swaps.
   EXPECT_EQ(log->count("init"), 2);
   EXPECT_EQ(log->count("dispose"), 0);
+}
+
+TEST_F(CrossFadeTest, OnlyTheShownChildTakesFocus) {
+  auto field = [](const char* name) {
+    return make<Focus>({.debugLabel = name, .child = make<SizedBox>({.width = 100.0, .height = 30.0})});
+  };
+  auto showFields = [&](CrossFadeState state) {
+    host.pumpWidget(make<Align>({.alignment = Alignment::topLeft(),
+                                 .child = make<AnimatedCrossFade>({.firstChild = field("first"),
+                                                                   .secondChild = field("second"),
+                                                                   .crossFadeState = state,
+                                                                   .duration = milliseconds(100)})}));
+  };
+  auto focused = [&] {
+    FocusNode* n = host.view().focus().primaryFocus();
+    return n ? n->debugLabel() : std::string();
+  };
+  showFields(CrossFadeState::showFirst);
+  host.pressKey(LogicalKey::tab());
+  EXPECT_EQ(focused(), "first");
+  host.pressKey(LogicalKey::tab());
+  EXPECT_EQ(focused(), "first");  // the hidden side is not a stop
+  showFields(CrossFadeState::showSecond);
+  host.pumpAndSettle();
+  EXPECT_NE(focused(), "first");
+  host.pressKey(LogicalKey::tab());
+  EXPECT_EQ(focused(), "second");
 }
 
 }  // namespace

@@ -170,6 +170,34 @@ TEST_F(FocusTest, RemovingTheFocusedWidgetMovesFocusToItsScope) {
   EXPECT_EQ(focused(), "b");
 }
 
+TEST_F(FocusTest, ExcludedSubtreesTakeNoFocus) {
+  FocusNode c("c");
+  auto show = [&](bool excluding) {
+    WidgetRef cBox = make<Focus>({.focusNode = &c, .child = make<SizedBox>({.width = 50.0, .height = 40.0})});
+    host.pumpWidget(make<Row>({.children = {box("a"),
+                                            make<ExcludeFocus>({.excluding = excluding,
+                                                                .child = make<Row>({.children = {box("b"), cBox}})}),
+                                            box("d")}}));
+  };
+  show(false);
+  host.pressKey(LogicalKey::tab());
+  host.pressKey(LogicalKey::tab());
+  EXPECT_EQ(focused(), "b");
+  show(true);  // the focused node is shut out
+  EXPECT_NE(focused(), "b");
+  std::vector<std::string> order;
+  for (int i = 0; i < 3; ++i) {
+    host.pressKey(LogicalKey::tab());
+    order.push_back(focused());
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"a", "d", "a"}));
+  c.requestFocus();  // refused while excluded
+  EXPECT_EQ(focused(), "a");
+  show(false);
+  c.requestFocus();
+  EXPECT_EQ(focused(), "c");
+}
+
 TEST_F(FocusTest, HighlightModeFollowsTheLastInput) {
   host.pumpWidget(box("a"));
   FocusManager& focus = host.view().focus();
