@@ -68,6 +68,7 @@ void DragGestureRecognizer::addAllowedPointer(const PointerEvent& down) {
 }
 
 void DragGestureRecognizer::handleEvent(const PointerEvent& event) {
+  lastEventTime_ = event.timeStamp;
   if (!event.synthesized && (event.isDown() || event.isMove())) {
     if (auto it = velocity_.find(event.pointer); it != velocity_.end()) {
       it->second.addPosition(event.timeStamp, event.localPosition);
@@ -122,7 +123,7 @@ void DragGestureRecognizer::checkEnd(int pointer) {
   // Ends once, from the last pointer; didStopTrackingLastPointer resets.
   VelocityEstimate estimate;
   if (auto it = velocity_.find(pointer); it != velocity_.end()) {
-    if (auto e = it->second.getVelocityEstimate()) estimate = *e;
+    if (auto e = it->second.getVelocityEstimate(lastEventTime_)) estimate = *e;
   }
   DragEndDetails details;
   details.globalPosition = lastGlobal_;

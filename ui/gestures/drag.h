@@ -57,6 +57,7 @@ class DragGestureRecognizer final : public OneSequenceGestureRecognizer {
   Offset pendingGlobal_ = {};
   double globalDistanceMoved_ = 0;
   Duration lastTimeStamp_{0};
+  Duration lastEventTime_{0};  // of the latest event seen (the release at the end)
   int initialButtons_ = 0;
   PointerDeviceKind kind_ = PointerDeviceKind::touch;
   std::map<int, VelocityTracker> velocity_;

@@ -106,7 +106,7 @@ bool ScaleGestureRecognizer::reconfigure(int pointer, int countBefore) {
   if (state_ == State::started) {
     Velocity v;
     if (auto it = velocity_.find(pointer); it != velocity_.end()) {
-      if (auto e = it->second.getVelocityEstimate()) {
+      if (auto e = it->second.getVelocityEstimate(lastTimeStamp_)) {
         const double minDistance = computeHitSlop(kind_);
         if (e->pixelsPerSecond.distanceSquared() > kMinFlingVelocity * kMinFlingVelocity &&
             e->offset.distanceSquared() > minDistance * minDistance) {

@@ -87,11 +87,14 @@ std::optional<std::pair<std::vector<double>, double>> fitPolynomial(const std::v
 
 }  // namespace
 
-std::optional<VelocityEstimate> VelocityTracker::getVelocityEstimate() const {
+std::optional<VelocityEstimate> VelocityTracker::getVelocityEstimate(std::optional<Duration> now) const {
   std::vector<double> xs, ys, ws, ts;
   int index = index_;
   const Sample& newest = samples_[index];
   if (!newest.valid) return std::nullopt;
+  // Release events add no sample, so a swipe held still before the lift
+  // would otherwise report the speed it had before it stopped.
+  if (now && *now - newest.time > kAssumePointerMoveStoppedAfter) return VelocityEstimate{{}, 1.0, Duration{0}, {}};
   Sample previous = newest;
   Sample oldest = newest;
   int count = 0;

@@ -32,8 +32,10 @@ class VelocityTracker {
  public:
   explicit VelocityTracker(PointerDeviceKind kind = PointerDeviceKind::touch) : kind_(kind) {}
   void addPosition(Duration time, Offset position);
-  // The estimate from the samples of the last 100 ms (nothing with too few).
-  std::optional<VelocityEstimate> getVelocityEstimate() const;
+  // The estimate from the samples of the last 100 ms (nothing without any).
+  // `now` is the time the question is asked (the release): a pointer that
+  // rested more than 40 ms since its last sample had stopped, so zero.
+  std::optional<VelocityEstimate> getVelocityEstimate(std::optional<Duration> now = std::nullopt) const;
   // The estimated velocity, zero when there is no estimate.
   Velocity getVelocity() const;
   PointerDeviceKind kind() const { return kind_; }

@@ -159,6 +159,26 @@ TEST_F(Gestures, FlingReportsVelocity) {
   EXPECT_EQ(primary, 0.0);
 }
 
+// A quick swipe that comes to rest before the finger lifts is no fling,
+// for a drag and for a one-finger scale alike.
+TEST_F(Gestures, SwipeHeldStillBeforeReleaseHasNoVelocity) {
+  std::vector<std::string> ends;
+  auto swipeThenHold = [&] {
+    TestGesture g = host.startGesture(inside);
+    for (int i = 0; i < 5; ++i) {
+      host.pump(milliseconds(10));
+      g.moveBy({30, 0});
+    }
+    host.pump(milliseconds(200));
+    g.up();
+  };
+  show({.onHorizontalDragEnd = [&](const DragEndDetails& d) { ends.push_back("drag " + fmt(d.velocity.pixelsPerSecond)); }});
+  swipeThenHold();
+  show({.onScaleEnd = [&](const ScaleEndDetails& d) { ends.push_back("scale " + fmt(d.velocity.pixelsPerSecond)); }});
+  swipeThenHold();
+  EXPECT_EQ(ends, (std::vector<std::string>{"drag (0,0)", "scale (0,0)"}));
+}
+
 TEST_F(Gestures, DoubleTapWinsOverTapAndASingleTapWaitsForTheWindow) {
   show({.onTap = note("tap"), .onDoubleTap = note("double")});
   host.tapAt(inside);
