@@ -1,5 +1,6 @@
 #include "ui/gestures/drag.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
@@ -128,10 +129,14 @@ void DragGestureRecognizer::checkEnd(int pointer) {
   DragEndDetails details;
   details.globalPosition = lastGlobal_;
   details.localPosition = lastLocal_;
-  if (isFling(estimate, kind_)) {
-    const Velocity v = Velocity{estimate.pixelsPerSecond}.clampMagnitude(minFlingVelocity, maxFlingVelocity);
-    details.velocity = {axisDelta(v.pixelsPerSecond)};
-    details.primaryVelocity = primaryValue(v.pixelsPerSecond);
+  if (isFling(estimate, kind_) && axis_ == DragAxis::free) {
+    details.velocity = Velocity{estimate.pixelsPerSecond}.clampMagnitude(minFlingVelocity, maxFlingVelocity);
+  } else if (isFling(estimate, kind_)) {
+    // Only the speed along the axis counts (and is limited): motion across
+    // it must not shrink a one-axis fling.
+    const double along = std::clamp(*primaryValue(estimate.pixelsPerSecond), -maxFlingVelocity, maxFlingVelocity);
+    details.velocity = {axisDelta({along, along})};
+    details.primaryVelocity = along;
   } else {
     details.primaryVelocity = primaryValue({});
   }

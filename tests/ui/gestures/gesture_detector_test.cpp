@@ -179,6 +179,31 @@ TEST_F(Gestures, SwipeHeldStillBeforeReleaseHasNoVelocity) {
   EXPECT_EQ(ends, (std::vector<std::string>{"drag (0,0)", "scale (0,0)"}));
 }
 
+// A one-axis fling keeps its own speed however fast the finger also moved
+// across; only that speed is limited to the maximum.
+TEST_F(Gestures, OneAxisFlingIsNotSlowedByTheCrossAxis) {
+  Velocity velocity;
+  show({.onVerticalDragEnd = [&](const DragEndDetails& d) { velocity = d.velocity; }});
+  // 30 px down and 300 px across every 10 ms: 3000 px/s down, 30000 across.
+  TestGesture g = host.startGesture(inside);
+  for (int i = 0; i < 5; ++i) {
+    host.pump(milliseconds(10));
+    g.moveBy({300, 30});
+  }
+  g.up();
+  EXPECT_EQ(velocity.pixelsPerSecond.dx, 0);
+  EXPECT_NEAR(velocity.pixelsPerSecond.dy, 3000, 300);
+
+  // 1200 px down every 10 ms: past the maximum, limited to it.
+  g = host.startGesture(inside);
+  for (int i = 0; i < 5; ++i) {
+    host.pump(milliseconds(10));
+    g.moveBy({0, 1200});
+  }
+  g.up();
+  EXPECT_EQ(velocity.pixelsPerSecond, (Offset{0, kMaxFlingVelocity}));
+}
+
 TEST_F(Gestures, DoubleTapWinsOverTapAndASingleTapWaitsForTheWindow) {
   show({.onTap = note("tap"), .onDoubleTap = note("double")});
   host.tapAt(inside);
