@@ -6,12 +6,19 @@ CurvedAnimation::CurvedAnimation(std::shared_ptr<Animation<double>> parent, Curv
     : parent_(std::move(parent)), curve_(std::move(curve)), reverseCurve_(std::move(reverseCurve)) {
   // A parent already on its way back (a curve swapped mid-run) keeps the reverse curve.
   if (parent_->status() == AnimationStatus::reverse) direction_ = AnimationStatus::reverse;
+  running_ = parent_->isAnimating();
   valueId_ = parent_->addListener([this] { notifyListeners(); });
   statusId_ = parent_->addStatusListener([this](AnimationStatus s) {
-    // The reverse curve applies for the whole of a reverse run, including
-    // its end at dismissed; a new forward run switches back.
-    if (s == AnimationStatus::forward || s == AnimationStatus::reverse) direction_ = s;
-    if (s == AnimationStatus::completed) direction_ = AnimationStatus::forward;
+    // A run keeps the curve it started with: one turned round half way
+    // would otherwise jump from one curve to the other. The reverse curve
+    // lasts to the end of a reverse run, dismissed included.
+    if (s == AnimationStatus::forward || s == AnimationStatus::reverse) {
+      if (!running_) direction_ = s;
+      running_ = true;
+    } else {
+      running_ = false;
+      if (s == AnimationStatus::completed) direction_ = AnimationStatus::forward;
+    }
     notifyStatusListeners(s);
   });
 }

@@ -99,8 +99,9 @@ class CurvedAnimation final : public Animation<double> {
   CurveRef reverseCurve_;
   ListenerId valueId_ = 0;
   ListenerId statusId_ = 0;
-  // The direction the parent last moved in while animating.
+  // The direction the parent's current (or last) run started in.
   AnimationStatus direction_ = AnimationStatus::forward;
+  bool running_ = false;
 };
 
 }  // namespace ui

@@ -87,6 +87,27 @@ TEST_F(Switcher, RapidSwitchesSettleOnTheLastChild) {
   EXPECT_EQ(value("c"), 1.0);
 }
 
+// A child replaced half way in turns round from the opacity it has; it
+// keeps its entering curve until it is gone rather than jumping onto the
+// leaving one.
+TEST_F(Switcher, ChildReplacedWhileComingInLeavesWithoutAJump) {
+  show(box("a"));
+  show(box("b"), 100, Curves::easeIn, Curves::easeOut);
+  host.pump(milliseconds(50));
+  const double before = value("b");
+  EXPECT_NEAR(before, Curves::easeIn->transform(0.5), 1e-6);
+  show(box("c"), 100, Curves::easeIn, Curves::easeOut);
+  EXPECT_NEAR(value("b"), before, 1e-6);
+  host.pump(milliseconds(25));
+  EXPECT_NEAR(value("b"), Curves::easeIn->transform(0.25), 1e-6);
+  host.pumpAndSettle();
+  EXPECT_FALSE(shown("b"));
+  // A run that starts from the end still leaves along the leaving curve.
+  show(box("d"), 100, Curves::easeIn, Curves::easeOut);
+  host.pump(milliseconds(50));
+  EXPECT_NEAR(value("c"), Curves::easeOut->transform(0.5), 1e-6);
+}
+
 TEST_F(Switcher, ToNothingAndBack) {
   show(box("a"));
   show(nullptr);
