@@ -31,6 +31,9 @@ LogicalKey sided(int key, quint32 native) {
 }  // namespace
 
 std::optional<KeyEvent> keyEventFromQt(const QKeyEvent& e, Duration timeStamp) {
+  // X11 and Wayland deliver a held key's repeats as release + press pairs;
+  // the key is still down, so only the press (a repeat) counts.
+  if (e.type() == QEvent::KeyRelease && e.isAutoRepeat()) return std::nullopt;
   KeyEvent out;
   out.timeStamp = timeStamp;
   const int key = e.key();

@@ -11,7 +11,8 @@ class QKeyEvent;
 
 namespace ui {
 
-// Nothing when the event carries no key (Qt::Key_unknown without text).
+// Nothing when the event carries no key (Qt::Key_unknown without text) or
+// is the release half of an auto-repeat (the key stays down).
 std::optional<KeyEvent> keyEventFromQt(const QKeyEvent& event, Duration timeStamp);
 
 }  // namespace ui

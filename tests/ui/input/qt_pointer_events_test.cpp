@@ -70,5 +70,28 @@ TEST(QtKeyEvents, KeysTextAndModifiers) {
   EXPECT_EQ(keyEventFromQt(shift, Duration{0})->logicalKey, LogicalKey::shiftRight());
 }
 
+// A held key repeats as release + press pairs on X11 and Wayland: the
+// listener must see down, repeat, repeat, up and the key stay pressed.
+TEST(QtKeyEvents, HeldKeyRepeatsWithoutReleases) {
+  HardwareKeyboard keyboard;
+  std::vector<KeyEventType> seen;
+  auto send = [&](QEvent::Type type, bool autoRepeat) {
+    QKeyEvent q(type, Qt::Key_Left, Qt::NoModifier, QString(), autoRepeat);
+    if (auto e = keyEventFromQt(q, Duration{0})) {
+      keyboard.handle(*e);
+      seen.push_back(e->type);
+    }
+    return keyboard.isPressed(LogicalKey::arrowLeft());
+  };
+  EXPECT_TRUE(send(QEvent::KeyPress, false));
+  EXPECT_TRUE(send(QEvent::KeyRelease, true));
+  EXPECT_TRUE(send(QEvent::KeyPress, true));
+  EXPECT_TRUE(send(QEvent::KeyRelease, true));
+  EXPECT_TRUE(send(QEvent::KeyPress, true));
+  EXPECT_FALSE(send(QEvent::KeyRelease, false));
+  EXPECT_EQ(seen, (std::vector<KeyEventType>{KeyEventType::down, KeyEventType::repeat, KeyEventType::repeat,
+                                             KeyEventType::up}));
+}
+
 }  // namespace
 }  // namespace ui
