@@ -72,6 +72,17 @@ void LongPressGestureRecognizer::didExceedDeadline() {
   }
 }
 
+// Giving up before the time is up cancels the reported down here, not in
+// rejectGesture: a long press alone in its arena has already won it, so
+// the arena would never call back.
+void LongPressGestureRecognizer::resolve(GestureDisposition disposition) {
+  if (disposition == GestureDisposition::rejected) {
+    if (accepted_) reset();
+    else checkCancel();
+  }
+  PrimaryPointerGestureRecognizer::resolve(disposition);
+}
+
 // Winning the arena means little here (a lone recogniser wins at once);
 // only the deadline makes a long press.
 void LongPressGestureRecognizer::acceptGesture(int) {}

@@ -42,6 +42,7 @@ class LongPressGestureRecognizer final : public PrimaryPointerGestureRecognizer 
   void addAllowedPointer(const PointerEvent& down) override;
   void handlePrimaryPointer(const PointerEvent& event) override;
   void didExceedDeadline() override;
+  void resolve(GestureDisposition disposition) override;
 
  private:
   const Callbacks* callbacksFor(int buttons) const;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -258,6 +259,32 @@ TEST_F(Gestures, LongPressAfterItsDelayWithMovesAndEnd) {
   host.pump(milliseconds(200));
   g.up();
   EXPECT_EQ(log, (std::vector<std::string>{"lp down", "tap"}));
+}
+
+// A long press alone in the arena wins it at once; giving up early (a
+// release, or moving away) must still undo the down it reported.
+TEST_F(Gestures, LoneLongPressGivenUpEarlySendsCancel) {
+  show({.onLongPressDown = [&](const LongPressDownDetails&) { log.push_back("down"); },
+        .onLongPressCancel = note("cancel"),
+        .onLongPress = note("long")});
+  struct Case {
+    const char* name;
+    std::function<void(TestGesture&)> giveUp;
+  };
+  const Case cases[] = {
+      {"released", [](TestGesture& g) { g.up(); }},
+      {"moved away", [](TestGesture& g) { g.moveBy({kTouchSlop + 5, 0}); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.clear();
+    TestGesture g = host.startGesture(inside);
+    host.pump(milliseconds(200));
+    c.giveUp(g);
+    host.pump(milliseconds(600));
+    EXPECT_EQ(log, (std::vector<std::string>{"down", "cancel"}));
+    g.up();
+  }
 }
 
 TEST_F(Gestures, LongPressDurationIsConfigurable) {
