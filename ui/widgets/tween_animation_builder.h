@@ -71,9 +71,10 @@ class TweenAnimationBuilderState final : public ImplicitlyAnimatedState<TweenAni
     return true;
   }
 
+  // Only the exact ends are pinned: overshooting curves go beyond them.
   T at(double t) const {
-    if (t <= 0.0) return begin_;
-    if (t >= 1.0) return end_;
+    if (t == 0.0) return begin_;
+    if (t == 1.0) return end_;
     const auto& lerp = this->widget().props.lerp;
     if (lerp) return lerp(begin_, end_, t);
     if constexpr (requires(const T& v) { lerpValue(v, v, 0.0); }) {

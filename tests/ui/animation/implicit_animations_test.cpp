@@ -126,6 +126,31 @@ TEST_F(Implicit, TweenBuilderStartsFromBegin) {
   EXPECT_EQ(ends, 1);
 }
 
+// Curves that overshoot (back, elastic) carry the built value past its
+// end and before its start, as they do for every other implicit animation.
+TEST_F(Implicit, TweenBuilderFollowsOvershootingCurves) {
+  double value = 0;
+  auto show = [&](double end) {
+    host.pumpWidget(make<TweenAnimationBuilder<>>({
+        .end = end,
+        .builder = [&](BuildContext&, double v, const WidgetRef&) {
+          value = v;
+          return make<SizedBox>({});
+        },
+        .animation = timing(100, Curves::easeInOutBack),
+    }));
+  };
+  show(0.0);
+  show(10.0);
+  host.pump();
+  host.pump(milliseconds(10));
+  EXPECT_NEAR(value, 10.0 * Curves::easeInOutBack->transform(0.1), 1e-9);
+  EXPECT_LT(value, 0.0);
+  host.pump(milliseconds(80));
+  EXPECT_NEAR(value, 10.0 * Curves::easeInOutBack->transform(0.9), 1e-9);
+  EXPECT_GT(value, 10.0);
+}
+
 TEST_F(Implicit, ZeroDurationJumpsAndStillReportsTheEnd) {
   showOpacity(1.0, timing(0));
   showOpacity(0.3, timing(0));
