@@ -54,14 +54,17 @@ class FocusState final : public State<Focus> {
   }
 
   void didUpdateWidget(const Focus& old) override {
-    if (old.props.focusNode != widget().props.focusNode) {
-      FocusNode* previous = old.props.focusNode ? old.props.focusNode : owned_.get();
-      if (previous && listening_ && FocusNode::isAlive(previous)) previous->removeListener(listener_);
-      listening_ = false;
-      if (old.props.focusNode && FocusNode::isAlive(old.props.focusNode)) {
-        old.props.focusNode->onKeyEvent = nullptr;
-        old.props.focusNode->reparent(nullptr);
-      }
+    if (old.props.focusNode == widget().props.focusNode) return;
+    FocusNode* previous = old.props.focusNode ? old.props.focusNode : owned_.get();
+    if (previous && listening_ && FocusNode::isAlive(previous)) previous->removeListener(listener_);
+    listening_ = false;
+    // The node given up leaves the tree (and its focus), whoever owns it;
+    // build attaches the new one.
+    if (old.props.focusNode) {
+      if (FocusNode::isAlive(old.props.focusNode)) release(*old.props.focusNode);
+    } else if (owned_) {
+      release(*owned_);
+      owned_.reset();
     }
   }
 
@@ -70,15 +73,19 @@ class FocusState final : public State<Focus> {
     if (widget().props.focusNode && !FocusNode::isAlive(widget().props.focusNode)) return;  // caller freed it
     FocusNode& n = node();
     if (listening_) n.removeListener(listener_);
-    n.onKeyEvent = nullptr;
-    n.setContext(nullptr);
-    n.setRectGetter(nullptr);
     // A caller's node leaves the tree with the widget; its own dies with it.
-    n.reparent(nullptr);
+    release(n);
     owned_.reset();
   }
 
  private:
+  static void release(FocusNode& n) {
+    n.onKeyEvent = nullptr;
+    n.setContext(nullptr);
+    n.setRectGetter(nullptr);
+    n.reparent(nullptr);
+  }
+
   FocusNode& node() {
     if (widget().props.focusNode) return *widget().props.focusNode;
     if (!owned_) {

@@ -170,6 +170,37 @@ TEST_F(FocusTest, RemovingTheFocusedWidgetMovesFocusToItsScope) {
   EXPECT_EQ(focused(), "b");
 }
 
+// A Focus widget handed a node of its caller's (or handed none any more)
+// lets go of the node it used before: only one node per widget takes part
+// in traversal, and focus does not stay on the node given up.
+TEST_F(FocusTest, SwappingTheNodeOfAFocusWidgetLetsTheOldOneGo) {
+  FocusNode given("given");
+  auto show = [&](FocusNode* node) {
+    host.pumpWidget(make<Row>({.children = {make<Focus>({.focusNode = node,
+                                                         .debugLabel = "own",
+                                                         .child = make<SizedBox>({.width = 50.0, .height = 40.0}),
+                                                         .key = ValueKey("f")}),
+                                            box("b")}}));
+  };
+  auto tabOrder = [&] {
+    std::vector<std::string> order;
+    for (int i = 0; i < 3; ++i) {
+      host.pressKey(LogicalKey::tab());
+      order.push_back(focused());
+    }
+    return order;
+  };
+  show(nullptr);
+  host.pressKey(LogicalKey::tab());
+  EXPECT_EQ(focused(), "own");
+  show(&given);
+  EXPECT_NE(focused(), "own");
+  EXPECT_EQ(tabOrder(), (std::vector<std::string>{"given", "b", "given"}));
+  show(nullptr);
+  EXPECT_FALSE(given.attached());
+  EXPECT_EQ(tabOrder(), (std::vector<std::string>{"own", "b", "own"}));
+}
+
 TEST_F(FocusTest, ExcludedSubtreesTakeNoFocus) {
   FocusNode c("c");
   auto show = [&](bool excluding) {
