@@ -25,7 +25,7 @@ GestureBinding::GestureBinding(TimerQueue& timers, HitTestFn hitTest)
 std::vector<GestureBinding::Target> GestureBinding::targetsOf(const HitTestResult& result) {
   std::vector<Target> targets;
   for (const auto& entry : result.path()) {
-    if (auto* t = dynamic_cast<HitTestTarget*>(entry.target)) targets.push_back({t, entry});
+    if (auto* t = dynamic_cast<HitTestTarget*>(entry.target)) targets.push_back({t, t->serial(), entry});
   }
   return targets;
 }
@@ -83,7 +83,7 @@ void GestureBinding::dispatch(const PointerEvent& event, const std::vector<Targe
     // Copy: a handler may start a new gesture that replaces the stored path.
     const std::vector<Target> path = *targets;
     for (const auto& t : path) {
-      if (!HitTestTarget::isAlive(t.target)) continue;
+      if (!HitTestTarget::isAlive(t.target, t.serial)) continue;
       t.target->handleEvent(event.transformed(t.entry.transform), t.entry);
     }
   }

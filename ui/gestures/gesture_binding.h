@@ -54,6 +54,7 @@ class GestureBinding {
  private:
   struct Target {
     HitTestTarget* target;
+    uint64_t serial;  // tells the target apart from a later one at its address
     HitTestEntry entry;
   };
   // Resolved while the path is fresh: later only liveness is checked, never
