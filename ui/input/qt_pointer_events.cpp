@@ -42,6 +42,22 @@ PointerDeviceKind kindOf(const QPointingDevice* device, const QPointerEvent* e =
 
 constexpr double kDegrees = std::numbers::pi / 180.0;
 
+// A release away from the last reported position (Qt compresses motion, and
+// a touch may lift without a last update): a move to that spot goes first,
+// so recognisers see the whole way and the up itself moves nowhere.
+void addMoveBeforeUp(std::vector<PointerEvent>& out, PointerEvent up, int buttons) {
+  if (up.delta != Offset{}) {
+    PointerEvent move = up;
+    move.type = PointerEventType::move;
+    move.buttons = buttons;
+    move.down = true;
+    move.synthesized = true;
+    out.push_back(move);
+  }
+  up.delta = {};
+  out.push_back(up);
+}
+
 }  // namespace
 
 PointerEvent QtPointerConverter::base(int64_t device, PointerDeviceKind kind, Offset position) {
@@ -106,8 +122,10 @@ std::vector<PointerEvent> QtPointerConverter::fromMouse(const QEvent& event) {
   e.pointer = s.pointer;
   e.buttons = buttons;
   e.down = s.down;
+  const int previousButtons = s.buttons;
   s.buttons = buttons;
-  out.push_back(e);
+  if (e.type == PointerEventType::up) addMoveBeforeUp(out, e, previousButtons);
+  else out.push_back(e);
   return out;
 }
 
@@ -162,7 +180,10 @@ std::vector<PointerEvent> QtPointerConverter::fromTablet(const QEvent& event) {
   // Tilt from the two axis angles: the angle between the pen and the normal.
   const double tx = std::tan(t.xTilt() * kDegrees), ty = std::tan(t.yTilt() * kDegrees);
   e.tilt = std::atan(std::sqrt(tx * tx + ty * ty));
-  return {e};
+  std::vector<PointerEvent> out;
+  if (e.type == PointerEventType::up) addMoveBeforeUp(out, e, kStylusContact | (buttonsOf(t.buttons()) & ~kPrimaryButton));
+  else out.push_back(e);
+  return out;
 }
 
 std::vector<PointerEvent> QtPointerConverter::fromTouch(const QEvent& event) {
@@ -218,9 +239,11 @@ std::vector<PointerEvent> QtPointerConverter::fromTouch(const QEvent& event) {
         if (it == touches_.end()) continue;
         e.type = PointerEventType::up;
         e.pointer = it->second;
+        e.delta = position - touchPositions_[key];
         touches_.erase(it);
         touchPositions_.erase(key);
-        break;
+        addMoveBeforeUp(out, e, kPrimaryButton);
+        continue;
       }
       default:
         continue;  // stationary points report nothing new

@@ -1,7 +1,9 @@
 // Turns Qt's mouse, wheel, tablet, touch and native gesture events into
 // pointer events in logical pixels. Keeps per-device state: the last
 // position (for deltas), which buttons are down, and a fresh pointer id per
-// contact. Time stamps come from the given clock (the view's).
+// contact. A contact released away from its last position first moves
+// there (a synthesized move), so ups never carry movement. Time stamps come
+// from the given clock (the view's).
 #pragma once
 
 #include "ui/input/pointer_event.h"

@@ -5,6 +5,8 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointingDevice>
+#include <QTabletEvent>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -41,6 +43,45 @@ TEST(QtPointerConverter, MouseSequence) {
   auto again = c.convert(mouse(QEvent::MouseButtonPress, {14, 13}, Qt::LeftButton, Qt::LeftButton));
   EXPECT_NE(again[0].pointer, down[0].pointer);
   EXPECT_TRUE(c.convert(QEvent(QEvent::Show)).empty());
+}
+
+// A release away from the last reported spot: a synthesized move carries
+// the rest of the way, so a drag ends where the pointer let go and the up
+// itself moves nowhere.
+TEST(QtPointerConverter, ReleaseAwayFromTheLastPositionMovesThereFirst) {
+  FakeClock clock;
+  QtPointerConverter c(clock);
+  c.convert(mouse(QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton, Qt::LeftButton));
+  c.convert(mouse(QEvent::MouseMove, {14, 10}, Qt::NoButton, Qt::LeftButton));
+  auto up = c.convert(mouse(QEvent::MouseButtonRelease, {30, 12}, Qt::LeftButton, Qt::NoButton));
+  ASSERT_EQ(up.size(), 2u);
+  EXPECT_EQ(up[0].type, PointerEventType::move);
+  EXPECT_TRUE(up[0].synthesized);
+  EXPECT_EQ(up[0].buttons, kPrimaryButton);
+  EXPECT_EQ(up[0].delta, (Offset{16, 2}));
+  EXPECT_EQ(up[0].position, (Offset{30, 12}));
+  EXPECT_EQ(up[1].type, PointerEventType::up);
+  EXPECT_EQ(up[1].delta, (Offset{}));
+  EXPECT_EQ(up[0].pointer, up[1].pointer);
+
+  // A pen lifted away from its last spot likewise.
+  QPointingDevice pen("pen", 43, QInputDevice::DeviceType::Stylus, QPointingDevice::PointerType::Pen,
+                      QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 2);
+  auto tablet = [&](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+    QTabletEvent e(type, &pen, at, at, 0.5, 0, 0, 0, 0, 0, Qt::NoModifier, Qt::LeftButton, buttons);
+    return c.convert(e);
+  };
+  tablet(QEvent::TabletPress, {50, 50}, Qt::LeftButton);
+  auto lift = tablet(QEvent::TabletRelease, {50, 80}, Qt::NoButton);
+  ASSERT_EQ(lift.size(), 2u);
+  EXPECT_EQ(lift[0].type, PointerEventType::move);
+  EXPECT_EQ(lift[0].buttons, kStylusContact);
+  EXPECT_EQ(lift[0].delta, (Offset{0, 30}));
+  EXPECT_EQ(lift[1].type, PointerEventType::up);
+  EXPECT_EQ(lift[1].delta, (Offset{}));
+  // Lifted where it was: just the up.
+  tablet(QEvent::TabletPress, {50, 80}, Qt::LeftButton);
+  EXPECT_EQ(tablet(QEvent::TabletRelease, {50, 80}, Qt::NoButton).size(), 1u);
 }
 
 TEST(QtPointerConverter, WheelNotchScrollsDown) {
