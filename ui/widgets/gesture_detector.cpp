@@ -72,6 +72,7 @@ class GestureDetectorState final : public State<GestureDetector> {
   void syncRecognizers(BuildContext& context) {
     const ViewServicesData& services = ViewServices::of(context);
     GestureBinding& binding = *services.gestures;
+    binding_ = &binding;
     timers_ = services.timers;
     const auto& p = widget().props;
 
@@ -138,11 +139,17 @@ class GestureDetectorState final : public State<GestureDetector> {
   }
 
   // A trackpad scroll as a zoom: down scrolls zoom out, up scrolls zoom in,
-  // and the gesture ends once the scrolling pauses.
+  // and the gesture ends once the scrolling pauses. Claimed through the
+  // signal resolver, so an enclosing scroller does not scroll as well.
   void handleSignal(const PointerEvent& e) {
     const auto& p = widget().props;
-    if (!p.trackpadScrollCausesScale || e.kind != PointerDeviceKind::trackpad || !timers_) return;
+    if (!p.trackpadScrollCausesScale || e.kind != PointerDeviceKind::trackpad || !timers_ || !binding_) return;
     if (!(p.onScaleStart || p.onScaleUpdate || p.onScaleEnd)) return;
+    binding_->signalResolver().registerHandler(e, [this](const PointerEvent& ev) { scaleFromScroll(ev); });
+  }
+
+  void scaleFromScroll(const PointerEvent& e) {
+    const auto& p = widget().props;
     if (!scrollScaling_) {
       scrollScaling_ = true;
       scrollScale_ = 1.0;
@@ -174,6 +181,7 @@ class GestureDetectorState final : public State<GestureDetector> {
   std::unique_ptr<DragGestureRecognizer> horizontal_;
   std::unique_ptr<DragGestureRecognizer> pan_;
   std::unique_ptr<ScaleGestureRecognizer> scale_;
+  GestureBinding* binding_ = nullptr;
   TimerQueue* timers_ = nullptr;
   bool scrollScaling_ = false;
   double scrollScale_ = 1.0;

@@ -5,6 +5,7 @@
 #include "ui/hosts/test_host.h"
 #include "ui/widgets/basic_layout.h"
 #include "ui/widgets/gesture_detector.h"
+#include "ui/widgets/listener.h"
 #include "ui/widgets/proxy_widgets.h"
 #include "ui/widgets/stack.h"
 
@@ -349,6 +350,29 @@ TEST_F(Gestures, PinchWithTwoPointersScalesAndRotates) {
   ASSERT_FALSE(updates.empty());
   EXPECT_NEAR(updates.back().rotation, M_PI / 2, 0.05);
   EXPECT_NEAR(updates.back().scale, 1.0, 0.05);
+}
+
+// A trackpad scroll that zooms is claimed like any scroll signal: the
+// innermost claimant takes it and an enclosing scroller does not scroll too.
+TEST_F(Gestures, TrackpadScrollThatZoomsIsClaimedOnce) {
+  auto& resolver = host.view().gestures().signalResolver();
+  host.pumpWidget(make<Listener>({
+      .onPointerSignal = [&](const PointerEvent& e) {
+        resolver.registerHandler(e, [&](const PointerEvent&) { log.push_back("outer scrolls"); });
+      },
+      .child = make<GestureDetector>({
+          .onScaleUpdate = [&](const ScaleUpdateDetails&) { log.push_back("zoom"); },
+          .trackpadScrollCausesScale = true,
+          .child = make<ColoredBox>({.color = Color(0xff2196f3)}),
+      }),
+  }));
+  host.scrollAt({50, 50}, {0, 20}, PointerDeviceKind::trackpad);
+  host.pump(milliseconds(200));
+  EXPECT_EQ(log, (std::vector<std::string>{"zoom"}));
+  // A mouse wheel is no zoom: the outer scroller has it.
+  log.clear();
+  host.scrollAt({50, 50}, {0, 20}, PointerDeviceKind::mouse);
+  EXPECT_EQ(log, (std::vector<std::string>{"outer scrolls"}));
 }
 
 TEST_F(Gestures, InnerDetectorWinsATapOverTheOuterOne) {
