@@ -61,7 +61,7 @@ class FocusState final : public State<Focus> {
     // The node given up leaves the tree (and its focus), whoever owns it;
     // build attaches the new one.
     if (old.props.focusNode) {
-      if (FocusNode::isAlive(old.props.focusNode)) release(*old.props.focusNode);
+      if (FocusNode::isAlive(old.props.focusNode) && isMine(*old.props.focusNode)) release(*old.props.focusNode);
     } else if (owned_) {
       release(*owned_);
       owned_.reset();
@@ -73,12 +73,16 @@ class FocusState final : public State<Focus> {
     if (widget().props.focusNode && !FocusNode::isAlive(widget().props.focusNode)) return;  // caller freed it
     FocusNode& n = node();
     if (listening_) n.removeListener(listener_);
-    // A caller's node leaves the tree with the widget; its own dies with it.
-    release(n);
+    // A caller's node leaves the tree with the widget (unless another Focus
+    // widget took it over in this rebuild); its own dies with it.
+    if (owned_ || isMine(n)) release(n);
     owned_.reset();
   }
 
  private:
+  // Whether this widget is still the one the node is attached through.
+  bool isMine(const FocusNode& n) const { return n.context() == &context(); }
+
   static void release(FocusNode& n) {
     n.onKeyEvent = nullptr;
     n.setContext(nullptr);

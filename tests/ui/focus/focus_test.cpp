@@ -201,6 +201,26 @@ TEST_F(FocusTest, SwappingTheNodeOfAFocusWidgetLetsTheOldOneGo) {
   EXPECT_EQ(tabOrder(), (std::vector<std::string>{"own", "b", "own"}));
 }
 
+// A caller's node handed from one Focus widget to another in one rebuild
+// stays with the new widget: the old one, disposed after the new one was
+// built, must not take the node out of the tree.
+TEST_F(FocusTest, NodeHandedToAnotherFocusWidgetStaysInTheTree) {
+  FocusNode n("n");
+  auto withNode = [&](const char* key) {
+    return make<Focus>({.focusNode = &n,
+                        .child = make<SizedBox>({.width = 50.0, .height = 40.0}),
+                        .key = ValueKey(key)});
+  };
+  host.pumpWidget(make<Row>({.children = {withNode("first"), box("b")}}));
+  n.requestFocus();
+  host.pumpWidget(make<Row>({.children = {box("b"), withNode("second")}}));
+  EXPECT_TRUE(n.attached());
+  EXPECT_EQ(focused(), "n");
+  host.pressKey(LogicalKey::tab());
+  host.pressKey(LogicalKey::tab());
+  EXPECT_EQ(focused(), "n");
+}
+
 TEST_F(FocusTest, ExcludedSubtreesTakeNoFocus) {
   FocusNode c("c");
   auto show = [&](bool excluding) {
