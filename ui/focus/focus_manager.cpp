@@ -75,6 +75,30 @@ void FocusManager::nodeDetached(FocusNode& node) {
   }
 }
 
+void FocusManager::nodeMoved(FocusNode& node, FocusNode* oldParent) {
+  std::vector<FocusScopeNode*> now;
+  for (FocusScopeNode* s = node.enclosingScope(); s; s = s->enclosingScope()) now.push_back(s);
+  for (FocusNode* p = oldParent; p; p = p->parent_) {
+    if (!p->isScope() || std::find(now.begin(), now.end(), p) != now.end()) continue;
+    auto& h = static_cast<FocusScopeNode*>(p)->history_;
+    h.erase(std::remove_if(h.begin(), h.end(), [&](FocusNode* n) { return n == &node || node.isAncestorOf(*n); }),
+            h.end());
+  }
+  if (primary_ && (primary_ == &node || node.isAncestorOf(*primary_))) {
+    for (FocusScopeNode* s : now) {
+      auto& h = s->history_;
+      h.erase(std::remove(h.begin(), h.end(), primary_), h.end());
+      h.push_back(primary_);
+    }
+    // The old and the new ancestors change hasFocus.
+    std::vector<FocusNode*> candidates;
+    for (FocusNode* p = oldParent; p; p = p->parent_) candidates.push_back(p);
+    for (FocusNode* p = node.parent_; p; p = p->parent_) candidates.push_back(p);
+    notifyCandidates_ = std::move(candidates);
+    notifyFocusChanges();
+  }
+}
+
 void FocusManager::handlePointerDown(PointerDeviceKind) {
   if (highlightMode_ == FocusHighlightMode::pointer) return;
   highlightMode_ = FocusHighlightMode::pointer;

@@ -49,6 +49,9 @@ class FocusManager : public ChangeNotifier {
   // Internal: the tree tells the manager about changes.
   void setPrimaryFocus(FocusNode* node);
   void nodeDetached(FocusNode& node);
+  // `node` moved within this tree from under `oldParent`: scopes it left
+  // forget it; if it holds the focus, the scopes it joined remember that.
+  void nodeMoved(FocusNode& node, FocusNode* oldParent);
 
  private:
   void notifyFocusChanges();

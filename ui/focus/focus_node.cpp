@@ -100,15 +100,18 @@ void FocusNode::unfocus() {
 void FocusNode::reparent(FocusNode* parent) {
   if (parent == parent_ && (parent || !manager_)) return;
   FocusManager* oldManager = manager_;
+  FocusNode* oldParent = parent_;
   if (parent_) {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   }
+  const bool moving = oldManager && parent && parent->manager_ == oldManager;
   // Leaving a tree: the manager moves a focus inside this subtree elsewhere.
-  if (oldManager && (!parent || parent->manager_ != oldManager)) oldManager->nodeDetached(*this);
+  if (oldManager && !moving) oldManager->nodeDetached(*this);
   parent_ = parent;
   if (parent) parent->children_.push_back(this);
   setManager(parent ? parent->manager_ : nullptr);
+  if (moving) oldManager->nodeMoved(*this, oldParent);
 }
 
 void FocusNode::setManager(FocusManager* manager) {

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -219,6 +220,40 @@ TEST_F(FocusTest, NodeHandedToAnotherFocusWidgetStaysInTheTree) {
   host.pressKey(LogicalKey::tab());
   host.pressKey(LogicalKey::tab());
   EXPECT_EQ(focused(), "n");
+}
+
+// A focused node moved from one scope into another is no longer the first
+// scope's remembered focus (which would dangle once the node is gone).
+TEST_F(FocusTest, NodeMovedToAnotherScopeIsForgottenByTheFirst) {
+  FocusScopeNode left("left"), right("right");
+  auto n = std::make_unique<FocusNode>("n");
+  auto show = [&](bool inLeft, bool withNode = true) {
+    auto node = [&] {
+      return make<Focus>({.focusNode = n.get(), .child = make<SizedBox>({.width = 50.0, .height = 40.0}),
+                          .key = ValueKey("n")});
+    };
+    host.pumpWidget(make<Row>({.children = {
+                                   make<FocusScope>({.focusNode = &left,
+                                                     .child = inLeft && withNode ? node() : box("l")}),
+                                   make<FocusScope>({.focusNode = &right,
+                                                     .child = !inLeft && withNode ? node() : box("r")}),
+                               }}));
+  };
+  show(true);
+  n->requestFocus();
+  EXPECT_EQ(left.focusedChild(), n.get());
+  std::vector<std::string> changes;
+  left.addListener([&] { changes.push_back(std::string("left ") + (left.hasFocus() ? "in" : "out")); });
+  right.addListener([&] { changes.push_back(std::string("right ") + (right.hasFocus() ? "in" : "out")); });
+  show(false);
+  EXPECT_EQ(focused(), "n");
+  EXPECT_EQ(right.focusedChild(), n.get());
+  EXPECT_NE(left.focusedChild(), n.get());
+  EXPECT_EQ(changes, (std::vector<std::string>{"left out", "right in"}));
+  show(false, false);
+  n.reset();
+  left.requestFocus();
+  EXPECT_EQ(focused(), "left");
 }
 
 TEST_F(FocusTest, ExcludedSubtreesTakeNoFocus) {
