@@ -129,16 +129,16 @@ void DragGestureRecognizer::checkEnd(int pointer) {
   DragEndDetails details;
   details.globalPosition = lastGlobal_;
   details.localPosition = lastLocal_;
-  if (isFling(estimate, kind_) && axis_ == DragAxis::free) {
+  if (!isFling(estimate, kind_)) {
+    details.primaryVelocity = primaryValue({});
+  } else if (axis_ == DragAxis::free) {
     details.velocity = Velocity{estimate.pixelsPerSecond}.clampMagnitude(minFlingVelocity, maxFlingVelocity);
-  } else if (isFling(estimate, kind_)) {
+  } else {
     // Only the speed along the axis counts (and is limited): motion across
     // it must not shrink a one-axis fling.
     const double along = std::clamp(*primaryValue(estimate.pixelsPerSecond), -maxFlingVelocity, maxFlingVelocity);
     details.velocity = {axisDelta({along, along})};
     details.primaryVelocity = along;
-  } else {
-    details.primaryVelocity = primaryValue({});
   }
   state_ = State::ready;  // so didStopTrackingLastPointer does not end again
   if (onEnd) onEnd(details);
