@@ -4,6 +4,11 @@
 
 namespace ui {
 
+std::optional<Color> lerpValue(const std::optional<Color>& a, const std::optional<Color>& b, double t) {
+  if (!a && !b) return std::nullopt;
+  return Color::lerp(a ? *a : b->withAlpha(0), b ? *b : a->withAlpha(0), t);
+}
+
 BoxShadow lerpValue(const BoxShadow& a, const BoxShadow& b, double t) {
   BoxShadow s = t < 0.5 ? a : b;
   s.color = Color::lerp(a.color, b.color, t);
@@ -15,9 +20,7 @@ BoxShadow lerpValue(const BoxShadow& a, const BoxShadow& b, double t) {
 
 BoxDecoration lerpValue(const BoxDecoration& a, const BoxDecoration& b, double t) {
   BoxDecoration d = t < 0.5 ? a : b;
-  if (a.color || b.color) {
-    d.color = Color::lerp(a.color.value_or(Color::transparent()), b.color.value_or(Color::transparent()), t);
-  }
+  d.color = lerpValue(a.color, b.color, t);
   if (a.borderRadius || b.borderRadius) {
     d.borderRadius = BorderRadiusGeometry(BorderRadius::lerp(a.borderRadius.value_or(BorderRadius{}).resolve(TextDirection::ltr),
                                                              b.borderRadius.value_or(BorderRadius{}).resolve(TextDirection::ltr),

@@ -37,6 +37,9 @@ std::optional<T> lerpValue(const std::optional<T>& a, const std::optional<T>& b,
   if (a && b) return lerpValue(*a, *b, t);
   return t < 0.5 ? a : b;
 }
+// A colour unset on one side is the other one fully transparent, so it
+// fades in or out as itself (not through transparent black).
+std::optional<Color> lerpValue(const std::optional<Color>& a, const std::optional<Color>& b, double t);
 
 bool sameDecoration(const BoxDecoration& a, const BoxDecoration& b);
 

@@ -107,6 +107,40 @@ TEST_F(Implicit, ContainerPositionedAndAlignReachTheirTargets) {
   EXPECT_EQ(ends, 2);  // one per animated widget
 }
 
+// A colour that appears (none before) fades in as itself: its alpha grows.
+// It neither pops in halfway nor passes through a darker shade on the way.
+TEST_F(Implicit, ContainerColourFadesInFromNone) {
+  struct Case {
+    const char* name;
+    AnimatedContainer::Props before, after;
+    QColor background;
+    QColor halfway;
+  };
+  const Color red(0xffff0000), white(0xffffffff);
+  const Case cases[] = {
+      {"colour", {}, {.color = red}, Qt::white, QColor(255, 128, 128)},
+      {"decoration colour", {.decoration = BoxDecoration{}}, {.decoration = BoxDecoration{.color = white}}, Qt::black,
+       QColor(128, 128, 128)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    host.pumpWidget(make<SizedBox>({}));
+    auto show = [&](AnimatedContainer::Props p) {
+      p.width = 100.0;
+      p.height = 100.0;
+      p.animation = timing(100);
+      host.pumpWidget(make<Align>({.alignment = Alignment::topLeft(), .child = make<AnimatedContainer>(std::move(p))}));
+    };
+    show(c.before);
+    show(c.after);
+    host.pump(milliseconds(50));
+    const QColor seen = host.pixelAt({50, 50}, host.render(c.background));
+    EXPECT_NEAR(seen.red(), c.halfway.red(), 2);
+    EXPECT_NEAR(seen.green(), c.halfway.green(), 2);
+    EXPECT_NEAR(seen.blue(), c.halfway.blue(), 2);
+  }
+}
+
 TEST_F(Implicit, TweenBuilderStartsFromBegin) {
   std::vector<double> seen;
   host.pumpWidget(make<TweenAnimationBuilder<>>({
