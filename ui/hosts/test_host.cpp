@@ -40,6 +40,11 @@ void TestHost::pumpWidget(WidgetRef widget) {
 }
 
 void TestHost::pump(Duration elapsed) {
+  advanceClock(elapsed);
+  view_->pumpFrame();
+}
+
+void TestHost::advanceClock(Duration elapsed) {
   const Duration target = clock_.now() + elapsed;
   // Timers fire at their own deadlines, so a callback sees the time it asked for.
   for (;;) {
@@ -50,7 +55,6 @@ void TestHost::pump(Duration elapsed) {
   }
   clock_.set(target);
   view_->timers().fireDue();
-  view_->pumpFrame();
 }
 
 int TestHost::pumpAndSettle(Duration step, int maxFrames) {
@@ -168,7 +172,7 @@ void TestHost::tapAt(Offset position, PointerDeviceKind kind, int buttons) {
 void TestHost::dragFrom(Offset start, Offset delta, PointerDeviceKind kind, int steps, Duration step) {
   TestGesture g = startGesture(start, kind);
   for (int i = 1; i <= steps; ++i) {
-    clock_.advance(step);
+    advanceClock(step);  // deadlines inside a slow drag (long press, press timeout) still fire
     g.moveTo(start + delta * (double(i) / steps));
   }
   g.up();

@@ -129,6 +129,9 @@ class TestHost {
 
  private:
   friend class TestGesture;
+  // Moves the fake clock on, firing due timers at their deadlines; no frame.
+  void advanceClock(Duration elapsed);
+
   FakeClock clock_;
   std::unique_ptr<ViewRoot> view_;
   int nextPointer_ = 1;

@@ -260,6 +260,12 @@ TEST_F(Gestures, LongPressAfterItsDelayWithMovesAndEnd) {
   host.pump(milliseconds(200));
   g.up();
   EXPECT_EQ(log, (std::vector<std::string>{"lp down", "tap"}));
+  log.clear();
+
+  // A slow drag within the slop is held long enough: the deadline fires mid-drag.
+  host.dragFrom(inside, {4, 0}, PointerDeviceKind::touch, 8, milliseconds(100));
+  EXPECT_EQ(log.at(1), "start l(50,50)");
+  EXPECT_EQ(log.back(), "lp up");
 }
 
 // A long press alone in the arena wins it at once; giving up early (a
