@@ -52,6 +52,7 @@ bool DragGestureRecognizer::isFling(const VelocityEstimate& e, PointerDeviceKind
 
 void DragGestureRecognizer::addAllowedPointer(const PointerEvent& down) {
   startTrackingPointer(down.pointer, down.transform);
+  pointerOrder_.push_back(down.pointer);
   velocity_.insert_or_assign(down.pointer, VelocityTracker(down.kind));
   if (state_ == State::ready) {
     state_ = State::possible;
@@ -79,7 +80,10 @@ void DragGestureRecognizer::handleEvent(const PointerEvent& event) {
     giveUpPointer(event.pointer);
     return;
   }
-  if (event.isMove()) {
+  // Once dragging, only the newest finger moves the content: with every
+  // finger counted, two fingers would drag at twice their speed.
+  const bool leading = pointerOrder_.empty() || event.pointer == pointerOrder_.back();
+  if (event.isMove() && (leading || state_ != State::accepted)) {
     lastGlobal_ = event.position;
     lastLocal_ = event.localPosition;
     if (state_ == State::accepted) {
@@ -116,6 +120,7 @@ void DragGestureRecognizer::rejectGesture(int pointer) { giveUpPointer(pointer);
 
 void DragGestureRecognizer::giveUpPointer(int pointer) {
   if (state_ == State::accepted && isTracking(pointer) && trackedCount() == 1) checkEnd(pointer);
+  std::erase(pointerOrder_, pointer);
   stopTrackingPointer(pointer);
   if (!acceptedPointers_.erase(pointer)) resolvePointer(pointer, GestureDisposition::rejected);
 }
@@ -154,6 +159,7 @@ void DragGestureRecognizer::didStopTrackingLastPointer(int) {
   }
   velocity_.clear();
   acceptedPointers_.clear();
+  pointerOrder_.clear();
   state_ = State::ready;
 }
 

@@ -8,6 +8,9 @@
 #include "ui/gestures/gesture_recognizer.h"
 
 #include <functional>
+#include <map>
+#include <set>
+#include <vector>
 
 namespace ui {
 
@@ -62,6 +65,7 @@ class DragGestureRecognizer final : public OneSequenceGestureRecognizer {
   PointerDeviceKind kind_ = PointerDeviceKind::touch;
   std::map<int, VelocityTracker> velocity_;
   std::set<int> acceptedPointers_;
+  std::vector<int> pointerOrder_;  // tracked pointers, oldest first
 };
 
 }  // namespace ui

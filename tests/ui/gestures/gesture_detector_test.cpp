@@ -121,6 +121,26 @@ TEST_F(Gestures, MouseDragsStartAfterAPixelOrTwo) {
   EXPECT_EQ(log, (std::vector<std::string>{"start mouse"}));
 }
 
+// Two fingers moving together drag at the speed of one: the newest finger
+// leads, and when it lifts the one still down takes over.
+TEST_F(Gestures, TwoFingerDragFollowsTheNewestFinger) {
+  double moved = 0;
+  show({.onHorizontalDragUpdate = [&](const DragUpdateDetails& d) { moved += *d.primaryDelta; }});
+  TestGesture first = host.startGesture(inside);
+  first.moveBy({30, 0});  // past the slop: dragging
+  const double afterFirst = moved;
+  TestGesture second = host.startGesture(inside + Offset{0, 20});
+  for (int i = 0; i < 4; ++i) {
+    first.moveBy({10, 0});
+    second.moveBy({10, 0});
+  }
+  EXPECT_EQ(moved - afterFirst, 40);
+  second.up();
+  first.moveBy({5, 0});
+  EXPECT_EQ(moved - afterFirst, 45);
+  first.up();
+}
+
 TEST_F(Gestures, OneAxisDragsReportPrimaryDeltaAndTheOtherAxisLoses) {
   show({
       .onVerticalDragStart = [&](const DragStartDetails&) { log.push_back("v start"); },
