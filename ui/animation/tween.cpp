@@ -22,9 +22,8 @@ BoxDecoration lerpValue(const BoxDecoration& a, const BoxDecoration& b, double t
   BoxDecoration d = t < 0.5 ? a : b;
   d.color = lerpValue(a.color, b.color, t);
   if (a.borderRadius || b.borderRadius) {
-    d.borderRadius = BorderRadiusGeometry(BorderRadius::lerp(a.borderRadius.value_or(BorderRadius{}).resolve(TextDirection::ltr),
-                                                             b.borderRadius.value_or(BorderRadius{}).resolve(TextDirection::ltr),
-                                                             t));
+    d.borderRadius = BorderRadiusGeometry::lerp(a.borderRadius.value_or(BorderRadius{}),
+                                                b.borderRadius.value_or(BorderRadius{}), t);
   }
   const size_t n = std::max(a.boxShadow.size(), b.boxShadow.size());
   d.boxShadow.clear();

@@ -82,6 +82,20 @@ class BorderRadiusGeometry {
     return BorderRadiusDirectional{r_.topLeft, r_.topRight, r_.bottomLeft, r_.bottomRight}.resolve(d);
   }
   friend constexpr bool operator==(const BorderRadiusGeometry&, const BorderRadiusGeometry&) = default;
+  bool isDirectional() const { return directional_; }
+
+  // Blends corner by corner within one kind, so start and end corners stay
+  // on their side in right-to-left text. A zero radius takes the other's
+  // kind; two non-zero radii of different kinds blend as left-to-right.
+  static BorderRadiusGeometry lerp(const BorderRadiusGeometry& a, const BorderRadiusGeometry& b, double t) {
+    const bool directional = a.r_.isZero() ? b.directional_ : a.directional_;
+    if (a.directional_ == b.directional_ || a.r_.isZero() || b.r_.isZero()) {
+      BorderRadiusGeometry out(BorderRadius::lerp(a.r_, b.r_, t));
+      out.directional_ = directional;
+      return out;
+    }
+    return BorderRadius::lerp(a.resolve(TextDirection::ltr), b.resolve(TextDirection::ltr), t);
+  }
 
  private:
   BorderRadius r_;
