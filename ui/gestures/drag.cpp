@@ -56,14 +56,13 @@ void DragGestureRecognizer::addAllowedPointer(const PointerEvent& down) {
   velocity_.insert_or_assign(down.pointer, VelocityTracker(down.kind));
   if (state_ == State::ready) {
     state_ = State::possible;
-    initialGlobal_ = lastGlobal_ = down.position;
-    initialLocal_ = lastLocal_ = down.localPosition;
-    pendingLocal_ = pendingGlobal_ = {};
+    lastGlobal_ = down.position;
+    lastLocal_ = down.localPosition;
     globalDistanceMoved_ = 0;
     lastTimeStamp_ = down.timeStamp;
     initialButtons_ = down.buttons;
     kind_ = down.kind;
-    if (onDown) onDown({initialGlobal_, initialLocal_});
+    if (onDown) onDown({down.position, down.localPosition});
   } else if (state_ == State::accepted) {
     resolvePointer(down.pointer, GestureDisposition::accepted);
   }
@@ -92,8 +91,6 @@ void DragGestureRecognizer::handleEvent(const PointerEvent& event) {
                   event.localPosition});
       }
     } else {
-      pendingLocal_ += event.localDelta;
-      pendingGlobal_ += event.delta;
       lastTimeStamp_ = event.timeStamp;
       const Offset moved = axisDelta(event.delta);
       const double along = primaryValue(event.delta).value_or(1.0);
@@ -110,10 +107,7 @@ void DragGestureRecognizer::acceptGesture(int pointer) {
   state_ = State::accepted;
   // The drag starts where the slop was crossed; the movement up to there is
   // not reported as an update.
-  const Offset startGlobal = lastGlobal_;
-  const Offset startLocal = lastLocal_;
-  pendingLocal_ = pendingGlobal_ = {};
-  if (onStart) onStart({lastTimeStamp_, startGlobal, startLocal, kind_});
+  if (onStart) onStart({lastTimeStamp_, lastGlobal_, lastLocal_, kind_});
 }
 
 void DragGestureRecognizer::rejectGesture(int pointer) { giveUpPointer(pointer); }

@@ -52,12 +52,8 @@ class DragGestureRecognizer final : public OneSequenceGestureRecognizer {
 
   DragAxis axis_;
   State state_ = State::ready;
-  Offset initialGlobal_ = {};
-  Offset initialLocal_ = {};
   Offset lastGlobal_ = {};
   Offset lastLocal_ = {};
-  Offset pendingLocal_ = {};
-  Offset pendingGlobal_ = {};
   double globalDistanceMoved_ = 0;
   Duration lastTimeStamp_{0};
   Duration lastEventTime_{0};  // of the latest event seen (the release at the end)

@@ -52,7 +52,6 @@ class LongPressGestureRecognizer final : public PrimaryPointerGestureRecognizer 
   bool accepted_ = false;
   bool sentDown_ = false;
   int initialButtons_ = 0;
-  PointerEventType lastType_ = PointerEventType::down;
   std::optional<VelocityTracker> velocity_;
 };
 
