@@ -97,12 +97,16 @@ void ScaleGestureRecognizer::update() {
   }
 }
 
-bool ScaleGestureRecognizer::reconfigure(int pointer, int countBefore) {
+void ScaleGestureRecognizer::measureFromHere() {
   initialFocal_ = currentFocal_;
   initialSpan_ = currentSpan_;
   initialHSpan_ = currentHSpan_;
   initialVSpan_ = currentVSpan_;
   initialLine_ = currentLine_;
+}
+
+bool ScaleGestureRecognizer::reconfigure(int pointer, int countBefore) {
+  measureFromHere();
   if (state_ == State::started) {
     Velocity v;
     if (auto it = velocity_.find(pointer); it != velocity_.end()) {
@@ -224,11 +228,7 @@ void ScaleGestureRecognizer::acceptGesture(int) {
   state_ = State::started;
   dispatchStart();
   // Measure from here so the first update does not jump by the slop.
-  initialFocal_ = currentFocal_;
-  initialSpan_ = currentSpan_;
-  initialHSpan_ = currentHSpan_;
-  initialVSpan_ = currentVSpan_;
-  initialLine_ = currentLine_;
+  measureFromHere();
 }
 
 void ScaleGestureRecognizer::rejectGesture(int pointer) {

@@ -44,6 +44,8 @@ class ScaleGestureRecognizer final : public OneSequenceGestureRecognizer {
   void update();
   // Takes the current configuration as the new baseline; ends a started
   // gesture when a pointer left. False when an end was sent.
+  // The current focal point, spans and rotation line become the baseline.
+  void measureFromHere();
   bool reconfigure(int pointer, int countBefore);
   void advance(bool shouldStart, const PointerEvent& event);
   void dispatchStart();
