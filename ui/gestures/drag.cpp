@@ -43,9 +43,7 @@ bool DragGestureRecognizer::isFling(const VelocityEstimate& e, PointerDeviceKind
       return std::abs(e.pixelsPerSecond.dy) > minFlingVelocity && std::abs(e.offset.dy) > minDistance;
     case DragAxis::horizontal:
       return std::abs(e.pixelsPerSecond.dx) > minFlingVelocity && std::abs(e.offset.dx) > minDistance;
-    case DragAxis::free:
-      return e.pixelsPerSecond.distanceSquared() > minFlingVelocity * minFlingVelocity &&
-             e.offset.distanceSquared() > minDistance * minDistance;
+    case DragAxis::free: return e.isFling(minFlingVelocity, minDistance);
   }
   return false;
 }

@@ -110,12 +110,9 @@ bool ScaleGestureRecognizer::reconfigure(int pointer, int countBefore) {
   if (state_ == State::started) {
     Velocity v;
     if (auto it = velocity_.find(pointer); it != velocity_.end()) {
-      if (auto e = it->second.getVelocityEstimate(lastTimeStamp_)) {
-        const double minDistance = computeHitSlop(kind_);
-        if (e->pixelsPerSecond.distanceSquared() > kMinFlingVelocity * kMinFlingVelocity &&
-            e->offset.distanceSquared() > minDistance * minDistance) {
-          v = Velocity{e->pixelsPerSecond}.clampMagnitude(kMinFlingVelocity, kMaxFlingVelocity);
-        }
+      if (auto e = it->second.getVelocityEstimate(lastTimeStamp_);
+          e && e->isFling(kMinFlingVelocity, computeHitSlop(kind_))) {
+        v = Velocity{e->pixelsPerSecond}.clampMagnitude(kMinFlingVelocity, kMaxFlingVelocity);
       }
     }
     // The end reports how many pointers made the gesture that ended.

@@ -26,6 +26,12 @@ struct VelocityEstimate {
   double confidence = 0;
   Duration duration{0};
   Offset offset = {};
+  // A release that flings: faster than `minVelocity` over more than
+  // `minDistance`, both measured in any direction.
+  bool isFling(double minVelocity, double minDistance) const {
+    return pixelsPerSecond.distanceSquared() > minVelocity * minVelocity &&
+           offset.distanceSquared() > minDistance * minDistance;
+  }
 };
 
 class VelocityTracker {
