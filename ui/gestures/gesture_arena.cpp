@@ -70,18 +70,12 @@ void GestureArenaManager::resolve(int pointer, GestureArenaMember* member, Gestu
 
 void GestureArenaManager::forget(GestureArenaMember* member) {
   for (auto it = arenas_.begin(); it != arenas_.end();) {
-    auto& m = it->second.members;
-    m.erase(std::remove(m.begin(), m.end(), member), m.end());
-    if (it->second.eagerWinner == member) it->second.eagerWinner = nullptr;
-    const int pointer = it->first;
-    ++it;
-    // A closed arena left with one member resolves for it.
-    auto arena = arenas_.find(pointer);
-    if (arena != arenas_.end() && !arena->second.isOpen && !arena->second.isHeld) {
-      if (arena->second.members.empty()) {
-        arenas_.erase(arena);
-      }
-    }
+    Arena& arena = it->second;
+    std::erase(arena.members, member);
+    if (arena.eagerWinner == member) arena.eagerWinner = nullptr;
+    // A closed arena nobody is left in is done with.
+    if (arena.members.empty() && !arena.isOpen && !arena.isHeld) it = arenas_.erase(it);
+    else ++it;
   }
 }
 
