@@ -2,20 +2,20 @@
 
 namespace ui {
 
-bool TapGestureRecognizer::isPointerAllowed(const PointerEvent& down) const {
-  switch (down.buttons) {
-    case kPrimaryButton:
-      if (!onTapDown && !onTap && !onTapUp && !onTapCancel) return false;
-      break;
+std::optional<TapGestureRecognizer::ButtonCallbacks> TapGestureRecognizer::callbacksFor(int buttons) const {
+  switch (buttons) {
+    case kPrimaryButton: return ButtonCallbacks{&onTapDown, &onTapUp, &onTap, &onTapCancel};
     case kSecondaryButton:
-      if (!onSecondaryTapDown && !onSecondaryTap && !onSecondaryTapUp && !onSecondaryTapCancel) return false;
-      break;
+      return ButtonCallbacks{&onSecondaryTapDown, &onSecondaryTapUp, &onSecondaryTap, &onSecondaryTapCancel};
     case kTertiaryButton:
-      if (!onTertiaryTapDown && !onTertiaryTap && !onTertiaryTapUp && !onTertiaryTapCancel) return false;
-      break;
-    default:
-      return false;
+      return ButtonCallbacks{&onTertiaryTapDown, &onTertiaryTapUp, &onTertiaryTap, &onTertiaryTapCancel};
+    default: return std::nullopt;
   }
+}
+
+bool TapGestureRecognizer::isPointerAllowed(const PointerEvent& down) const {
+  const auto c = callbacksFor(down.buttons);
+  if (!c || (!*c->down && !*c->tap && !*c->up && !*c->cancel)) return false;
   return PrimaryPointerGestureRecognizer::isPointerAllowed(down);
 }
 
@@ -72,19 +72,8 @@ void TapGestureRecognizer::checkDown() {
   if (sentTapDown_ || !down_) return;
   const PointerEvent down = *down_;
   sentTapDown_ = true;
-  const TapDownDetails details{down.position, down.localPosition, down.kind};
-  switch (down.buttons) {
-    case kPrimaryButton:
-      if (onTapDown) onTapDown(details);
-      break;
-    case kSecondaryButton:
-      if (onSecondaryTapDown) onSecondaryTapDown(details);
-      break;
-    case kTertiaryButton:
-      if (onTertiaryTapDown) onTertiaryTapDown(details);
-      break;
-    default:
-      break;
+  if (const auto c = callbacksFor(down.buttons); c && *c->down) {
+    (*c->down)({down.position, down.localPosition, down.kind});
   }
 }
 
@@ -93,40 +82,15 @@ void TapGestureRecognizer::checkUp() {
   const PointerEvent down = *down_;
   const PointerEvent up = *up_;
   reset();
-  const TapUpDetails details{up.position, up.localPosition, up.kind};
-  switch (down.buttons) {
-    case kPrimaryButton:
-      if (onTapUp) onTapUp(details);
-      if (onTap) onTap();
-      break;
-    case kSecondaryButton:
-      if (onSecondaryTapUp) onSecondaryTapUp(details);
-      if (onSecondaryTap) onSecondaryTap();
-      break;
-    case kTertiaryButton:
-      if (onTertiaryTapUp) onTertiaryTapUp(details);
-      if (onTertiaryTap) onTertiaryTap();
-      break;
-    default:
-      break;
-  }
+  const auto c = callbacksFor(down.buttons);
+  if (!c) return;
+  if (*c->up) (*c->up)({up.position, up.localPosition, up.kind});
+  if (*c->tap) (*c->tap)();
 }
 
 void TapGestureRecognizer::checkCancel() {
-  const int buttons = down_ ? down_->buttons : kPrimaryButton;
-  switch (buttons) {
-    case kPrimaryButton:
-      if (onTapCancel) onTapCancel();
-      break;
-    case kSecondaryButton:
-      if (onSecondaryTapCancel) onSecondaryTapCancel();
-      break;
-    case kTertiaryButton:
-      if (onTertiaryTapCancel) onTertiaryTapCancel();
-      break;
-    default:
-      break;
-  }
+  const auto c = callbacksFor(down_ ? down_->buttons : kPrimaryButton);
+  if (c && *c->cancel) (*c->cancel)();
 }
 
 void TapGestureRecognizer::reset() {

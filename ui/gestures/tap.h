@@ -42,6 +42,15 @@ class TapGestureRecognizer final : public PrimaryPointerGestureRecognizer {
   void resolve(GestureDisposition disposition) override;
 
  private:
+  // The callbacks for one button (pointers into the members above);
+  // nothing for a combination of buttons.
+  struct ButtonCallbacks {
+    const std::function<void(const TapDownDetails&)>* down;
+    const std::function<void(const TapUpDetails&)>* up;
+    const std::function<void()>* tap;
+    const std::function<void()>* cancel;
+  };
+  std::optional<ButtonCallbacks> callbacksFor(int buttons) const;
   void checkDown();
   void checkUp();
   void checkCancel();
