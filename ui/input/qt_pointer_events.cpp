@@ -209,39 +209,37 @@ std::vector<PointerEvent> QtPointerConverter::fromTouch(const QEvent& event) {
       auto it = touches_.find(key);
       if (it == touches_.end()) continue;
       e.type = PointerEventType::cancel;
-      e.pointer = it->second;
+      e.pointer = it->second.pointer;
       touches_.erase(it);
-      touchPositions_.erase(key);
       out.push_back(e);
       continue;
     }
     switch (p.state()) {
       case QEventPoint::State::Pressed:
         e.type = PointerEventType::down;
-        e.pointer = touches_[key] = nextPointer_++;
+        e.pointer = nextPointer_++;
         e.buttons = kPrimaryButton;
         e.down = true;
-        touchPositions_[key] = position;
+        touches_[key] = {e.pointer, position};
         break;
       case QEventPoint::State::Updated: {
         auto it = touches_.find(key);
         if (it == touches_.end()) continue;
         e.type = PointerEventType::move;
-        e.pointer = it->second;
+        e.pointer = it->second.pointer;
         e.buttons = kPrimaryButton;
         e.down = true;
-        e.delta = position - touchPositions_[key];
-        touchPositions_[key] = position;
+        e.delta = position - it->second.position;
+        it->second.position = position;
         break;
       }
       case QEventPoint::State::Released: {
         auto it = touches_.find(key);
         if (it == touches_.end()) continue;
         e.type = PointerEventType::up;
-        e.pointer = it->second;
-        e.delta = position - touchPositions_[key];
+        e.pointer = it->second.pointer;
+        e.delta = position - it->second.position;
         touches_.erase(it);
-        touchPositions_.erase(key);
         addMoveBeforeUp(out, e, kPrimaryButton);
         continue;
       }
@@ -262,9 +260,8 @@ std::vector<PointerEvent> QtPointerConverter::fromTouch(const QEvent& event) {
       e.device = device;
       e.kind = kind;
       e.type = PointerEventType::cancel;
-      e.pointer = it->second;
-      e.position = touchPositions_[it->first];
-      touchPositions_.erase(it->first);
+      e.pointer = it->second.pointer;
+      e.position = it->second.position;
       it = touches_.erase(it);
       out.push_back(e);
     }

@@ -37,8 +37,11 @@ class QtPointerConverter {
   };
   const Clock* clock_;
   std::map<int64_t, DeviceState> devices_;
-  std::map<std::pair<int64_t, int>, int> touches_;  // (device, touch id) -> pointer
-  std::map<std::pair<int64_t, int>, Offset> touchPositions_;
+  struct Touch {
+    int pointer = 0;
+    Offset position = {};  // last reported
+  };
+  std::map<std::pair<int64_t, int>, Touch> touches_;  // by (device, touch id)
   int nextPointer_ = 1;
   int panZoomPointer_ = 0;
   Offset panZoomPan_ = {};
