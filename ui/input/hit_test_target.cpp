@@ -14,7 +14,6 @@ uint64_t nextSerial = 1;
 
 HitTestTarget::HitTestTarget() : serial_(nextSerial++) { liveTargets()[this] = serial_; }
 HitTestTarget::~HitTestTarget() { liveTargets().erase(this); }
-bool HitTestTarget::isAlive(const HitTestTarget* target) { return liveTargets().count(target) != 0; }
 bool HitTestTarget::isAlive(const HitTestTarget* target, uint64_t serial) {
   const auto it = liveTargets().find(target);
   return it != liveTargets().end() && it->second == serial;

@@ -25,9 +25,8 @@ class HitTestTarget {
   // Never reused by another target, unlike the address.
   uint64_t serial() const { return serial_; }
 
-  // Whether `target` still exists (UI thread only).
-  static bool isAlive(const HitTestTarget* target);
-  // Whether the target that had `serial` is still the one at `target`.
+  // Whether the target that had `serial` is still the one at `target` (UI
+  // thread only).
   static bool isAlive(const HitTestTarget* target, uint64_t serial);
 
  private:
