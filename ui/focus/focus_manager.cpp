@@ -4,8 +4,6 @@
 
 namespace ui {
 
-bool focusNodeIsAlive(const FocusNode* node);  // focus_node.cpp
-
 FocusManager::FocusManager() { root_.setManager(this); }
 
 FocusManager::~FocusManager() {
@@ -23,11 +21,7 @@ void FocusManager::setPrimaryFocus(FocusNode* node) {
   for (FocusNode* n = node; n; n = n->parent_) candidates.push_back(n);
   primary_ = node;
   if (node) {
-    for (FocusScopeNode* s = node->enclosingScope(); s; s = s->enclosingScope()) {
-      auto& h = s->history_;
-      h.erase(std::remove(h.begin(), h.end(), node), h.end());
-      h.push_back(node);
-    }
+    for (FocusScopeNode* s = node->enclosingScope(); s; s = s->enclosingScope()) s->remember(node);
   }
   notifyCandidates_ = std::move(candidates);
   notifyFocusChanges();
@@ -46,7 +40,7 @@ void FocusManager::notifyFocusChanges() {
     }
   }
   for (FocusNode* n : changed) {
-    if (focusNodeIsAlive(n)) n->notifyListeners();
+    if (FocusNode::isAlive(n)) n->notifyListeners();
   }
   notifyListeners();
 }
@@ -55,11 +49,7 @@ void FocusManager::nodeDetached(FocusNode& node) {
   // Forget the subtree in every scope's history.
   std::vector<FocusScopeNode*> scopes;
   for (FocusScopeNode* s = node.enclosingScope(); s; s = s->enclosingScope()) scopes.push_back(s);
-  for (FocusScopeNode* s : scopes) {
-    auto& h = s->history_;
-    h.erase(std::remove_if(h.begin(), h.end(), [&](FocusNode* n) { return n == &node || node.isAncestorOf(*n); }),
-            h.end());
-  }
+  for (FocusScopeNode* s : scopes) s->forgetSubtree(node);
   if (primary_ && (primary_ == &node || node.isAncestorOf(*primary_))) {
     // Focus falls back to the enclosing scope outside the leaving subtree.
     // The leaving nodes are not told (their owners are going away); the
@@ -80,16 +70,10 @@ void FocusManager::nodeMoved(FocusNode& node, FocusNode* oldParent) {
   for (FocusScopeNode* s = node.enclosingScope(); s; s = s->enclosingScope()) now.push_back(s);
   for (FocusNode* p = oldParent; p; p = p->parent_) {
     if (!p->isScope() || std::find(now.begin(), now.end(), p) != now.end()) continue;
-    auto& h = static_cast<FocusScopeNode*>(p)->history_;
-    h.erase(std::remove_if(h.begin(), h.end(), [&](FocusNode* n) { return n == &node || node.isAncestorOf(*n); }),
-            h.end());
+    static_cast<FocusScopeNode*>(p)->forgetSubtree(node);
   }
   if (primary_ && (primary_ == &node || node.isAncestorOf(*primary_))) {
-    for (FocusScopeNode* s : now) {
-      auto& h = s->history_;
-      h.erase(std::remove(h.begin(), h.end(), primary_), h.end());
-      h.push_back(primary_);
-    }
+    for (FocusScopeNode* s : now) s->remember(primary_);
     // The old and the new ancestors change hasFocus.
     std::vector<FocusNode*> candidates;
     for (FocusNode* p = oldParent; p; p = p->parent_) candidates.push_back(p);
@@ -130,7 +114,7 @@ bool FocusManager::handleKeyEvent(const KeyEvent& event) {
   std::vector<FocusNode*> path;
   for (FocusNode* n = primary_ ? primary_ : &root_; n; n = n->parent_) path.push_back(n);
   for (FocusNode* n : path) {
-    if (!focusNodeIsAlive(n) || !n->onKeyEvent) continue;
+    if (!FocusNode::isAlive(n) || !n->onKeyEvent) continue;
     const auto fn = n->onKeyEvent;
     switch (fn(*n, event)) {
       case KeyEventResult::handled: return true;

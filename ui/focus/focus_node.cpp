@@ -14,8 +14,7 @@ std::unordered_set<const FocusNode*>& liveNodes() {
 }
 }  // namespace
 
-bool focusNodeIsAlive(const FocusNode* node) { return liveNodes().count(node) != 0; }
-bool FocusNode::isAlive(const FocusNode* node) { return focusNodeIsAlive(node); }
+bool FocusNode::isAlive(const FocusNode* node) { return liveNodes().count(node) != 0; }
 
 FocusNode::FocusNode(std::string debugLabel) : debugLabel_(std::move(debugLabel)) { liveNodes().insert(this); }
 
@@ -117,6 +116,15 @@ void FocusNode::reparent(FocusNode* parent) {
 void FocusNode::setManager(FocusManager* manager) {
   manager_ = manager;
   for (FocusNode* child : children_) child->setManager(manager);
+}
+
+void FocusScopeNode::remember(FocusNode* node) {
+  std::erase(history_, node);
+  history_.push_back(node);
+}
+
+void FocusScopeNode::forgetSubtree(const FocusNode& node) {
+  std::erase_if(history_, [&](FocusNode* n) { return n == &node || node.isAncestorOf(*n); });
 }
 
 }  // namespace ui

@@ -99,6 +99,10 @@ class FocusScopeNode : public FocusNode {
  private:
   friend class FocusManager;
   friend class FocusNode;
+  // Moves `node` to the end of the history (focused most recently).
+  void remember(FocusNode* node);
+  // Drops `node` and its descendants from the history.
+  void forgetSubtree(const FocusNode& node);
   std::vector<FocusNode*> history_;
 };
 
