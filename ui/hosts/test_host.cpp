@@ -152,15 +152,7 @@ void TestHost::sendPointerEvent(PointerEvent event) {
 
 TestGesture TestHost::startGesture(Offset position, PointerDeviceKind kind, int buttons, int64_t device) {
   TestGesture g(*this, nextPointer_++, position, kind, buttons, device);
-  PointerEvent e;
-  e.type = PointerEventType::down;
-  e.pointer = g.pointer();
-  e.kind = kind;
-  e.device = device;
-  e.position = position;
-  e.buttons = buttons;
-  e.down = true;
-  sendPointerEvent(e);
+  sendPointerEvent(g.event(PointerEventType::down, {}));
   return g;
 }
 

@@ -48,6 +48,7 @@ class TestGesture {
   int pointer() const { return pointer_; }
 
  private:
+  friend class TestHost;
   PointerEvent event(PointerEventType type, Offset delta) const;
   TestHost* host_;
   int pointer_;
