@@ -3,8 +3,7 @@
 namespace ui {
 
 void RenderPointerListener::handleEvent(const PointerEvent& event, const HitTestEntry&) {
-  // Copy: a callback may replace the callbacks (a rebuild) while it runs.
-  const PointerListenerCallbacks c = callbacks_;
+  const PointerListenerCallbacks& c = callbacks_;
   using T = PointerEventType;
   const PointerListenerCallbacks::Fn* fn = nullptr;
   switch (event.type) {
@@ -20,7 +19,10 @@ void RenderPointerListener::handleEvent(const PointerEvent& event, const HitTest
     case T::enter:
     case T::exit: break;
   }
-  if (fn && *fn) (*fn)(event);
+  if (!fn || !*fn) return;
+  // Copy: the callback may replace the callbacks (a rebuild) while it runs.
+  const PointerListenerCallbacks::Fn call = *fn;
+  call(event);
 }
 
 }  // namespace ui
