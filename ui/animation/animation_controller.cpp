@@ -18,7 +18,7 @@ class InterpolationSimulation final : public Simulation {
     const double p = duration_ > 0 ? std::clamp(t / duration_, 0.0, 1.0) : 1.0;
     if (p == 0) return begin_;
     if (p == 1) return end_;
-    return begin_ + (end_ - begin_) * (curve_ ? curve_->transform(p) : p);
+    return begin_ + (end_ - begin_) * Curve::apply(curve_, p);
   }
   double dx(double t) const override {
     const double e = 1e-3;

@@ -21,6 +21,8 @@ class Curve {
   virtual ~Curve() = default;
   // Progress at `t`; t is clamped to [0, 1], and the ends map exactly to 0 and 1.
   double transform(double t) const;
+  // `curve` at `t`, where a null curve is linear.
+  static double apply(const CurveRef& curve, double t) { return curve ? curve->transform(t) : t; }
   // The curve mirrored in time and value: f'(t) = 1 - f(1 - t). Used for the
   // reverse leg of an animation so it retraces the same path.
   static CurveRef flipped(CurveRef curve);

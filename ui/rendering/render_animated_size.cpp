@@ -26,7 +26,7 @@ Size RenderAnimatedSize::currentSize() const {
   const double t = controller_->value();
   if (t >= 1.0) return end_;
   if (t <= 0.0) return begin_;
-  return Size::lerp(begin_, end_, config_.curve ? config_.curve->transform(t) : t);
+  return Size::lerp(begin_, end_, Curve::apply(config_.curve, t));
 }
 
 void RenderAnimatedSize::performLayout() {

@@ -11,8 +11,6 @@ namespace ui {
 
 namespace {
 
-double curved(const CurveRef& curve, double t) { return curve && t > 0 && t < 1 ? curve->transform(t) : t; }
-
 class AnimatedCrossFadeState final : public State<AnimatedCrossFade> {
  public:
   void initState() override {
@@ -44,8 +42,8 @@ class AnimatedCrossFadeState final : public State<AnimatedCrossFade> {
   WidgetRef build(BuildContext&) override {
     const auto& p = widget().props;
     const double t = controller_->value();
-    const double firstOpacity = 1.0 - curved(p.firstCurve, t);
-    const double secondOpacity = curved(p.secondCurve, t);
+    const double firstOpacity = 1.0 - Curve::apply(p.firstCurve, t);
+    const double secondOpacity = Curve::apply(p.secondCurve, t);
     const AnimationStatus s = controller_->status();
     const bool secondOnTop = s == AnimationStatus::completed || s == AnimationStatus::forward;
     const Key firstKey = ValueKey("first"), secondKey = ValueKey("second");

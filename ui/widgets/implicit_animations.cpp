@@ -30,10 +30,8 @@ class AnimatedAlignState final : public ImplicitlyAnimatedState<AnimatedAlign> {
   AnimatedValue<std::optional<double>> widthFactor_, heightFactor_;
   bool retarget(double t) override {
     const auto& p = widget().props;
-    const bool a = alignment_.retarget(p.alignment, t);
-    const bool w = widthFactor_.retarget(p.widthFactor, t);
-    const bool h = heightFactor_.retarget(p.heightFactor, t);
-    return a || w || h;
+    return anyChanged(alignment_.retarget(p.alignment, t), widthFactor_.retarget(p.widthFactor, t),
+                      heightFactor_.retarget(p.heightFactor, t));
   }
   WidgetRef build(BuildContext&) override {
     const double t = progress();
@@ -56,13 +54,8 @@ class AnimatedPositionedState final : public ImplicitlyAnimatedState<AnimatedPos
   AnimatedValue<std::optional<double>> left_, top_, right_, bottom_, width_, height_;
   bool retarget(double t) override {
     const auto& p = widget().props;
-    bool changed = left_.retarget(p.left, t);
-    changed = top_.retarget(p.top, t) || changed;
-    changed = right_.retarget(p.right, t) || changed;
-    changed = bottom_.retarget(p.bottom, t) || changed;
-    changed = width_.retarget(p.width, t) || changed;
-    changed = height_.retarget(p.height, t) || changed;
-    return changed;
+    return anyChanged(left_.retarget(p.left, t), top_.retarget(p.top, t), right_.retarget(p.right, t),
+                      bottom_.retarget(p.bottom, t), width_.retarget(p.width, t), height_.retarget(p.height, t));
   }
   WidgetRef build(BuildContext&) override {
     const double t = progress();
@@ -112,15 +105,10 @@ class AnimatedContainerState final : public ImplicitlyAnimatedState<AnimatedCont
   AnimatedValue<std::optional<double>> width_, height_;
   bool retarget(double t) override {
     const auto& p = widget().props;
-    bool changed = alignment_.retarget(p.alignment, t);
-    changed = padding_.retarget(p.padding, t) || changed;
-    changed = margin_.retarget(p.margin, t) || changed;
-    changed = color_.retarget(p.color, t) || changed;
-    changed = decoration_.retarget(p.decoration, t) || changed;
-    changed = foreground_.retarget(p.foregroundDecoration, t) || changed;
-    changed = width_.retarget(p.width, t) || changed;
-    changed = height_.retarget(p.height, t) || changed;
-    return changed;
+    return anyChanged(alignment_.retarget(p.alignment, t), padding_.retarget(p.padding, t),
+                      margin_.retarget(p.margin, t), color_.retarget(p.color, t), decoration_.retarget(p.decoration, t),
+                      foreground_.retarget(p.foregroundDecoration, t), width_.retarget(p.width, t),
+                      height_.retarget(p.height, t));
   }
   WidgetRef build(BuildContext&) override {
     const double t = progress();

@@ -27,12 +27,16 @@ class ImplicitlyAnimatedState : public State<W> {
   // Sets every AnimatedValue's target from the widget; returns true when
   // any target changed. Called once at start (nothing animates then).
   virtual bool retarget(double progress) = 0;
+  // Whether any of several retargets changed; every one has run by the
+  // time the arguments are passed.
+  template <typename... Changed>
+  static bool anyChanged(Changed... changed) {
+    return (changed || ...);
+  }
   // The curved progress of the current run, 0..1.
   double progress() const {
     if (!controller_) return 1.0;
-    const CurveRef& curve = this->widget().props.animation.curve;
-    const double t = controller_->value();
-    return curve && t > 0 && t < 1 ? curve->transform(t) : t;
+    return Curve::apply(this->widget().props.animation.curve, controller_->value());
   }
 
   void initState() override {
