@@ -6,10 +6,9 @@
 #include "tundel/backend/tundel_backend_p.h"
 #include "tundel/protocol/message_bodies.h"
 #include "tundel/protocol/packet.h"
+#include "tundel/protocol/protocol_error.h"
 #include "tundel/transport/data_channel_muxed.h"
 #include "ui/foundation/debug_print.h"
-
-#include <QtEndian>
 
 #include <chrono>
 #include <cstdio>
@@ -43,12 +42,14 @@ void TundelBackend::onPacket(uint64_t generation, const QByteArray& packet) {
 }
 
 void TundelBackend::deliverFrame(const QByteArray& packet) {
-  if (packet.size() < 5) {
+  DataFrame frame;
+  try {
+    frame = decodeDataFramePacket(packet);
+  } catch (const ProtocolError&) {
     sessionPrint("Dropping malformed data channel frame (len=" + std::to_string(packet.size()) + ")");
     return;
   }
-  const uint32_t id = qFromLittleEndian<quint32>(packet.constData() + 1);
-  auto it = dataChannels_.find(id);
+  auto it = dataChannels_.find(frame.channelId);
   if (it == dataChannels_.end()) return;
   std::shared_ptr<ProtocolMuxedDataChannel> channel = it->second.lock();
   if (!channel) {
@@ -56,7 +57,7 @@ void TundelBackend::deliverFrame(const QByteArray& packet) {
     dataChannels_.erase(it);
     return;
   }
-  channel->deliver(packet.mid(5));
+  channel->deliver(frame.payload);
 }
 
 void TundelBackend::onMessage(const Message& message) {
