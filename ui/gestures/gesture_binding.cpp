@@ -61,13 +61,11 @@ void GestureBinding::handlePointerEvent(const PointerEvent& event) {
     case T::exit:
       return;  // made by the mouse tracker, never dispatched raw
   }
-  // Regions hear enter before the event itself; a hover reuses its hit test,
-  // other mouse events hit test again (content under a pressed button may
-  // differ from the down's path).
-  if (event.type == T::hover) {
-    mouseTracker_.updateWithEvent(event, &*fresh);
-  } else if (event.type != T::scroll && event.kind != PointerDeviceKind::touch) {
-    mouseTracker_.updateWithEvent(event);
+  // Regions hear enter before the event itself; a hover or a down reuses its
+  // hit test, other mouse events hit test again (content under a pressed
+  // button may differ from the down's path).
+  if (event.type != T::scroll && (event.type == T::hover || event.kind != PointerDeviceKind::touch)) {
+    mouseTracker_.updateWithEvent(event, fresh ? &*fresh : nullptr);
   }
   arena_.beginDispatch();
   dispatch(event, targets);
