@@ -88,15 +88,8 @@ TundelBackend::TundelBackend(Private, TundelBackendOptions options)
 TundelBackend::~TundelBackend() {
   // Controls that outlive the session must not reach it any more.
   retire();
-  if (!disposed_) {
-    // A waiter somebody still awaits gets its answer rather than hanging.
-    failIdleWait("The embedded app was closed.");
-    disposed_ = true;
-  }
-  reconnectTimer_.reset();
-  errorsSubscription_.reset();
-  if (page_) page_->removeListener(pageListener_);
-  if (channel_) channel_->disconnect();
+  // A waiter somebody still awaits gets its answer rather than hanging.
+  if (!disposed_) shutDown();
 }
 
 TundelBackend* TundelBackend::parentIfAlive() const {
@@ -263,14 +256,18 @@ void TundelBackend::onPageUpdated() {
 void TundelBackend::dispose() {
   if (disposed_) return;
   sessionPrint("Disposing Tundel backend.");
+  shutDown();
+  // An owned boot status stays until the session goes: widgets being torn
+  // down may still read it.
+}
+
+void TundelBackend::shutDown() {
   failIdleWait("The embedded app was closed.");
   disposed_ = true;
   reconnectTimer_.reset();
   page_->removeListener(pageListener_);
   errorsSubscription_.reset();
   if (channel_) channel_->disconnect();
-  // An owned boot status stays until the session goes: widgets being torn
-  // down may still read it.
 }
 
 }  // namespace tundel

@@ -138,6 +138,9 @@ class TundelBackend final : public ui::ChangeNotifier,
 
   std::weak_ptr<TundelBackend> weak() { return weak_from_this(); }
   TundelBackend* parentIfAlive() const;
+  // What dispose and destruction share: fails a pending idle wait, cancels
+  // the reconnect, drops the listeners and disconnects the channel.
+  void shutDown();
 
   // Registration and sending.
   void registerClient();
