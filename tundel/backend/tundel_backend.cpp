@@ -40,15 +40,15 @@ std::shared_ptr<TundelBackend> TundelBackend::create(TundelBackendOptions option
   auto session = std::make_shared<TundelBackend>(Private{}, std::move(options));
   // The multiplexing factory needs the session's weak handle, which only
   // exists once the session is owned.
-  if (!session->dataChannelFactory_) {
-    session->dataChannelFactory_ =
+  if (!session->options_.dataChannelFactory) {
+    session->options_.dataChannelFactory =
         std::make_shared<ProtocolMuxedDataChannelFactory>(std::weak_ptr<DataChannelHost>(session));
   }
   return session;
 }
 
 TundelBackend::TundelBackend(Private, TundelBackendOptions options)
-    : options_(std::move(options)), controlId_(options_.controlId) {
+    : options_(std::move(options)) {
   // 1. Fields from the host, with working defaults for the seams.
   if (!options_.clock) options_.clock = std::make_shared<QtSessionClock>();
   if (!options_.windowStateSource) options_.windowStateSource = std::make_shared<FixedWindowStateSource>();
@@ -59,8 +59,6 @@ TundelBackend::TundelBackend(Private, TundelBackendOptions options)
     ownedBootStatus_ = std::make_unique<BootStatusNotifier>(BootStatus{BootStage::startingUp, std::nullopt, false});
     bootStatus_ = ownedBootStatus_.get();
   }
-  dataChannelFactory_ = options_.dataChannelFactory;
-  extensions_ = options_.extensions;
   media_.devicePixelRatio = 0;
 
   // 2. The page and its window service control.
@@ -76,10 +74,12 @@ TundelBackend::TundelBackend(Private, TundelBackendOptions options)
   if (options_.errorsHandler) {
     errorsSubscription_ = ui::ListenerSubscription(*options_.errorsHandler, [this] {
       const Value text = options_.errorsHandler->error() ? Value(*options_.errorsHandler->error()) : Value();
-      if (!controlId_) {
+      if (!options_.controlId) {
         triggerControlEvent(*page_, "error", text);
       } else if (TundelBackend* parent = parentIfAlive()) {
-        if (ControlRef host = parent->controlsIndex().get(*controlId_)) parent->triggerControlEvent(*host, "error", text);
+        if (ControlRef host = parent->controlsIndex().get(*options_.controlId)) {
+          parent->triggerControlEvent(*host, "error", text);
+        }
       }
     });
   }
@@ -152,7 +152,7 @@ void TundelBackend::onClientRegistered(const ValueMap& body) {
   const RegisterClientResponseBody response = RegisterClientResponseBody::fromJson(body);
   if (response.succeeded()) {
     // The session store of this platform keeps no cookie.
-    if (!controlId_) sessionPrint("Do not set cookie!");
+    if (!options_.controlId) sessionPrint("Do not set cookie!");
     isLoading_ = false;
     reconnectDelayMs_ = 0;
     error_.clear();
@@ -210,7 +210,7 @@ void TundelBackend::sendUpdateControl(int64_t id, const ValueMap& props) {
 
 // --- Data channels ---
 
-std::shared_ptr<DataChannel> TundelBackend::openDataChannel() { return dataChannelFactory_->open(); }
+std::shared_ptr<DataChannel> TundelBackend::openDataChannel() { return options_.dataChannelFactory->open(); }
 
 void TundelBackend::registerDataChannel(uint32_t id, std::weak_ptr<ProtocolMuxedDataChannel> channel) {
   dataChannels_[id] = std::move(channel);

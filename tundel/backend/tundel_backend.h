@@ -66,8 +66,8 @@ class TundelBackend final : public ui::ChangeNotifier,
   ui::Brightness platformBrightness() const { return platformBrightness_; }
   // The target platform the page asked for, by its canonical name.
   const std::string& platform() const { return platform_; }
-  const TundelExtensionList& extensions() const { return extensions_; }
-  std::optional<int64_t> controlId() const { return controlId_; }
+  const TundelExtensionList& extensions() const { return options_.extensions; }
+  std::optional<int64_t> controlId() const { return options_.controlId; }
   BootStatusNotifier& bootStatus() { return *bootStatus_; }
   const std::string& bootScreenName() const { return options_.bootScreenName; }
   const ValueMap& bootScreenOptions() const { return options_.bootScreenOptions; }
@@ -173,10 +173,8 @@ class TundelBackend final : public ui::ChangeNotifier,
   TundelBackendOptions options_;
   bool multiView_ = false;
   bool disposed_ = false;
-  std::optional<int64_t> controlId_;
   std::unique_ptr<BootStatusNotifier> ownedBootStatus_;
   BootStatusNotifier* bootStatus_ = nullptr;
-  TundelExtensionList extensions_;
   std::unordered_map<std::string, ui::Key> scrollKeys_;
   int64_t reconnectStartedMs_ = 0;
   int64_t reconnectDelayMs_ = 0;
@@ -186,7 +184,6 @@ class TundelBackend final : public ui::ChangeNotifier,
   std::unique_ptr<TundelBackendChannel> channel_;
   uint64_t channelGeneration_ = 0;
   std::unique_ptr<SessionTimer> reconnectTimer_;
-  std::shared_ptr<DataChannelFactory> dataChannelFactory_;
   std::map<uint32_t, std::weak_ptr<ProtocolMuxedDataChannel>> dataChannels_;
   std::vector<Message> sendQueue_;
   std::string route_;

@@ -77,7 +77,7 @@ void TundelBackend::onWindowEvent(const std::string& name, const WindowState& st
 
 QCoro::Task<ValueMap> TundelBackend::waitIdle(int64_t idleMs, int64_t timeoutMs) {
   // 1. Only an embedded application can be waited for.
-  if (!controlId_ || !parentIfAlive()) {
+  if (!options_.controlId || !parentIfAlive()) {
     auto refused = std::make_shared<IdleWaiter>(idleMs);
     refused->complete("error", "wait_idle is only available for embedded apps.");
     return IdleWaiter::awaitResult(std::move(refused));

@@ -122,9 +122,9 @@ QCoro::Task<> SessionCoroutines::invoke(std::weak_ptr<TundelBackend> weak, Invok
 
 void TundelBackend::onPythonOutput(const ValueMap& body) {
   const PythonOutputBody output = PythonOutputBody::fromJson(body);
-  if (controlId_) {
+  if (options_.controlId) {
     if (TundelBackend* parent = parentIfAlive()) {
-      if (ControlRef host = parent->controlsIndex().get(*controlId_)) {
+      if (ControlRef host = parent->controlsIndex().get(*options_.controlId)) {
         parent->triggerControlEvent(*host, "python_output",
                                     ValueMap{{"text", output.text}, {"is_stderr", output.isStderr}});
       }
@@ -140,7 +140,7 @@ void TundelBackend::onSessionCrashed(const ValueMap& body) {
   const SessionCrashedBody crash = SessionCrashedBody::fromJson(body);
   error_ = crash.message;
   notifyListeners();
-  if (controlId_ && parentIfAlive()) {
+  if (options_.controlId && parentIfAlive()) {
     if (options_.errorsHandler) options_.errorsHandler->setError(crash.message);
     failIdleWait(crash.message);
   }
