@@ -2,7 +2,6 @@
 
 #include "../transport/channel_test_support.h"
 
-#include <QDeadlineTimer>
 #include <QTcpServer>
 
 #include <gtest/gtest.h>
