@@ -4,6 +4,7 @@
 
 #include "tundel/models/control.h"
 #include "tundel/utils/colors.h"
+#include "tundel/utils/enum_table.h"
 #include "tundel/utils/numbers.h"
 #include "tundel/utils/painting_enums.h"
 
@@ -73,13 +74,12 @@ std::optional<ui::ShapeBorder> parseOutlinedBorder(const Value& value, const The
   if (!type) return defaultValue;
   const ui::BorderSide side = *parseBorderSide(value["side"], theme, ui::Color::black(), ui::BorderSide::none());
   const ui::BorderRadius radius = *parseBorderRadius(value["radius"], ui::BorderRadius::zero());
-  std::string lower = *type;
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  if (lower == "roundedrectangle") return ui::ShapeBorder::roundedRectangle(radius, side);
-  if (lower == "stadium") return ui::ShapeBorder::stadium(side);
-  if (lower == "circle") return ui::ShapeBorder::circle(side, parseLength(value["eccentricity"], 0));
-  if (lower == "beveledrectangle") return ui::ShapeBorder::beveled(radius, side);
-  if (lower == "continuousrectangle") return ui::ShapeBorder::continuous(radius, side);
+  const auto is = [&](std::string_view name) { return namesEqualIgnoringCase(*type, name); };
+  if (is("roundedrectangle")) return ui::ShapeBorder::roundedRectangle(radius, side);
+  if (is("stadium")) return ui::ShapeBorder::stadium(side);
+  if (is("circle")) return ui::ShapeBorder::circle(side, parseLength(value["eccentricity"], 0));
+  if (is("beveledrectangle")) return ui::ShapeBorder::beveled(radius, side);
+  if (is("continuousrectangle")) return ui::ShapeBorder::continuous(radius, side);
   return defaultValue;
 }
 

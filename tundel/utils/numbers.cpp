@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "tundel/models/control.h"
+#include "tundel/utils/enum_table.h"
 
 namespace tundel {
 
@@ -15,15 +16,6 @@ std::string_view trimmed(std::string_view s) {
   while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
   while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
   return s;
-}
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -59,7 +51,7 @@ std::optional<double> parseDouble(const Value& value, std::optional<double> defa
   if (auto d = value.asDouble()) return *d;
   if (auto i = value.asInt()) return static_cast<double>(*i);
   if (value.isNull()) return defaultValue;
-  if (auto s = value.asString(); s && equalsIgnoringCase(*s, "inf")) return std::numeric_limits<double>::infinity();
+  if (auto s = value.asString(); s && namesEqualIgnoringCase(*s, "inf")) return std::numeric_limits<double>::infinity();
   const std::string text = valueText(value);
   std::string_view s = trimmed(text);
   if (!s.empty() && s.front() == '+') s.remove_prefix(1);
@@ -73,7 +65,7 @@ std::optional<double> parseDouble(const Value& value, std::optional<double> defa
 std::optional<bool> parseBool(const Value& value, std::optional<bool> defaultValue) {
   if (auto b = value.asBool()) return *b;
   if (value.isNull()) return defaultValue;
-  return equalsIgnoringCase(valueText(value), "true");
+  return namesEqualIgnoringCase(valueText(value), "true");
 }
 
 double parseLength(const Value& value, double defaultValue) {
