@@ -18,6 +18,20 @@ std::string_view trimmed(std::string_view s) {
   return s;
 }
 
+// The value's text as a decimal T: surrounding spaces and one leading plus
+// allowed, nothing else around the number.
+template <class T>
+std::optional<T> numberFromText(const Value& value) {
+  const std::string text = valueText(value);
+  std::string_view s = trimmed(text);
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  if (s.empty() || s.front() == '+') return std::nullopt;
+  T result{};
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), result);
+  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  return result;
+}
+
 }  // namespace
 
 std::string valueText(const Value& value) {
@@ -37,14 +51,8 @@ std::optional<int64_t> parseInt(const Value& value, std::optional<int64_t> defau
     return static_cast<int64_t>(*d);
   }
   if (value.isNull()) return defaultValue;
-  const std::string text = valueText(value);
-  std::string_view s = trimmed(text);
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  if (s.empty() || s.front() == '+') return defaultValue;
-  int64_t result = 0;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), result, 10);
-  if (ec != std::errc() || end != s.data() + s.size()) return defaultValue;
-  return result;
+  if (auto i = numberFromText<int64_t>(value)) return i;
+  return defaultValue;
 }
 
 std::optional<double> parseDouble(const Value& value, std::optional<double> defaultValue) {
@@ -52,14 +60,8 @@ std::optional<double> parseDouble(const Value& value, std::optional<double> defa
   if (auto i = value.asInt()) return static_cast<double>(*i);
   if (value.isNull()) return defaultValue;
   if (auto s = value.asString(); s && namesEqualIgnoringCase(*s, "inf")) return std::numeric_limits<double>::infinity();
-  const std::string text = valueText(value);
-  std::string_view s = trimmed(text);
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  if (s.empty() || s.front() == '+') return defaultValue;
-  double result = 0;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), result);
-  if (ec != std::errc() || end != s.data() + s.size()) return defaultValue;
-  return result;
+  if (auto d = numberFromText<double>(value)) return d;
+  return defaultValue;
 }
 
 std::optional<bool> parseBool(const Value& value, std::optional<bool> defaultValue) {
