@@ -90,14 +90,14 @@ std::optional<ui::ShapeBorder> getOutlinedBorder(const Control& control, std::st
 }
 
 LegacyBorderSides getLegacyBorderSides(const Control& control, const ThemeColors* theme) {
-  const double width = parseLength(rawProperty(control, "border_width"), 1.0);
+  const Value plainWidth = rawProperty(control, "border_width");
+  const double width = parseLength(plainWidth, 1.0);
   if (width == 0) return {ui::BorderSide::none(), ui::BorderSide::none()};
   const std::optional<ui::Color> color = getColor(control, "border_color", theme);
   std::optional<ui::Color> focusedColor = getColor(control, "focused_border_color", theme, color);
   if (!focusedColor && theme) focusedColor = resolveColorRole(*theme, ColorRole::primary);
-  const Value focusedWidth = rawProperty(control, "focused_border_width");
-  const Value plainWidth = rawProperty(control, "border_width");
-  const double fw = parseLength(focusedWidth, parseLength(plainWidth, 2.0));
+  // Without a readable plain width the focused side falls back to 2, not 1.
+  const double fw = parseLength(rawProperty(control, "focused_border_width"), parseLength(plainWidth, 2.0));
   return {ui::BorderSide{.color = color.value_or(ui::Color::black()), .width = std::max(0.0, width)},
           ui::BorderSide{.color = focusedColor.value_or(ui::Color::black()), .width = std::max(0.0, fw)}};
 }
