@@ -40,19 +40,20 @@ class WidgetStateProperty {
   struct Entry {
     std::string key;  // trimmed, lower case
     std::optional<T> value;
+    std::optional<ui::WidgetState> state = {};  // the state `key` names, filled in on construction
   };
 
   WidgetStateProperty(std::vector<Entry> entries, std::optional<T> defaultValue)
-      : entries_(std::move(entries)), default_(std::move(defaultValue)) {}
+      : entries_(std::move(entries)), default_(std::move(defaultValue)) {
+    // Named once here rather than on every resolve (build and paint call it).
+    for (Entry& e : entries_) e.state = widgetStateByName(e.key);
+  }
 
   // The first entry (in arrival order, "default" aside) whose key names an
   // active state and that decoded; else the "default" entry; else the caller's default.
   std::optional<T> resolve(ui::WidgetStates states) const {
-    for (const Entry& e : entries_) {
-      if (e.key == "default" || !e.value) continue;
-      auto state = widgetStateByName(e.key);
-      if (state && states.contains(*state)) return e.value;
-    }
+    for (const Entry& e : entries_)
+      if (e.state && e.value && states.contains(*e.state)) return e.value;
     for (const Entry& e : entries_)
       if (e.key == "default" && e.value) return e.value;
     return default_;
