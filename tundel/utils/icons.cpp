@@ -34,19 +34,15 @@ std::optional<ui::IconData> iconDataForCode(int64_t code) {
 
 std::optional<int64_t> iconCodeForName(IconSet set, std::string_view name) {
   // Both tables are sorted by name.
-  if (set == IconSet::material) {
-    auto t = materialTable();
-    auto it = std::lower_bound(t.begin(), t.end(), name, [](const IconTableEntry& e, std::string_view n) {
-      return std::string_view(e.name) < n;
-    });
-    if (it == t.end() || std::string_view(it->name) != name) return std::nullopt;
-    return iconCode(set, int(it - t.begin()));
-  }
-  auto t = iosTable();
-  auto it = std::lower_bound(t.begin(), t.end(), name,
-                             [](const char* entry, std::string_view n) { return std::string_view(entry) < n; });
-  if (it == t.end() || std::string_view(*it) != name) return std::nullopt;
-  return iconCode(set, int(it - t.begin()));
+  const auto find = [&](auto table, auto nameOf) -> std::optional<int64_t> {
+    auto it = std::lower_bound(table.begin(), table.end(), name,
+                               [&](const auto& entry, std::string_view n) { return nameOf(entry) < n; });
+    if (it == table.end() || nameOf(*it) != name) return std::nullopt;
+    return iconCode(set, int(it - table.begin()));
+  };
+  if (set == IconSet::material)
+    return find(materialTable(), [](const IconTableEntry& e) { return std::string_view(e.name); });
+  return find(iosTable(), [](const char* entry) { return std::string_view(entry); });
 }
 
 std::optional<ui::IconData> parseIconData(const Value& value, const IconResolver& resolver) {
