@@ -46,6 +46,12 @@ std::optional<E> parseEnum(std::span<const EnumName<E>> table, const Value& valu
   return parseEnum(table, std::string_view(*text), defaultValue);
 }
 
+// The same with a plain default, for enumerations that always have one.
+template <class E>
+E parseEnum(std::span<const EnumName<E>> table, const Value& value, E defaultValue) {
+  return *parseEnum(table, value, std::optional<E>(defaultValue));
+}
+
 // The wire name of a value (the first listed), or empty when the table lacks it.
 template <class E>
 std::string_view enumName(std::span<const EnumName<E>> table, E value) {

@@ -60,7 +60,7 @@ std::optional<ui::MainAxisAlignment> parseMainAxisAlignment(const Value& value,
 
 std::optional<ui::MainAxisAlignment> getMainAxisAlignment(const Control& control, std::string_view name,
                                                           std::optional<ui::MainAxisAlignment> defaultValue) {
-  return parseEnum<ui::MainAxisAlignment>(kMainAxisAlignmentNames, rawProperty(control, name), defaultValue);
+  return parseMainAxisAlignment(rawProperty(control, name), defaultValue);
 }
 
 std::optional<ui::CrossAxisAlignment> parseCrossAxisAlignment(const Value& value,
@@ -70,16 +70,15 @@ std::optional<ui::CrossAxisAlignment> parseCrossAxisAlignment(const Value& value
 
 std::optional<ui::CrossAxisAlignment> getCrossAxisAlignment(const Control& control, std::string_view name,
                                                             std::optional<ui::CrossAxisAlignment> defaultValue) {
-  return parseEnum<ui::CrossAxisAlignment>(kCrossAxisAlignmentNames, rawProperty(control, name), defaultValue);
+  return parseCrossAxisAlignment(rawProperty(control, name), defaultValue);
 }
 
 ui::WrapAlignment parseWrapAlignment(const Value& value, ui::WrapAlignment defaultValue) {
-  return *parseEnum<ui::WrapAlignment>(kWrapAlignmentNames, value, std::optional<ui::WrapAlignment>(defaultValue));
+  return parseEnum<ui::WrapAlignment>(kWrapAlignmentNames, value, defaultValue);
 }
 
 ui::WrapAlignment getWrapAlignment(const Control& control, std::string_view name, ui::WrapAlignment defaultValue) {
-  return *parseEnum<ui::WrapAlignment>(kWrapAlignmentNames, rawProperty(control, name),
-                                       std::optional<ui::WrapAlignment>(defaultValue));
+  return parseWrapAlignment(rawProperty(control, name), defaultValue);
 }
 
 std::optional<ui::WrapCrossAlignment> parseWrapCrossAlignment(const Value& value,
@@ -89,16 +88,15 @@ std::optional<ui::WrapCrossAlignment> parseWrapCrossAlignment(const Value& value
 
 std::optional<ui::WrapCrossAlignment> getWrapCrossAlignment(const Control& control, std::string_view name,
                                                             std::optional<ui::WrapCrossAlignment> defaultValue) {
-  return parseEnum<ui::WrapCrossAlignment>(kWrapCrossAlignmentNames, rawProperty(control, name), defaultValue);
+  return parseWrapCrossAlignment(rawProperty(control, name), defaultValue);
 }
 
 ui::StackFit parseStackFit(const Value& value, ui::StackFit defaultValue) {
-  return *parseEnum<ui::StackFit>(kStackFitNames, value, std::optional<ui::StackFit>(defaultValue));
+  return parseEnum<ui::StackFit>(kStackFitNames, value, defaultValue);
 }
 
 ui::StackFit getStackFit(const Control& control, std::string_view name, ui::StackFit defaultValue) {
-  return *parseEnum<ui::StackFit>(kStackFitNames, rawProperty(control, name),
-                                  std::optional<ui::StackFit>(defaultValue));
+  return parseStackFit(rawProperty(control, name), defaultValue);
 }
 
 std::optional<ui::Axis> parseAxis(const Value& value, std::optional<ui::Axis> defaultValue) {
@@ -106,7 +104,7 @@ std::optional<ui::Axis> parseAxis(const Value& value, std::optional<ui::Axis> de
 }
 
 std::optional<ui::Axis> getAxis(const Control& control, std::string_view name, std::optional<ui::Axis> defaultValue) {
-  return parseEnum<ui::Axis>(kAxisNames, rawProperty(control, name), defaultValue);
+  return parseAxis(rawProperty(control, name), defaultValue);
 }
 
 std::optional<ui::Orientation> parseOrientation(const Value& value, std::optional<ui::Orientation> defaultValue) {
@@ -115,7 +113,7 @@ std::optional<ui::Orientation> parseOrientation(const Value& value, std::optiona
 
 std::optional<ui::Orientation> getOrientation(const Control& control, std::string_view name,
                                               std::optional<ui::Orientation> defaultValue) {
-  return parseEnum<ui::Orientation>(kOrientationNames, rawProperty(control, name), defaultValue);
+  return parseOrientation(rawProperty(control, name), defaultValue);
 }
 
 std::optional<ui::Brightness> parseBrightness(const Value& value, std::optional<ui::Brightness> defaultValue) {

@@ -99,11 +99,11 @@ constexpr EnumName<ui::BoxShape> kBoxShapeNames[] = {
 }  // namespace
 
 ui::PaintingStyle parsePaintingStyle(const Value& value, ui::PaintingStyle defaultValue) {
-  return *parseEnum<ui::PaintingStyle>(kPaintingStyleNames, value, std::optional<ui::PaintingStyle>(defaultValue));
+  return parseEnum<ui::PaintingStyle>(kPaintingStyleNames, value, defaultValue);
 }
 
 ui::StrokeJoin parseStrokeJoin(const Value& value, ui::StrokeJoin defaultValue) {
-  return *parseEnum<ui::StrokeJoin>(kStrokeJoinNames, value, std::optional<ui::StrokeJoin>(defaultValue));
+  return parseEnum<ui::StrokeJoin>(kStrokeJoinNames, value, defaultValue);
 }
 
 std::optional<ui::StrokeCap> parseStrokeCap(const Value& value, std::optional<ui::StrokeCap> defaultValue) {
@@ -112,7 +112,7 @@ std::optional<ui::StrokeCap> parseStrokeCap(const Value& value, std::optional<ui
 
 std::optional<ui::StrokeCap> getStrokeCap(const Control& control, std::string_view name,
                                           std::optional<ui::StrokeCap> defaultValue) {
-  return parseEnum<ui::StrokeCap>(kStrokeCapNames, rawProperty(control, name), defaultValue);
+  return parseStrokeCap(rawProperty(control, name), defaultValue);
 }
 
 std::optional<ui::FilterQuality> parseFilterQuality(const Value& value, std::optional<ui::FilterQuality> defaultValue) {
@@ -128,11 +128,11 @@ std::optional<ui::BlendMode> parseBlendMode(const Value& value, std::optional<ui
 }
 
 ui::BlurStyle parseBlurStyle(const Value& value, ui::BlurStyle defaultValue) {
-  return *parseEnum<ui::BlurStyle>(kBlurStyleNames, value, std::optional<ui::BlurStyle>(defaultValue));
+  return parseEnum<ui::BlurStyle>(kBlurStyleNames, value, defaultValue);
 }
 
 ui::BorderStyle parseBorderStyle(const Value& value, ui::BorderStyle defaultValue) {
-  return *parseEnum<ui::BorderStyle>(kBorderStyleNames, value, std::optional<ui::BorderStyle>(defaultValue));
+  return parseEnum<ui::BorderStyle>(kBorderStyleNames, value, defaultValue);
 }
 
 std::optional<ui::Clip> parseClip(const Value& value, std::optional<ui::Clip> defaultValue) {
@@ -140,11 +140,11 @@ std::optional<ui::Clip> parseClip(const Value& value, std::optional<ui::Clip> de
 }
 
 std::optional<ui::Clip> getClip(const Control& control, std::string_view name, std::optional<ui::Clip> defaultValue) {
-  return parseEnum<ui::Clip>(kClipNames, rawProperty(control, name), defaultValue);
+  return parseClip(rawProperty(control, name), defaultValue);
 }
 
 ui::ImageRepeat parseImageRepeat(const Value& value, ui::ImageRepeat defaultValue) {
-  return *parseEnum<ui::ImageRepeat>(kImageRepeatNames, value, std::optional<ui::ImageRepeat>(defaultValue));
+  return parseEnum<ui::ImageRepeat>(kImageRepeatNames, value, defaultValue);
 }
 
 std::optional<ui::BoxFit> parseBoxFit(const Value& value, std::optional<ui::BoxFit> defaultValue) {
@@ -152,12 +152,11 @@ std::optional<ui::BoxFit> parseBoxFit(const Value& value, std::optional<ui::BoxF
 }
 
 ui::BoxShape parseBoxShape(const Value& value, ui::BoxShape defaultValue) {
-  return *parseEnum<ui::BoxShape>(kBoxShapeNames, value, std::optional<ui::BoxShape>(defaultValue));
+  return parseEnum<ui::BoxShape>(kBoxShapeNames, value, defaultValue);
 }
 
 ui::BoxShape getBoxShape(const Control& control, std::string_view name, ui::BoxShape defaultValue) {
-  return *parseEnum<ui::BoxShape>(kBoxShapeNames, rawProperty(control, name),
-                                  std::optional<ui::BoxShape>(defaultValue));
+  return parseBoxShape(rawProperty(control, name), defaultValue);
 }
 
 }  // namespace tundel

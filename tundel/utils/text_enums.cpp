@@ -49,7 +49,7 @@ std::optional<ui::TextOverflow> parseTextOverflow(const Value& value, std::optio
 
 std::optional<ui::TextOverflow> getTextOverflow(const Control& control, std::string_view name,
                                                 std::optional<ui::TextOverflow> defaultValue) {
-  return parseEnum<ui::TextOverflow>(kTextOverflowNames, rawProperty(control, name), defaultValue);
+  return parseTextOverflow(rawProperty(control, name), defaultValue);
 }
 
 std::optional<ui::TextAlign> parseTextAlign(const Value& value, std::optional<ui::TextAlign> defaultValue) {
@@ -58,7 +58,7 @@ std::optional<ui::TextAlign> parseTextAlign(const Value& value, std::optional<ui
 
 std::optional<ui::TextAlign> getTextAlign(const Control& control, std::string_view name,
                                           std::optional<ui::TextAlign> defaultValue) {
-  return parseEnum<ui::TextAlign>(kTextAlignNames, rawProperty(control, name), defaultValue);
+  return parseTextAlign(rawProperty(control, name), defaultValue);
 }
 
 std::optional<ui::TextDecorationStyle> parseTextDecorationStyle(const Value& value,
@@ -73,11 +73,11 @@ std::optional<ui::TextCapitalization> parseTextCapitalization(const Value& value
 
 std::optional<ui::TextCapitalization> getTextCapitalization(const Control& control, std::string_view name,
                                                             std::optional<ui::TextCapitalization> defaultValue) {
-  return parseEnum<ui::TextCapitalization>(kTextCapitalizationNames, rawProperty(control, name), defaultValue);
+  return parseTextCapitalization(rawProperty(control, name), defaultValue);
 }
 
 ui::TextAffinity parseTextAffinity(const Value& value, ui::TextAffinity defaultValue) {
-  return *parseEnum<ui::TextAffinity>(kTextAffinityNames, value, std::optional<ui::TextAffinity>(defaultValue));
+  return parseEnum<ui::TextAffinity>(kTextAffinityNames, value, defaultValue);
 }
 
 }  // namespace tundel

@@ -144,12 +144,11 @@ constexpr EnumName<ui::Assertiveness> kAssertivenessNames[] = {
 }  // namespace
 
 LabelPosition parseLabelPosition(const Value& value, LabelPosition defaultValue) {
-  return *parseEnum<LabelPosition>(kLabelPositionNames, value, std::optional<LabelPosition>(defaultValue));
+  return parseEnum<LabelPosition>(kLabelPositionNames, value, defaultValue);
 }
 
 LabelPosition getLabelPosition(const Control& control, std::string_view name, LabelPosition defaultValue) {
-  return *parseEnum<LabelPosition>(kLabelPositionNames, rawProperty(control, name),
-                                   std::optional<LabelPosition>(defaultValue));
+  return parseLabelPosition(rawProperty(control, name), defaultValue);
 }
 
 std::optional<ui::NavigationDestinationLabelBehavior> parseNavigationDestinationLabelBehavior(
@@ -160,8 +159,7 @@ std::optional<ui::NavigationDestinationLabelBehavior> parseNavigationDestination
 
 std::optional<ui::NavigationDestinationLabelBehavior> getNavigationDestinationLabelBehavior(
     const Control& control, std::string_view name, std::optional<ui::NavigationDestinationLabelBehavior> defaultValue) {
-  return parseEnum<ui::NavigationDestinationLabelBehavior>(kNavigationDestinationLabelBehaviorNames,
-                                                           rawProperty(control, name), defaultValue);
+  return parseNavigationDestinationLabelBehavior(rawProperty(control, name), defaultValue);
 }
 
 std::optional<ui::NavigationRailLabelType> parseNavigationRailLabelType(
@@ -175,7 +173,7 @@ std::optional<ui::TabAlignment> parseTabAlignment(const Value& value, std::optio
 
 std::optional<ui::TabAlignment> getTabAlignment(const Control& control, std::string_view name,
                                                 std::optional<ui::TabAlignment> defaultValue) {
-  return parseEnum<ui::TabAlignment>(kTabAlignmentNames, rawProperty(control, name), defaultValue);
+  return parseTabAlignment(rawProperty(control, name), defaultValue);
 }
 
 std::optional<ui::PopupMenuPosition> parsePopupMenuPosition(const Value& value,
@@ -185,7 +183,7 @@ std::optional<ui::PopupMenuPosition> parsePopupMenuPosition(const Value& value,
 
 std::optional<ui::PopupMenuPosition> getPopupMenuPosition(const Control& control, std::string_view name,
                                                           std::optional<ui::PopupMenuPosition> defaultValue) {
-  return parseEnum<ui::PopupMenuPosition>(kPopupMenuPositionNames, rawProperty(control, name), defaultValue);
+  return parsePopupMenuPosition(rawProperty(control, name), defaultValue);
 }
 
 std::optional<ui::SliderInteraction> parseSliderInteraction(const Value& value,
@@ -195,7 +193,7 @@ std::optional<ui::SliderInteraction> parseSliderInteraction(const Value& value,
 
 std::optional<ui::SliderInteraction> getSliderInteraction(const Control& control, std::string_view name,
                                                           std::optional<ui::SliderInteraction> defaultValue) {
-  return parseEnum<ui::SliderInteraction>(kSliderInteractionNames, rawProperty(control, name), defaultValue);
+  return parseSliderInteraction(rawProperty(control, name), defaultValue);
 }
 
 std::optional<ui::TooltipTriggerMode> parseTooltipTriggerMode(const Value& value,
@@ -210,7 +208,7 @@ std::optional<ui::ListTileTitleAlignment> parseListTileTitleAlignment(
 
 std::optional<ui::ListTileTitleAlignment> getListTileTitleAlignment(
     const Control& control, std::string_view name, std::optional<ui::ListTileTitleAlignment> defaultValue) {
-  return parseEnum<ui::ListTileTitleAlignment>(kListTileTitleAlignmentNames, rawProperty(control, name), defaultValue);
+  return parseListTileTitleAlignment(rawProperty(control, name), defaultValue);
 }
 
 std::optional<ui::ListTileStyle> parseListTileStyle(const Value& value, std::optional<ui::ListTileStyle> defaultValue) {
@@ -219,7 +217,7 @@ std::optional<ui::ListTileStyle> parseListTileStyle(const Value& value, std::opt
 
 std::optional<ui::ListTileStyle> getListTileStyle(const Control& control, std::string_view name,
                                                   std::optional<ui::ListTileStyle> defaultValue) {
-  return parseEnum<ui::ListTileStyle>(kListTileStyleNames, rawProperty(control, name), defaultValue);
+  return parseListTileStyle(rawProperty(control, name), defaultValue);
 }
 
 std::optional<ui::ListTileControlAffinity> parseListTileControlAffinity(
@@ -229,8 +227,7 @@ std::optional<ui::ListTileControlAffinity> parseListTileControlAffinity(
 
 std::optional<ui::ListTileControlAffinity> getListTileControlAffinity(
     const Control& control, std::string_view name, std::optional<ui::ListTileControlAffinity> defaultValue) {
-  return parseEnum<ui::ListTileControlAffinity>(kListTileControlAffinityNames, rawProperty(control, name),
-                                                defaultValue);
+  return parseListTileControlAffinity(rawProperty(control, name), defaultValue);
 }
 
 std::optional<ui::SnackBarBehavior> parseSnackBarBehavior(const Value& value,
@@ -240,7 +237,7 @@ std::optional<ui::SnackBarBehavior> parseSnackBarBehavior(const Value& value,
 
 std::optional<ui::SnackBarBehavior> getSnackBarBehavior(const Control& control, std::string_view name,
                                                         std::optional<ui::SnackBarBehavior> defaultValue) {
-  return parseEnum<ui::SnackBarBehavior>(kSnackBarBehaviorNames, rawProperty(control, name), defaultValue);
+  return parseSnackBarBehavior(rawProperty(control, name), defaultValue);
 }
 
 std::optional<ui::DismissDirection> parseDismissDirection(const Value& value,
@@ -254,50 +251,43 @@ std::optional<ui::ThemeMode> parseThemeMode(const Value& value, std::optional<ui
 
 std::optional<ui::ThemeMode> getThemeMode(const Control& control, std::string_view name,
                                           std::optional<ui::ThemeMode> defaultValue) {
-  return parseEnum<ui::ThemeMode>(kThemeModeNames, rawProperty(control, name), defaultValue);
+  return parseThemeMode(rawProperty(control, name), defaultValue);
 }
 
 ui::CardVariant parseCardVariant(const Value& value, ui::CardVariant defaultValue) {
-  return *parseEnum<ui::CardVariant>(kCardVariantNames, value, std::optional<ui::CardVariant>(defaultValue));
+  return parseEnum<ui::CardVariant>(kCardVariantNames, value, defaultValue);
 }
 
 ui::CardVariant getCardVariant(const Control& control, std::string_view name, ui::CardVariant defaultValue) {
-  return *parseEnum<ui::CardVariant>(kCardVariantNames, rawProperty(control, name),
-                                     std::optional<ui::CardVariant>(defaultValue));
+  return parseCardVariant(rawProperty(control, name), defaultValue);
 }
 
 ui::CupertinoButtonSize parseCupertinoButtonSize(const Value& value, ui::CupertinoButtonSize defaultValue) {
-  return *parseEnum<ui::CupertinoButtonSize>(kCupertinoButtonSizeNames, value,
-                                             std::optional<ui::CupertinoButtonSize>(defaultValue));
+  return parseEnum<ui::CupertinoButtonSize>(kCupertinoButtonSizeNames, value, defaultValue);
 }
 
 ui::CupertinoButtonSize getCupertinoButtonSize(const Control& control, std::string_view name,
                                                ui::CupertinoButtonSize defaultValue) {
-  return *parseEnum<ui::CupertinoButtonSize>(kCupertinoButtonSizeNames, rawProperty(control, name),
-                                             std::optional<ui::CupertinoButtonSize>(defaultValue));
+  return parseCupertinoButtonSize(rawProperty(control, name), defaultValue);
 }
 
 ui::CupertinoDatePickerMode parseCupertinoDatePickerMode(const Value& value, ui::CupertinoDatePickerMode defaultValue) {
-  return *parseEnum<ui::CupertinoDatePickerMode>(kCupertinoDatePickerModeNames, value,
-                                                 std::optional<ui::CupertinoDatePickerMode>(defaultValue));
+  return parseEnum<ui::CupertinoDatePickerMode>(kCupertinoDatePickerModeNames, value, defaultValue);
 }
 
 ui::CupertinoDatePickerMode getCupertinoDatePickerMode(const Control& control, std::string_view name,
                                                        ui::CupertinoDatePickerMode defaultValue) {
-  return *parseEnum<ui::CupertinoDatePickerMode>(kCupertinoDatePickerModeNames, rawProperty(control, name),
-                                                 std::optional<ui::CupertinoDatePickerMode>(defaultValue));
+  return parseCupertinoDatePickerMode(rawProperty(control, name), defaultValue);
 }
 
 ui::CupertinoTimerPickerMode parseCupertinoTimerPickerMode(const Value& value,
                                                            ui::CupertinoTimerPickerMode defaultValue) {
-  return *parseEnum<ui::CupertinoTimerPickerMode>(kCupertinoTimerPickerModeNames, value,
-                                                  std::optional<ui::CupertinoTimerPickerMode>(defaultValue));
+  return parseEnum<ui::CupertinoTimerPickerMode>(kCupertinoTimerPickerModeNames, value, defaultValue);
 }
 
 ui::CupertinoTimerPickerMode getCupertinoTimerPickerMode(const Control& control, std::string_view name,
                                                          ui::CupertinoTimerPickerMode defaultValue) {
-  return *parseEnum<ui::CupertinoTimerPickerMode>(kCupertinoTimerPickerModeNames, rawProperty(control, name),
-                                                  std::optional<ui::CupertinoTimerPickerMode>(defaultValue));
+  return parseCupertinoTimerPickerMode(rawProperty(control, name), defaultValue);
 }
 
 std::optional<ui::DatePickerDateOrder> parseDatePickerDateOrder(const Value& value,
@@ -307,38 +297,33 @@ std::optional<ui::DatePickerDateOrder> parseDatePickerDateOrder(const Value& val
 
 std::optional<ui::DatePickerDateOrder> getDatePickerDateOrder(const Control& control, std::string_view name,
                                                               std::optional<ui::DatePickerDateOrder> defaultValue) {
-  return parseEnum<ui::DatePickerDateOrder>(kDatePickerDateOrderNames, rawProperty(control, name), defaultValue);
+  return parseDatePickerDateOrder(rawProperty(control, name), defaultValue);
 }
 
 ui::DatePickerEntryMode parseDatePickerEntryMode(const Value& value, ui::DatePickerEntryMode defaultValue) {
-  return *parseEnum<ui::DatePickerEntryMode>(kDatePickerEntryModeNames, value,
-                                             std::optional<ui::DatePickerEntryMode>(defaultValue));
+  return parseEnum<ui::DatePickerEntryMode>(kDatePickerEntryModeNames, value, defaultValue);
 }
 
 ui::DatePickerEntryMode getDatePickerEntryMode(const Control& control, std::string_view name,
                                                ui::DatePickerEntryMode defaultValue) {
-  return *parseEnum<ui::DatePickerEntryMode>(kDatePickerEntryModeNames, rawProperty(control, name),
-                                             std::optional<ui::DatePickerEntryMode>(defaultValue));
+  return parseDatePickerEntryMode(rawProperty(control, name), defaultValue);
 }
 
 ui::DatePickerMode parseDatePickerMode(const Value& value, ui::DatePickerMode defaultValue) {
-  return *parseEnum<ui::DatePickerMode>(kDatePickerModeNames, value, std::optional<ui::DatePickerMode>(defaultValue));
+  return parseEnum<ui::DatePickerMode>(kDatePickerModeNames, value, defaultValue);
 }
 
 ui::DatePickerMode getDatePickerMode(const Control& control, std::string_view name, ui::DatePickerMode defaultValue) {
-  return *parseEnum<ui::DatePickerMode>(kDatePickerModeNames, rawProperty(control, name),
-                                        std::optional<ui::DatePickerMode>(defaultValue));
+  return parseDatePickerMode(rawProperty(control, name), defaultValue);
 }
 
 ui::TimePickerEntryMode parseTimePickerEntryMode(const Value& value, ui::TimePickerEntryMode defaultValue) {
-  return *parseEnum<ui::TimePickerEntryMode>(kTimePickerEntryModeNames, value,
-                                             std::optional<ui::TimePickerEntryMode>(defaultValue));
+  return parseEnum<ui::TimePickerEntryMode>(kTimePickerEntryModeNames, value, defaultValue);
 }
 
 ui::TimePickerEntryMode getTimePickerEntryMode(const Control& control, std::string_view name,
                                                ui::TimePickerEntryMode defaultValue) {
-  return *parseEnum<ui::TimePickerEntryMode>(kTimePickerEntryModeNames, rawProperty(control, name),
-                                             std::optional<ui::TimePickerEntryMode>(defaultValue));
+  return parseTimePickerEntryMode(rawProperty(control, name), defaultValue);
 }
 
 std::optional<ScrollMode> parseScrollMode(const Value& value, std::optional<ScrollMode> defaultValue) {
@@ -351,16 +336,15 @@ std::optional<ui::ScrollbarOrientation> parseScrollbarOrientation(
 }
 
 ui::TargetPlatform parseTargetPlatform(const Value& value, ui::TargetPlatform defaultValue) {
-  return *parseEnum<ui::TargetPlatform>(kTargetPlatformNames, value, std::optional<ui::TargetPlatform>(defaultValue));
+  return parseEnum<ui::TargetPlatform>(kTargetPlatformNames, value, defaultValue);
 }
 
 ui::Assertiveness parseAssertiveness(const Value& value, ui::Assertiveness defaultValue) {
-  return *parseEnum<ui::Assertiveness>(kAssertivenessNames, value, std::optional<ui::Assertiveness>(defaultValue));
+  return parseEnum<ui::Assertiveness>(kAssertivenessNames, value, defaultValue);
 }
 
 ui::Assertiveness getAssertiveness(const Control& control, std::string_view name, ui::Assertiveness defaultValue) {
-  return *parseEnum<ui::Assertiveness>(kAssertivenessNames, rawProperty(control, name),
-                                       std::optional<ui::Assertiveness>(defaultValue));
+  return parseAssertiveness(rawProperty(control, name), defaultValue);
 }
 
 }  // namespace tundel
