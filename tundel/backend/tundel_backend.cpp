@@ -18,8 +18,6 @@
 
 namespace tundel {
 
-void sessionPrint(const std::string& line) { ui::debugPrint(line); }
-
 std::string numberText(double value) {
   char buffer[64];
   if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15) {
@@ -100,7 +98,7 @@ TundelBackend* TundelBackend::parentIfAlive() const {
 // --- Start and registration ---
 
 void TundelBackend::onRouteUpdated(const std::string& route) {
-  sessionPrint("Route changed: " + route);
+  ui::debugPrint("Route changed: " + route);
   if (route_.empty() && isLoading_) {
     // The registration waits for the page's first size: the backend builds
     // its first page for it.
@@ -108,7 +106,7 @@ void TundelBackend::onRouteUpdated(const std::string& route) {
     auto proceed = [weakSelf, route] {
       auto self = weakSelf.lock();
       if (!self || self->disposed_) return;
-      sessionPrint("Registering web client with route: " + route);
+      ui::debugPrint("Registering web client with route: " + route);
       self->page_->update(ValueMap{{"route", route}, {"platform", "windows"}}, false);
       self->connect();
     };
@@ -118,7 +116,7 @@ void TundelBackend::onRouteUpdated(const std::string& route) {
       registrationWaiters_.push_back(std::move(proceed));
     }
   } else {
-    sessionPrint("New page route: " + route);
+    ui::debugPrint("New page route: " + route);
     updateControl(kPageId, ValueMap{{"route", route}}, true);
     triggerControlEventById(kPageId, "route_change", ValueMap{{"route", route}});
   }
@@ -152,12 +150,12 @@ void TundelBackend::onClientRegistered(const ValueMap& body) {
   const RegisterClientResponseBody response = RegisterClientResponseBody::fromJson(body);
   if (response.succeeded()) {
     // The session store of this platform keeps no cookie.
-    if (!options_.controlId) sessionPrint("Do not set cookie!");
+    if (!options_.controlId) ui::debugPrint("Do not set cookie!");
     isLoading_ = false;
     reconnectDelayMs_ = 0;
     error_.clear();
     page_->update(response.pagePatch, true);
-    sessionPrint("Send queue: " + std::to_string(sendQueue_.size()));
+    ui::debugPrint("Send queue: " + std::to_string(sendQueue_.size()));
     std::vector<Message> queued = std::exchange(sendQueue_, {});
     for (Message& message : queued) send(std::move(message));
   } else {
@@ -182,7 +180,7 @@ void TundelBackend::send(Message message, bool unbuffered) {
   try {
     packet = encodeMessagePacket(message);
   } catch (const std::exception& e) {
-    sessionPrint(std::string("Cannot encode message: ") + e.what());
+    ui::debugPrint(std::string("Cannot encode message: ") + e.what());
     return;
   }
   channel_->send(packet);
@@ -246,7 +244,7 @@ void TundelBackend::onPageUpdated() {
       if (QString::fromLatin1(name).toLower() == lower) parsed = name;
     }
   }
-  sessionPrint("Page updated: " + parsed + " " + platform_);
+  ui::debugPrint("Page updated: " + parsed + " " + platform_);
   if (parsed != platform_) {
     platform_ = parsed;
     notifyListeners();
@@ -255,7 +253,7 @@ void TundelBackend::onPageUpdated() {
 
 void TundelBackend::dispose() {
   if (disposed_) return;
-  sessionPrint("Disposing Tundel backend.");
+  ui::debugPrint("Disposing Tundel backend.");
   shutDown();
   // An owned boot status stays until the session goes: widgets being torn
   // down may still read it.

@@ -6,6 +6,7 @@
 
 #include "tundel/backend/tundel_backend_p.h"
 #include "tundel/transport/channel_error.h"
+#include "ui/foundation/debug_print.h"
 
 #include <QString>
 
@@ -37,7 +38,7 @@ std::unique_ptr<TundelBackendChannel> TundelBackend::makeChannel(uint64_t genera
 QCoro::Task<> SessionCoroutines::connect(std::weak_ptr<TundelBackend> weak) {
   auto self = weak.lock();
   if (!self || self->disposed_) co_return;
-  sessionPrint("Connecting to Tundel backend " + self->options_.pageUrl + "...");
+  ui::debugPrint("Connecting to Tundel backend " + self->options_.pageUrl + "...");
   const uint64_t generation = ++self->channelGeneration_;
   std::string failure;
   try {
@@ -62,7 +63,7 @@ QCoro::Task<> SessionCoroutines::connect(std::weak_ptr<TundelBackend> weak) {
       failure = e.what();
     }
   }
-  sessionPrint("Error connecting to Tundel backend: " + failure);
+  ui::debugPrint("Error connecting to Tundel backend: " + failure);
   self->error_ = failure;
   self->onDisconnect();
 }
@@ -106,7 +107,7 @@ void TundelBackend::onDisconnect() {
   notifyListeners();
 
   // 6. The next attempt.
-  sessionPrint("Reconnect in " + std::to_string(delay) + " milliseconds");
+  ui::debugPrint("Reconnect in " + std::to_string(delay) + " milliseconds");
   std::weak_ptr<TundelBackend> weakSelf = weak();
   reconnectTimer_ = options_.clock->startTimer(std::chrono::milliseconds(delay), [weakSelf] {
     if (auto self = weakSelf.lock()) self->connect();

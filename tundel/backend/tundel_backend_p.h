@@ -16,9 +16,6 @@ struct SessionCoroutines {
   static QCoro::Task<> updatePageSize(std::weak_ptr<TundelBackend> weak, ui::Size size, ControlRef control);
 };
 
-// Writes one line to the debug sink.
-void sessionPrint(const std::string& line);
-
 // A number as the diagnostics show it: integral values without a fraction.
 std::string numberText(double value);
 

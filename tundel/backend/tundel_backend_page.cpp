@@ -20,7 +20,7 @@ QCoro::Task<> SessionCoroutines::updatePageSize(std::weak_ptr<TundelBackend> wea
   auto self = weak.lock();
   if (!self) co_return;
   // 1-3. Record the size, send it, and tell the page once it is registered.
-  sessionPrint("Page size updated: Size(" + numberText(size.width) + ", " + numberText(size.height) + ")");
+  ui::debugPrint("Page size updated: Size(" + numberText(size.width) + ", " + numberText(size.height) + ")");
   self->pageSize_ = size;
   const int64_t id = control->id();
   control.reset();
@@ -34,7 +34,7 @@ QCoro::Task<> SessionCoroutines::updatePageSize(std::weak_ptr<TundelBackend> wea
   const WindowState state = co_await source->windowState();
   self = weak.lock();
   if (!self || self->disposed_) co_return;
-  sessionPrint("Window state updated: " + state.toString());
+  ui::debugPrint("Window state updated: " + state.toString());
   if (ControlRef window = self->page_->child("window", false)) {
     self->updateControl(window->id(), state.toMap());
     self->triggerControlEvent(*window, "event", ValueMap{{"type", "resized"}});
@@ -57,7 +57,7 @@ void TundelBackend::updateMedia(const PageMediaData& media, ControlRef control) 
 
 void TundelBackend::updateBrightness(ui::Brightness brightness) {
   const char* name = brightness == ui::Brightness::dark ? "dark" : "light";
-  sessionPrint(std::string("Platform brightness updated: ") + name);
+  ui::debugPrint(std::string("Platform brightness updated: ") + name);
   platformBrightness_ = brightness;
   updateControl(kPageId, ValueMap{{"platform_brightness", name}});
   triggerControlEvent(*page_, "platform_brightness_change", name);
@@ -65,7 +65,7 @@ void TundelBackend::updateBrightness(ui::Brightness brightness) {
 }
 
 void TundelBackend::onWindowEvent(const std::string& name, const WindowState& state) {
-  sessionPrint("Window event - " + name + ": " + state.toString());
+  ui::debugPrint("Window event - " + name + ": " + state.toString());
   ControlRef window = page_->child("window", false);
   if (!window) return;
   updateControl(window->id(), state.toMap());

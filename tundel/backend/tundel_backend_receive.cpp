@@ -19,7 +19,7 @@ void TundelBackend::onPacket(uint64_t generation, const QByteArray& packet) {
   // A packet still in flight from a channel that has been replaced.
   if (generation != channelGeneration_ || disposed_) return;
   if (packet.isEmpty()) {
-    sessionPrint("Dropping empty packet");
+    ui::debugPrint("Dropping empty packet");
     return;
   }
   const auto type = static_cast<uint8_t>(packet[0]);
@@ -28,7 +28,7 @@ void TundelBackend::onPacket(uint64_t generation, const QByteArray& packet) {
     try {
       message = decodeMessagePacket(packet);
     } catch (const std::exception& e) {
-      sessionPrint(std::string("Dropping undecodable message: ") + e.what());
+      ui::debugPrint(std::string("Dropping undecodable message: ") + e.what());
       return;
     }
     onMessage(*message);
@@ -37,7 +37,7 @@ void TundelBackend::onPacket(uint64_t generation, const QByteArray& packet) {
   } else {
     char hex[8];
     std::snprintf(hex, sizeof hex, "%x", type);
-    sessionPrint(std::string("Dropping packet with unknown type byte 0x") + hex);
+    ui::debugPrint(std::string("Dropping packet with unknown type byte 0x") + hex);
   }
 }
 
@@ -46,7 +46,7 @@ void TundelBackend::deliverFrame(const QByteArray& packet) {
   try {
     frame = decodeDataFramePacket(packet);
   } catch (const ProtocolError&) {
-    sessionPrint("Dropping malformed data channel frame (len=" + std::to_string(packet.size()) + ")");
+    ui::debugPrint("Dropping malformed data channel frame (len=" + std::to_string(packet.size()) + ")");
     return;
   }
   auto it = dataChannels_.find(frame.channelId);
@@ -72,7 +72,7 @@ void TundelBackend::onMessage(const Message& message) {
       default: break;  // control events and updates only go the other way
     }
   } catch (const std::exception& e) {
-    sessionPrint("Error handling " + toString(message.action) + ": " + e.what());
+    ui::debugPrint("Error handling " + toString(message.action) + ": " + e.what());
   }
 }
 
