@@ -12,8 +12,8 @@ namespace tundel {
 
 std::optional<ui::Radius> parseRadius(const Value& value, std::optional<ui::Radius> defaultValue) {
   if (!value.isNumber() && !value.isString()) return defaultValue;
-  const std::optional<double> r = parseDouble(value);
-  if (!r || std::isnan(*r)) return defaultValue;
+  const std::optional<double> r = parseLength(value);
+  if (!r) return defaultValue;
   return ui::Radius::circular(*r);
 }
 

@@ -175,9 +175,8 @@ std::optional<ui::Color> colorFromString(const ThemeColors* theme, std::string_v
     color = namedColor(theme, colorPart);
   if (!color) return defaultValue;
   if (opacityPart) {
-    double opacity = parseDouble(Value(std::string(*opacityPart)), 1.0);
-    if (std::isnan(opacity)) opacity = 1.0;  // "nan" is no opacity at all
-    color = color->withOpacity(opacity);     // clamped to 0..1
+    // "nan" is no opacity at all; withOpacity clamps to 0..1.
+    color = color->withOpacity(parseLength(Value(std::string(*opacityPart)), 1.0));
   }
   return color;
 }

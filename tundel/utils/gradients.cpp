@@ -1,7 +1,5 @@
 #include "tundel/utils/gradients.h"
 
-#include <cmath>
-
 #include "tundel/utils/alignment.h"
 #include "tundel/utils/colors.h"
 #include "tundel/utils/decode_error.h"
@@ -30,7 +28,7 @@ std::vector<double> gradientStops(const Value& value) {
   std::vector<double> stops;
   if (const ValueList* list = value.asList())
     for (const Value& item : *list)
-      if (auto s = parseDouble(item); s && !std::isnan(*s)) stops.push_back(*s);
+      if (auto s = parseLength(item)) stops.push_back(*s);
   return stops;
 }
 
@@ -62,7 +60,7 @@ std::optional<ui::Gradient> parseGradient(const Value& value, const ThemeColors*
   g.colors = gradientColors(value["colors"], theme);
   g.stops = gradientStops(value["stops"]);
   g.tileMode = parseTileMode(value["tile_mode"]).value_or(ui::TileMode::clamp);
-  if (auto rotation = parseDouble(value["rotation"]); rotation && !std::isnan(*rotation)) g.rotation = *rotation;
+  if (auto rotation = parseLength(value["rotation"])) g.rotation = *rotation;
   return g;
 }
 

@@ -75,6 +75,12 @@ double parseLength(const Value& value, double defaultValue) {
   return std::isnan(d) ? defaultValue : d;
 }
 
+std::optional<double> parseLength(const Value& value) {
+  const std::optional<double> d = parseDouble(value);
+  if (d && std::isnan(*d)) return std::nullopt;
+  return d;
+}
+
 Value rawProperty(const Control& control, std::string_view name) { return control.get<Value>(name); }
 
 std::optional<int64_t> getParsedInt(const Control& control, std::string_view name,

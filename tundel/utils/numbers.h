@@ -46,6 +46,8 @@ inline bool parseBool(const Value& value, bool defaultValue) { return *parseBool
 // A length, coordinate or factor: parseDouble, with NaN read as the default
 // too (NaN would poison every layout and paint sum it enters).
 double parseLength(const Value& value, double defaultValue);
+// The same without a default: nothing for a value that is unreadable or NaN.
+std::optional<double> parseLength(const Value& value);
 
 // A list with `decode` applied to every item; nothing when the value is not a
 // list. `decode` maps (const Value&) to the item type.

@@ -1,7 +1,5 @@
 #include "tundel/utils/transforms.h"
 
-#include <cmath>
-
 #include "tundel/utils/alignment.h"
 #include "tundel/utils/decode_error.h"
 #include "tundel/utils/numbers.h"
@@ -21,12 +19,6 @@ struct CommonDetails {
 CommonDetails commonDetails(const Value& map) {
   return {parseOffset(map["origin"]), parseBool(map["transform_hit_tests"], true),
           parseFilterQuality(map["filter_quality"])};
-}
-
-std::optional<double> optionalNumber(const Value& value) {
-  auto d = parseDouble(value);
-  if (d && std::isnan(*d)) return std::nullopt;
-  return d;
 }
 
 // The call's arguments read as numbers; missing ones take `fallback`.
@@ -111,9 +103,9 @@ std::optional<ScaleDetails> parseScale(const Value& value) {
   if (value.isNumber()) return ScaleDetails{.scale = parseLength(value, 1)};
   if (!value.isMap()) return std::nullopt;
   const CommonDetails common = commonDetails(value);
-  return ScaleDetails{.scale = optionalNumber(value["scale"]),
-                      .scaleX = optionalNumber(value["scale_x"]),
-                      .scaleY = optionalNumber(value["scale_y"]),
+  return ScaleDetails{.scale = parseLength(value["scale"]),
+                      .scaleX = parseLength(value["scale_x"]),
+                      .scaleY = parseLength(value["scale_y"]),
                       .alignment = *parseAlignment(value["alignment"], ui::Alignment::center()),
                       .origin = common.origin,
                       .transformHitTests = common.transformHitTests,
