@@ -1,22 +1,20 @@
 #include "ui/input/hit_test_target.h"
 
-#include <unordered_map>
+#include "ui/input/live_registry.h"
 
 namespace ui {
 
 namespace {
-std::unordered_map<const HitTestTarget*, uint64_t>& liveTargets() {
-  static std::unordered_map<const HitTestTarget*, uint64_t> live;
+LiveRegistry& liveTargets() {
+  static LiveRegistry live;
   return live;
 }
-uint64_t nextSerial = 1;
 }  // namespace
 
-HitTestTarget::HitTestTarget() : serial_(nextSerial++) { liveTargets()[this] = serial_; }
-HitTestTarget::~HitTestTarget() { liveTargets().erase(this); }
+HitTestTarget::HitTestTarget() : serial_(liveTargets().add(this)) {}
+HitTestTarget::~HitTestTarget() { liveTargets().remove(this); }
 bool HitTestTarget::isAlive(const HitTestTarget* target, uint64_t serial) {
-  const auto it = liveTargets().find(target);
-  return it != liveTargets().end() && it->second == serial;
+  return liveTargets().isAlive(target, serial);
 }
 
 }  // namespace ui
