@@ -1,15 +1,15 @@
 #include "ui/input/mouse_tracker.h"
 
+#include "ui/input/live_registry.h"
 #include "ui/rendering/render_object.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace ui {
 
 namespace {
-std::unordered_set<const MouseTrackerAnnotation*>& liveAnnotations() {
-  static std::unordered_set<const MouseTrackerAnnotation*> live;
+LiveRegistry& liveAnnotations() {
+  static LiveRegistry live;
   return live;
 }
 
@@ -20,15 +20,17 @@ bool tracksHover(PointerDeviceKind kind) {
 }
 }  // namespace
 
-MouseTrackerAnnotation::MouseTrackerAnnotation() { liveAnnotations().insert(this); }
-MouseTrackerAnnotation::~MouseTrackerAnnotation() { liveAnnotations().erase(this); }
-bool MouseTrackerAnnotation::isAlive(const MouseTrackerAnnotation* a) { return liveAnnotations().count(a) != 0; }
+MouseTrackerAnnotation::MouseTrackerAnnotation() : serial_(liveAnnotations().add(this)) {}
+MouseTrackerAnnotation::~MouseTrackerAnnotation() { liveAnnotations().remove(this); }
+bool MouseTrackerAnnotation::isAlive(const MouseTrackerAnnotation* a, uint64_t serial) {
+  return liveAnnotations().isAlive(a, serial);
+}
 
 std::vector<MouseTracker::Region> MouseTracker::regionsOf(const HitTestResult& result) const {
   std::vector<Region> regions;
   for (const auto& entry : result.path()) {
     if (auto* a = dynamic_cast<MouseTrackerAnnotation*>(entry.target); a && a->validForMouseTracker()) {
-      regions.push_back({a, entry.transform});
+      regions.push_back({a, a->serial(), entry.transform});
     }
   }
   return regions;
@@ -86,21 +88,24 @@ SystemMouseCursor MouseTracker::cursorFor(int64_t device) const {
 }
 
 void MouseTracker::update(Device& device, const PointerEvent& event, std::vector<Region> next) {
-  auto contains = [](const std::vector<Region>& list, const MouseTrackerAnnotation* a) {
-    return std::any_of(list.begin(), list.end(), [a](const Region& r) { return r.annotation == a; });
+  // The same region: a new one built where a destroyed one was is another.
+  auto contains = [](const std::vector<Region>& list, const Region& region) {
+    return std::any_of(list.begin(), list.end(), [&](const Region& r) {
+      return r.annotation == region.annotation && r.serial == region.serial;
+    });
   };
   const std::vector<Region> previous = std::move(device.regions);
   device.regions = next;
   // Leave regions no longer under the pointer, front-most first.
   for (const Region& r : previous) {
-    if (contains(next, r.annotation) || !MouseTrackerAnnotation::isAlive(r.annotation)) continue;
+    if (contains(next, r) || !r.isAlive()) continue;
     PointerEvent exit = event;
     exit.type = PointerEventType::exit;
     r.annotation->onMouseExit(exit.transformed(r.transform));
   }
   // Enter new ones, outermost first.
   for (auto it = next.rbegin(); it != next.rend(); ++it) {
-    if (contains(previous, it->annotation) || !MouseTrackerAnnotation::isAlive(it->annotation)) continue;
+    if (contains(previous, *it) || !it->isAlive()) continue;
     PointerEvent enter = event;
     enter.type = PointerEventType::enter;
     it->annotation->onMouseEnter(enter.transformed(it->transform));
@@ -109,7 +114,7 @@ void MouseTracker::update(Device& device, const PointerEvent& event, std::vector
   SystemMouseCursor cursor = SystemMouseCursor::basic;
   bool uncontrolled = false;
   for (const Region& r : device.regions) {
-    if (!MouseTrackerAnnotation::isAlive(r.annotation)) continue;
+    if (!r.isAlive()) continue;
     const MouseCursor c = r.annotation->mouseCursor();
     if (c.isDefer()) continue;
     if (c.kind() == MouseCursor::Kind::uncontrolled) uncontrolled = true;

@@ -9,6 +9,7 @@
 #include "ui/input/pointer_event.h"
 #include "ui/rendering/hit_test.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <vector>
@@ -30,7 +31,13 @@ class MouseTrackerAnnotation {
   // False while detached or disabled: the region is then left.
   virtual bool validForMouseTracker() const = 0;
 
-  static bool isAlive(const MouseTrackerAnnotation* annotation);
+  // Never reused by another annotation, unlike the address.
+  uint64_t serial() const { return serial_; }
+  // Whether the annotation that had `serial` is still the one at `annotation`.
+  static bool isAlive(const MouseTrackerAnnotation* annotation, uint64_t serial);
+
+ private:
+  uint64_t serial_;
 };
 
 class MouseTracker {
@@ -60,7 +67,9 @@ class MouseTracker {
  private:
   struct Region {
     MouseTrackerAnnotation* annotation;
+    uint64_t serial;
     Matrix4 transform;
+    bool isAlive() const { return MouseTrackerAnnotation::isAlive(annotation, serial); }
   };
   struct Device {
     PointerEvent lastEvent;
