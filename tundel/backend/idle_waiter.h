@@ -26,8 +26,6 @@ class IdleWaiter final {
 
   int64_t idleMs() const { return idleMs_; }
   bool isCompleted() const { return result_.has_value(); }
-  // {"status": ..., "error": text or nil}, once completed.
-  const std::optional<ValueMap>& result() const { return result_; }
 
   // Cancels both timers and gives the result, the first time only; whoever
   // awaits it resumes before this returns.

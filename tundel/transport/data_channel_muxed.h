@@ -56,7 +56,6 @@ class ProtocolMuxedDataChannelFactory final : public DataChannelFactory {
 
   // Takes the next id (1, 2, 3...), creates the channel and registers it.
   std::shared_ptr<DataChannel> open() override;
-  uint32_t nextId() const { return nextId_; }
 
  private:
   std::weak_ptr<DataChannelHost> host_;
