@@ -13,20 +13,7 @@
 #include <QString>
 #include <QTimer>
 
-#include <cmath>
-#include <cstdio>
-
 namespace tundel {
-
-std::string numberText(double value) {
-  char buffer[64];
-  if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15) {
-    std::snprintf(buffer, sizeof buffer, "%.1f", value);
-  } else {
-    std::snprintf(buffer, sizeof buffer, "%g", value);
-  }
-  return buffer;
-}
 
 const std::array<std::pair<const char*, int>, 6>& TundelBackend::sizeBreakpoints() {
   static const std::array<std::pair<const char*, int>, 6> breakpoints = {

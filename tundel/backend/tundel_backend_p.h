@@ -6,8 +6,6 @@
 #include "tundel/backend/tundel_backend.h"
 #include "tundel/protocol/message_bodies.h"
 
-#include <string>
-
 namespace tundel {
 
 struct SessionCoroutines {
@@ -15,8 +13,5 @@ struct SessionCoroutines {
   static QCoro::Task<> invoke(std::weak_ptr<TundelBackend> weak, InvokeMethodRequestBody request);
   static QCoro::Task<> updatePageSize(std::weak_ptr<TundelBackend> weak, ui::Size size, ControlRef control);
 };
-
-// A number as the diagnostics show it: integral values without a fraction.
-std::string numberText(double value);
 
 }  // namespace tundel

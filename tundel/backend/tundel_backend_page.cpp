@@ -6,8 +6,24 @@
 #include "ui/foundation/debug_print.h"
 
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 
 namespace tundel {
+namespace {
+
+// A number as the size line shows it: integral values with one decimal.
+std::string numberText(double value) {
+  char buffer[64];
+  if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15) {
+    std::snprintf(buffer, sizeof buffer, "%.1f", value);
+  } else {
+    std::snprintf(buffer, sizeof buffer, "%g", value);
+  }
+  return buffer;
+}
+
+}  // namespace
 
 // --- Page measurements ---
 
