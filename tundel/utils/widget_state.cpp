@@ -121,14 +121,10 @@ std::optional<WidgetStateProperty<ui::IconData>> getWidgetStateIcon(
 std::optional<WidgetStateBorderSide> parseWidgetStateBorderSide(const Value& value, const ThemeColors* theme) {
   if (value.isNull()) return std::nullopt;
   const auto side = [theme](const Value& v) { return parseBorderSide(v, theme); };
-  std::vector<WidgetStateProperty<ui::BorderSide>::Entry> entries;
   const ValueMap* map = value.asMap();
-  if (!map || map->contains("width") || map->contains("color")) {
-    entries.push_back({"default", side(value)});
-  } else {
-    for (const auto& [key, item] : *map) entries.push_back({normalizeStateKey(key), side(item)});
-  }
-  return WidgetStateBorderSide(WidgetStateProperty<ui::BorderSide>(std::move(entries), std::nullopt));
+  const bool plain = !map || map->contains("width") || map->contains("color");
+  return WidgetStateBorderSide(
+      WidgetStateProperty<ui::BorderSide>(stateEntries<ui::BorderSide>(value, plain, side), std::nullopt));
 }
 
 std::optional<WidgetStateBorderSide> getWidgetStateBorderSide(const Control& control, std::string_view name,

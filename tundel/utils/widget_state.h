@@ -66,22 +66,30 @@ class WidgetStateProperty {
   std::optional<T> default_;
 };
 
+// The entries of a state map: a plain value is one "default" entry, otherwise
+// (`value` then is a map) one entry per key, trimmed and in lower case. Every
+// value is decoded with `decode` (const Value& -> std::optional<T>).
+template <class T, class Decode>
+std::vector<typename WidgetStateProperty<T>::Entry> stateEntries(const Value& value, bool plain, Decode decode) {
+  std::vector<typename WidgetStateProperty<T>::Entry> entries;
+  if (plain) {
+    entries.push_back({"default", decode(value)});
+  } else {
+    for (const auto& [key, item] : *value.asMap()) entries.push_back({normalizeStateKey(key), decode(item)});
+  }
+  return entries;
+}
+
 // Builds a state map: null gives nothing; a non-map, an empty map, or a map
 // with a key that is no state name becomes {"default": value}; every entry's
 // value is decoded with `decode` (const Value& -> std::optional<T>).
 template <class T, class Decode>
 std::optional<WidgetStateProperty<T>> getWidgetStateProperty(const Value& value, Decode decode,
                                                              std::optional<T> defaultValue = std::nullopt) {
-  using Entry = typename WidgetStateProperty<T>::Entry;
   if (value.isNull()) return std::nullopt;
-  std::vector<Entry> entries;
   const ValueMap* map = value.asMap();
-  if (!map || map->empty() || !isStateMap(*map)) {
-    entries.push_back({"default", decode(value)});
-  } else {
-    for (const auto& [key, item] : *map) entries.push_back({normalizeStateKey(key), decode(item)});
-  }
-  return WidgetStateProperty<T>(std::move(entries), std::move(defaultValue));
+  const bool plain = !map || map->empty() || !isStateMap(*map);
+  return WidgetStateProperty<T>(stateEntries<T>(value, plain, decode), std::move(defaultValue));
 }
 
 // Typed forms.
