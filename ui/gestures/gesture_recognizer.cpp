@@ -6,7 +6,6 @@ GestureRecognizer::~GestureRecognizer() { binding_->arena().forget(this); }
 
 void GestureRecognizer::addPointer(const PointerEvent& down) {
   if (isPointerAllowed(down)) addAllowedPointer(down);
-  else handleNonAllowedPointer(down);
 }
 
 bool GestureRecognizer::isPointerAllowed(const PointerEvent& down) const {

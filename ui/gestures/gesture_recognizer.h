@@ -35,7 +35,6 @@ class GestureRecognizer : public GestureArenaMember {
 
  protected:
   virtual void addAllowedPointer(const PointerEvent& down) = 0;
-  virtual void handleNonAllowedPointer(const PointerEvent& down) { (void)down; }
 
  private:
   GestureBinding* binding_;

@@ -24,18 +24,6 @@ void PointerRouter::removeRoute(int pointer, const void* owner) {
   if (list.empty()) routes_.erase(it);
 }
 
-void PointerRouter::addGlobalRoute(const void* owner, Route route) {
-  removeGlobalRoute(owner);
-  global_.push_back({owner, std::move(route), {}});
-}
-
-void PointerRouter::removeGlobalRoute(const void* owner) {
-  global_.erase(std::remove_if(global_.begin(), global_.end(), [&](const Entry& e) { return e.owner == owner; }),
-                global_.end());
-}
-
-bool PointerRouter::hasRoutes(int pointer) const { return routes_.count(pointer) != 0; }
-
 void PointerRouter::route(const PointerEvent& event) {
   // Snapshot the owners; a route removed by an earlier callback is skipped.
   auto stillRouted = [this](int pointer, const void* owner) -> const Entry* {
@@ -55,14 +43,6 @@ void PointerRouter::route(const PointerEvent& event) {
     if (!e) continue;
     Route route = e->route;  // the callback may replace or remove its own entry
     route(event.transformed(e->transform));
-  }
-  std::vector<const void*> globalOwners;
-  for (const auto& e : global_) globalOwners.push_back(e.owner);
-  for (const void* owner : globalOwners) {
-    auto it = std::find_if(global_.begin(), global_.end(), [&](const Entry& e) { return e.owner == owner; });
-    if (it == global_.end()) continue;
-    Route route = it->route;
-    route(event);
   }
 }
 

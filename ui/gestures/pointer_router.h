@@ -1,6 +1,6 @@
 // Routes each pointer's events to whoever tracks that pointer (recognisers
-// after they accepted a down), independent of hit testing, then to global
-// routes. Routes added or removed during a dispatch take effect safely.
+// after they accepted a down), independent of hit testing. Routes added or
+// removed during a dispatch take effect safely.
 #pragma once
 
 #include "ui/input/pointer_event.h"
@@ -17,12 +17,8 @@ class PointerRouter {
   // `owner` identifies the route for removal (one route per owner and pointer).
   void addRoute(int pointer, const void* owner, Route route, Matrix4 transform = {});
   void removeRoute(int pointer, const void* owner);
-  void addGlobalRoute(const void* owner, Route route);
-  void removeGlobalRoute(const void* owner);
-  // Calls the pointer's routes (event transformed by each route's transform),
-  // then the global routes.
+  // Calls the pointer's routes (event transformed by each route's transform).
   void route(const PointerEvent& event);
-  bool hasRoutes(int pointer) const;
 
  private:
   struct Entry {
@@ -31,7 +27,6 @@ class PointerRouter {
     Matrix4 transform;
   };
   std::map<int, std::vector<Entry>> routes_;
-  std::vector<Entry> global_;
 };
 
 }  // namespace ui

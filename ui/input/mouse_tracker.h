@@ -55,8 +55,6 @@ class MouseTracker {
   // region it was over.
   void deviceLeft(int64_t device);
   void allDevicesLeft();
-  // Whether any mouse device is connected (has sent an event).
-  bool mouseIsConnected() const { return !devices_.empty(); }
   // The cursor the device currently shows.
   SystemMouseCursor cursorFor(int64_t device) const;
   // Told when a device's cursor changes (hosts apply it to the window).
