@@ -50,10 +50,8 @@ std::pair<double, double> lineBoxOf(const QFontMetricsF& fm, double fontPx, std:
   return {total * a / (a + d), total * d / (a + d)};
 }
 
-}  // namespace
-
-namespace {
 long gLayouts = 0;
+
 }  // namespace
 
 long Paragraph::layoutCount() { return gLayouts; }
@@ -64,15 +62,14 @@ Paragraph::~Paragraph() = default;
 StyleChange Paragraph::setText(TextSpan root) {
   const StyleChange change = prepared_ ? root_.compareTo(root) : StyleChange::layout;
   root_ = std::move(root);
-  // Runs point into root_ and carry the styles, so they are always rebuilt;
-  // the shaped layout only when glyphs may move.
-  runs_.clear();
-  plain_.clear();
-  flatten(root_, TextStyle{});
   if (change == StyleChange::layout) {
-    prepared_ = false;
     invalidate();
-  } else if (change == StyleChange::paint && prepared_) {
+    return change;
+  }
+  // Runs point into root_ and carry the styles, so they are rebuilt even
+  // when the shaped layout stays.
+  rebuildRuns();
+  if (change == StyleChange::paint) {
     // Colours live in Qt's formats, and new formats need the lines laid out
     // again; the geometry stays the same.
     layout_->setFormats(formats());
@@ -87,7 +84,6 @@ StyleChange Paragraph::setText(TextSpan root) {
 StyleChange Paragraph::setStyle(const ParagraphStyle& style) {
   if (style == style_) return StyleChange::identical;
   style_ = style;
-  prepared_ = false;
   invalidate();
   return StyleChange::layout;
 }
@@ -97,10 +93,14 @@ void Paragraph::invalidate() {
   minIntrinsic_.reset();
   maxIntrinsic_.reset();
   // Fonts depend on the text scale and on the registry's families.
+  rebuildRuns();
+  prepared_ = false;
+}
+
+void Paragraph::rebuildRuns() {
   runs_.clear();
   plain_.clear();
   flatten(root_, TextStyle{});
-  prepared_ = false;
 }
 
 void Paragraph::flatten(const TextSpan& span, const TextStyle& inherited) {

@@ -162,6 +162,7 @@ class Paragraph {
   QList<QTextLayout::FormatRange> formats() const;
   friend class ParagraphPainter;
 
+  void rebuildRuns();
   void flatten(const TextSpan& span, const TextStyle& inherited);
   void prepareLayout();
   void layoutLines(double wrapWidth);
