@@ -301,8 +301,7 @@ void Paragraph::placeLines() {
     // (emoji), which only count where no run fixes its height.
     double ascent = 0, descent = 0;
     bool fixedHeight = false;
-    for (const Run& r : runs_) {
-      if (r.end <= m.start || r.start >= std::max(m.end, m.start + 1)) continue;
+    for (const Run& r : runsIn(m.start, std::max(m.end, m.start + 1))) {
       ascent = std::max(ascent, r.ascent);
       descent = std::max(descent, r.descent);
       fixedHeight = fixedHeight || r.style.height.has_value();
@@ -464,6 +463,13 @@ const Paragraph::Run* Paragraph::runAt(int offset) const {
   if (it == runs_.begin()) return nullptr;
   --it;
   return offset < it->end ? &*it : nullptr;
+}
+
+std::span<const Paragraph::Run> Paragraph::runsIn(int start, int end) const {
+  const auto first =
+      std::upper_bound(runs_.begin(), runs_.end(), start, [](int o, const Run& r) { return o < r.end; });
+  const auto last = std::lower_bound(first, runs_.end(), end, [](const Run& r, int o) { return r.start < o; });
+  return {first, last};
 }
 
 const TextSpan* Paragraph::spanAtOffset(int offset) const {

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 class QPainter;
@@ -169,6 +170,8 @@ class Paragraph {
   void placeLines();
   void ellipsize(size_t lineIndex, double width);
   const Run* runAt(int offset) const;
+  // The runs overlapping [start, end), in order (runs are sorted and disjoint).
+  std::span<const Run> runsIn(int start, int end) const;
   int lineIndexForY(double y) const;
   double measureIntrinsic(bool minimum);
 

@@ -88,11 +88,10 @@ class ParagraphPainter {
     for (size_t i = 0; i < para_.lines_.size(); ++i) {
       const LineMetrics& m = para_.lines_[i];
       const Paragraph::LineView v = para_.view(i);
-      for (const Paragraph::Run& r : para_.runs_) {
-        // A truncated line shows more than the wrapped line held.
-        const int lineEnd = v.ellipsis ? v.limit : m.end;
+      // A truncated line shows more than the wrapped line held.
+      const int lineEnd = v.ellipsis ? v.limit : m.end;
+      for (const Paragraph::Run& r : para_.runsIn(m.start, lineEnd)) {
         const int s = std::max(r.start, m.start), e = std::min(r.end, lineEnd);
-        if (s >= e) continue;
         const int ls = v.toLocal(s), le = v.toLocal(e);
         if (ls >= le) continue;
         add(out, r, v.line, ls, le, i);
