@@ -17,4 +17,8 @@ class RawImage final : public LeafRenderObjectWidget {
   UI_LEAF_WIDGET(RawImage);
 };
 
+// `settings` in the ambient text direction (what alignment and
+// matchTextDirection follow); the leaves over image boxes pass this down.
+ImagePaintSettings withAmbientDirection(const ImagePaintSettings& settings, BuildContext& context);
+
 }  // namespace ui

@@ -4,7 +4,7 @@
 #include "ui/rendering/render_svg.h"
 #include "ui/widgets/basic_layout.h"
 #include "ui/widgets/error_widget.h"
-#include "ui/widgets/media_query.h"
+#include "ui/widgets/raw_image.h"
 
 #include <QSvgRenderer>
 
@@ -44,16 +44,12 @@ WidgetRef SvgPictureState::build(BuildContext& context) {
 }
 
 std::unique_ptr<RenderObject> SvgLeaf::createRenderObject(BuildContext& context) const {
-  ImagePaintSettings s = props.settings;
-  s.textDirection = Directionality::of(context);
-  return std::make_unique<RenderSvg>(props.document, s);
+  return std::make_unique<RenderSvg>(props.document, withAmbientDirection(props.settings, context));
 }
 
 void SvgLeaf::updateRenderObject(BuildContext& context, RenderObject& renderObject) const {
   auto& r = static_cast<RenderSvg&>(renderObject);
-  ImagePaintSettings s = props.settings;
-  s.textDirection = Directionality::of(context);
-  r.setSettings(s);
+  r.setSettings(withAmbientDirection(props.settings, context));
   r.setDocument(props.document);
 }
 
