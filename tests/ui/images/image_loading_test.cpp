@@ -1,7 +1,7 @@
+#include "tests/ui/images/encoded_image.h"
 #include "tests/ui/images/local_http_server.h"
 #include "ui/images/image_cache.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QImageWriter>
 #include <QTemporaryDir>
@@ -12,16 +12,8 @@ namespace ui {
 namespace {
 
 using testing::LocalHttpServer;
+using testing::solidImage;
 using testing::waitUntil;
-
-QByteArray encoded(QColor color, QSize size = {8, 8}, const char* format = "PNG") {
-  QImage image(size, QImage::Format_ARGB32);
-  image.fill(color);
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, format);
-  return buffer.data();
-}
 
 QByteArray fixture(const char* name) {
   QFile f(QStringLiteral(OMBEX_SOURCE_DIR "/tests/ui/images/fixtures/") + QLatin1String(name));
@@ -30,7 +22,7 @@ QByteArray fixture(const char* name) {
 }
 
 TEST(ImageSource, Base64WithOrWithoutADataHeader) {
-  const QByteArray png = encoded(Qt::red);
+  const QByteArray png = solidImage(Qt::red);
   const QString b64 = QString::fromLatin1(png.toBase64());
   struct Case {
     const char* name;
@@ -78,7 +70,7 @@ TEST(ImageSource, AssetsResolveInsideTheirDirectoryOnly) {
 
 TEST(ImageSource, SvgIsRecognisedByNamespaceOrName) {
   EXPECT_TRUE(ImageSource::fromBytes(R"(<svg xmlns="http://www.w3.org/2000/svg"/>)").looksLikeSvg());
-  EXPECT_FALSE(ImageSource::fromBytes(encoded(Qt::red)).looksLikeSvg());
+  EXPECT_FALSE(ImageSource::fromBytes(solidImage(Qt::red)).looksLikeSvg());
   EXPECT_TRUE(ImageSource::fromFile("/a/b.svg").looksLikeSvg());
   EXPECT_TRUE(ImageSource::fromUrl(QUrl("http://x/y.svg?z=1")).looksLikeSvg());
   EXPECT_FALSE(ImageSource::fromUrl(QUrl("http://x/y.SVG")).looksLikeSvg());
@@ -91,12 +83,12 @@ TEST(ImageDecoder, DecodesFormatsAndReportsBadBytes) {
     bool ok;
   };
   const Case cases[] = {
-      {"png", encoded(Qt::red), true},
-      {"jpeg", encoded(Qt::red, {8, 8}, "JPEG"), true},
-      {"bmp", encoded(Qt::red, {8, 8}, "BMP"), true},
+      {"png", solidImage(Qt::red), true},
+      {"jpeg", solidImage(Qt::red, {8, 8}, "JPEG"), true},
+      {"bmp", solidImage(Qt::red, {8, 8}, "BMP"), true},
       {"gif", fixture("two_frames.gif"), true},
       {"garbage", "definitely not an image", false},
-      {"truncated png", encoded(Qt::red).left(20), false},
+      {"truncated png", solidImage(Qt::red).left(20), false},
       {"empty", {}, false},
   };
   for (const Case& c : cases) {
@@ -107,7 +99,7 @@ TEST(ImageDecoder, DecodesFormatsAndReportsBadBytes) {
     }
   }
   if (QImageWriter::supportedImageFormats().contains("webp")) {
-    const DecodeResult webp = decodeImage(encoded(Qt::green, {8, 8}, "WEBP"));
+    const DecodeResult webp = decodeImage(solidImage(Qt::green, {8, 8}, "WEBP"));
     ASSERT_TRUE(webp.image);
     EXPECT_EQ(webp.image->first().pixelColor(4, 4).green(), 255);
   }
@@ -124,7 +116,7 @@ TEST(ImageDecoder, AnimatedGifKeepsEveryFrameWithItsDelay) {
 }
 
 TEST(ImageDecoder, CacheSizeDecodesSmallerKeepingTheAspectRatio) {
-  const DecodeResult r = decodeImage(encoded(Qt::red, {40, 20}), 10);
+  const DecodeResult r = decodeImage(solidImage(Qt::red, {40, 20}), 10);
   ASSERT_TRUE(r.image);
   EXPECT_EQ(r.image->first().size(), QSize(10, 5));
 }
@@ -160,9 +152,9 @@ TEST_F(ImageCacheTest, MemoryAndFileSourcesCompleteAtOnceAndAreShared) {
   {
     QFile f(path);
     f.open(QIODevice::WriteOnly);
-    f.write(encoded(Qt::red));
+    f.write(solidImage(Qt::red));
   }
-  for (const ImageSource& source : {ImageSource::fromBytes(encoded(Qt::red)), ImageSource::fromFile(path),
+  for (const ImageSource& source : {ImageSource::fromBytes(solidImage(Qt::red)), ImageSource::fromFile(path),
                                     ImageSource::fromAsset("red.png", dir.path())}) {
     auto stream = ImageCache::instance().resolve(source);
     ASSERT_EQ(stream->status(), ImageStream::Status::ready) << source.key();
@@ -184,19 +176,19 @@ TEST_F(ImageCacheTest, FailuresAreReportedAndNotKept) {
 TEST_F(ImageCacheTest, LeastRecentlyUsedImagesGoFirst) {
   ImageCache& cache = ImageCache::instance();
   cache.setMaximumSize(2);
-  auto a = cache.resolve(ImageSource::fromBytes(encoded(Qt::red)));
-  auto b = cache.resolve(ImageSource::fromBytes(encoded(Qt::green)));
-  EXPECT_EQ(cache.resolve(ImageSource::fromBytes(encoded(Qt::red))), a);  // a is now the newest
-  cache.resolve(ImageSource::fromBytes(encoded(Qt::blue)));
+  auto a = cache.resolve(ImageSource::fromBytes(solidImage(Qt::red)));
+  auto b = cache.resolve(ImageSource::fromBytes(solidImage(Qt::green)));
+  EXPECT_EQ(cache.resolve(ImageSource::fromBytes(solidImage(Qt::red))), a);  // a is now the newest
+  cache.resolve(ImageSource::fromBytes(solidImage(Qt::blue)));
   EXPECT_EQ(cache.count(), 2u);
-  EXPECT_EQ(cache.resolve(ImageSource::fromBytes(encoded(Qt::red))), a);
-  EXPECT_NE(cache.resolve(ImageSource::fromBytes(encoded(Qt::green))), b);  // b was dropped
+  EXPECT_EQ(cache.resolve(ImageSource::fromBytes(solidImage(Qt::red))), a);
+  EXPECT_NE(cache.resolve(ImageSource::fromBytes(solidImage(Qt::green))), b);  // b was dropped
   cache.setMaximumSize(1000);
 }
 
 TEST_F(ImageCacheTest, NetworkImagesLoadAsynchronouslyAndHttpErrorsFail) {
   LocalHttpServer server;
-  server.serve("/red.png", {200, encoded(Qt::red)});
+  server.serve("/red.png", {200, solidImage(Qt::red)});
   server.serve("/broken.png", {200, "garbage"});
   auto ok = ImageCache::instance().resolve(ImageSource::fromUrl(server.url("/red.png")));
   auto missing = ImageCache::instance().resolve(ImageSource::fromUrl(server.url("/missing.png")));

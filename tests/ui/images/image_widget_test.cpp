@@ -1,3 +1,4 @@
+#include "tests/ui/images/encoded_image.h"
 #include "tests/ui/images/local_http_server.h"
 #include "ui/hosts/test_host.h"
 #include "ui/widgets/basic_layout.h"
@@ -7,7 +8,6 @@
 #include "ui/widgets/svg_picture.h"
 #include "ui/widgets/text.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -18,6 +18,7 @@ namespace ui {
 namespace {
 
 using testing::LocalHttpServer;
+using testing::solidImage;
 using testing::waitUntil;
 
 // An image of `size` pixels, red on its left half and blue on its right.
@@ -25,19 +26,7 @@ QByteArray halves(QSize size = {2, 1}) {
   QImage image(size, QImage::Format_ARGB32);
   image.fill(Qt::red);
   QPainter(&image).fillRect(QRect(size.width() / 2, 0, size.width() / 2, size.height()), Qt::blue);
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return buffer.data();
-}
-
-QByteArray solid(QColor color, QSize size = {8, 8}) {
-  QImage image(size, QImage::Format_ARGB32);
-  image.fill(color);
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return buffer.data();
+  return testing::encodeImage(image);
 }
 
 WidgetRef at(WidgetRef child) { return make<Align>({.alignment = Alignment::topLeft(), .child = std::move(child)}); }
@@ -66,17 +55,17 @@ TEST_F(ImageWidgetTest, ShowsImagesFromEverySource) {
   {
     QFile f(dir.filePath("red.png"));
     f.open(QIODevice::WriteOnly);
-    f.write(solid(Qt::red));
+    f.write(solidImage(Qt::red));
   }
   LocalHttpServer server;
-  server.serve("/red.png", {200, solid(Qt::red)});
+  server.serve("/red.png", {200, solidImage(Qt::red)});
   struct Case {
     const char* name;
     ImageSource source;
   };
   const Case cases[] = {
-      {"bytes", ImageSource::fromBytes(solid(Qt::red))},
-      {"base64", *ImageSource::fromBase64("data:image/png;base64," + QString::fromLatin1(solid(Qt::red).toBase64()))},
+      {"bytes", ImageSource::fromBytes(solidImage(Qt::red))},
+      {"base64", *ImageSource::fromBase64("data:image/png;base64," + QString::fromLatin1(solidImage(Qt::red).toBase64()))},
       {"file", ImageSource::fromFile(dir.filePath("red.png"))},
       {"asset", ImageSource::fromAsset("red.png", dir.path())},
       {"url", ImageSource::fromUrl(server.url("/red.png"))},
@@ -180,7 +169,7 @@ TEST_F(ImageWidgetTest, SizeFollowsTheImageAspectRatio) {
 
 TEST_F(ImageWidgetTest, ColourBlendOpacityAndRoundedCorners) {
   TestHost host({100, 100});
-  host.pumpWidget(at(make<Image>({.source = ImageSource::fromBytes(solid(Qt::red)),
+  host.pumpWidget(at(make<Image>({.source = ImageSource::fromBytes(solidImage(Qt::red)),
                                   .settings = {.width = 40, .height = 40, .fit = BoxFit::fill,
                                                .color = Color(0xFF00FF00), .colorBlendMode = BlendMode::srcIn,
                                                .borderRadius = BorderRadius::circular(20)}})));
@@ -188,7 +177,7 @@ TEST_F(ImageWidgetTest, ColourBlendOpacityAndRoundedCorners) {
   EXPECT_TRUE(near(host.pixelAt({20, 20}, frame), Qt::green));
   EXPECT_EQ(host.pixelAt({1, 1}, frame), QColor(Qt::white));  // outside the rounded corner
 
-  host.pumpWidget(at(make<Image>({.source = ImageSource::fromBytes(solid(Qt::black)),
+  host.pumpWidget(at(make<Image>({.source = ImageSource::fromBytes(solidImage(Qt::black)),
                                   .settings = {.width = 40, .height = 40, .fit = BoxFit::fill, .opacity = 0.5}})));
   frame = host.render();
   EXPECT_NEAR(host.pixelAt({20, 20}, frame).red(), 128, 3);
@@ -224,7 +213,7 @@ TEST_F(ImageWidgetTest, AnimatedImagesAdvanceFrames) {
 
 TEST_F(ImageWidgetTest, GaplessPlaybackKeepsTheOldImageWhileTheNewOneLoads) {
   LocalHttpServer server;
-  server.serve("/blue.png", {200, solid(Qt::blue)});
+  server.serve("/blue.png", {200, solidImage(Qt::blue)});
   for (bool gapless : {true, false}) {
     ImageCache::instance().clear();
     TestHost host({100, 100});
@@ -233,7 +222,7 @@ TEST_F(ImageWidgetTest, GaplessPlaybackKeepsTheOldImageWhileTheNewOneLoads) {
                              .settings = {.width = 20, .height = 20, .fit = BoxFit::fill},
                              .gaplessPlayback = gapless}));
     };
-    host.pumpWidget(build(ImageSource::fromBytes(solid(Qt::red))));
+    host.pumpWidget(build(ImageSource::fromBytes(solidImage(Qt::red))));
     host.pumpWidget(build(ImageSource::fromUrl(server.url("/blue.png"))));
     const QColor during = host.pixelAt({10, 10}, host.render());
     EXPECT_EQ(near(during, Qt::red), gapless) << during.name().toStdString();

@@ -1,6 +1,7 @@
 // Renders a page of text styles, spans, images and an SVG: checks that each
 // part paints, and writes the page to $OMBEX_SNAPSHOT_DIR/text_page.png when
 // that is set so that a person can look at it.
+#include "tests/ui/images/encoded_image.h"
 #include "ui/hosts/test_host.h"
 #include "ui/text/font_registry.h"
 #include "ui/widgets/basic_layout.h"
@@ -9,7 +10,6 @@
 #include "ui/widgets/svg_picture.h"
 #include "ui/widgets/text.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QPainter>
 
@@ -22,10 +22,7 @@ QByteArray checkerPng() {
   QImage image(4, 4, QImage::Format_ARGB32);
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 4; ++x) image.setPixelColor(x, y, (x + y) % 2 ? QColor(0x1565C0) : QColor(0xFFB300));
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return buffer.data();
+  return testing::encodeImage(image);
 }
 
 WidgetRef line(std::string text, TextStyle style, Key key = {}) {
