@@ -107,13 +107,6 @@ std::optional<ui::Color> hexColor(std::string_view digits) {
   return ui::Color(value);
 }
 
-std::string lowerCase(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  return out;
-}
-
 std::optional<ui::Color> namedColor(const ThemeColors* theme, std::string_view text) {
   // letters followed by optional digits, nothing else
   size_t letters = 0;
@@ -122,7 +115,7 @@ std::optional<ui::Color> namedColor(const ThemeColors* theme, std::string_view t
   if (letters == 0) return std::nullopt;
   for (size_t i = letters; i < text.size(); ++i)
     if (text[i] < '0' || text[i] > '9') return std::nullopt;
-  const std::string whole = lowerCase(text);
+  const std::string whole = lowerCaseText(text);
   const std::string name = whole.substr(0, letters);
   // A shade too long to be one names no shade (the swatch's primary colour).
   int shade = 0;

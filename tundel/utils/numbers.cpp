@@ -11,19 +11,12 @@ namespace tundel {
 
 namespace {
 
-std::string_view trimmed(std::string_view s) {
-  const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
-  while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
-  while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
-  return s;
-}
-
 // The value's text as a decimal T: surrounding spaces and one leading plus
 // allowed, nothing else around the number.
 template <class T>
 std::optional<T> numberFromText(const Value& value) {
   const std::string text = valueText(value);
-  std::string_view s = trimmed(text);
+  std::string_view s = trimmedText(text);
   if (!s.empty() && s.front() == '+') s.remove_prefix(1);
   if (s.empty() || s.front() == '+') return std::nullopt;
   T result{};
@@ -41,6 +34,20 @@ std::string valueText(const Value& value) {
   // Shortest round-trip form, as the backend would print it.
   if (auto d = value.asDouble()) return QString::number(*d, 'g', 17).toStdString();
   return value.debugString();
+}
+
+std::string_view trimmedText(std::string_view text) {
+  const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+  while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::string lowerCaseText(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  return out;
 }
 
 std::optional<int64_t> parseInt(const Value& value, std::optional<int64_t> defaultValue) {

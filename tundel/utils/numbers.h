@@ -20,6 +20,10 @@ class Control;
 // string itself, numbers and booleans in their usual spelling, anything else
 // its diagnostic rendering.
 std::string valueText(const Value& value);
+// `text` without surrounding white space (space, tab, line breaks).
+std::string_view trimmedText(std::string_view text);
+// `text` with its ASCII letters in lower case.
+std::string lowerCaseText(std::string_view text);
 
 // Integer: itself; double: truncated toward zero (default when not finite or
 // out of range); null: the default; anything else: its text as a decimal

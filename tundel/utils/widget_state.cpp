@@ -22,17 +22,11 @@ constexpr EnumName<ui::WidgetState> kStateNames[] = {
 
 }  // namespace
 
-std::string normalizeStateKey(std::string_view key) {
-  while (!key.empty() && std::isspace(static_cast<unsigned char>(key.front()))) key.remove_prefix(1);
-  while (!key.empty() && std::isspace(static_cast<unsigned char>(key.back()))) key.remove_suffix(1);
-  std::string out(key);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  return out;
-}
+std::string normalizeStateKey(std::string_view key) { return lowerCaseText(trimmedText(key)); }
 
 std::optional<ui::WidgetState> widgetStateByName(std::string_view key) {
-  return parseEnum<ui::WidgetState>(kStateNames, std::string_view(normalizeStateKey(key)));
+  // The lookup ignores case already; only the spaces go.
+  return parseEnum<ui::WidgetState>(kStateNames, trimmedText(key));
 }
 
 bool isStateMap(const ValueMap& map) {
