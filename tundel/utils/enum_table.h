@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "tundel/protocol/value.h"
+#include "ui/foundation/names.h"
 
 namespace tundel {
 
@@ -18,15 +19,7 @@ struct EnumName {
   E value;
 };
 
-// ASCII case-insensitive equality; names differ otherwise (hard_edge is not hardEdge).
-constexpr bool namesEqualIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
+using ui::namesEqualIgnoringCase;
 
 // The first value whose name equals `text` ignoring case; the default for no match.
 template <class E>

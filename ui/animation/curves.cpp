@@ -1,7 +1,8 @@
 #include "ui/animation/curves.h"
 
+#include "ui/foundation/names.h"
+
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <numbers>
 
@@ -182,13 +183,8 @@ const std::vector<NamedCurve>& namedCurves() {
 }
 
 CurveRef curveByName(std::string_view name) {
-  const auto equalNoCase = [](std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-             return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-  };
   for (const auto& entry : namedCurves()) {
-    if (equalNoCase(entry.name, name)) return entry.curve;
+    if (namesEqualIgnoringCase(entry.name, name)) return entry.curve;
   }
   return nullptr;
 }

@@ -115,7 +115,7 @@ RenderBox& TestHost::renderBox(const Finder& finder) const {
 
 Rect TestHost::globalRect(const Finder& finder) const {
   RenderBox& box = renderBox(finder);
-  return box.getTransformTo(nullptr).mapRect(Rect::fromOffsetSize({}, box.size()));
+  return box.globalRect();
 }
 
 HitTestResult TestHost::hitTest(Offset position) { return view_->hitTest(position); }

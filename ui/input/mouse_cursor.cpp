@@ -1,8 +1,8 @@
 #include "ui/input/mouse_cursor.h"
 
-#include <algorithm>
+#include "ui/foundation/names.h"
+
 #include <array>
-#include <cctype>
 
 namespace ui {
 
@@ -28,12 +28,7 @@ std::string_view systemMouseCursorName(SystemMouseCursor cursor) {
 
 std::optional<SystemMouseCursor> systemMouseCursorByName(std::string_view name) {
   for (int i = 0; i < kSystemMouseCursorCount; ++i) {
-    const std::string_view n = kNames[i];
-    if (n.size() == name.size() && std::equal(n.begin(), n.end(), name.begin(), [](char a, char b) {
-          return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-        })) {
-      return SystemMouseCursor(i);
-    }
+    if (namesEqualIgnoringCase(kNames[i], name)) return SystemMouseCursor(i);
   }
   return std::nullopt;
 }

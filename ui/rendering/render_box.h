@@ -58,6 +58,8 @@ class RenderBox : public RenderObject {
   // Global <-> local, through every ancestor's paint transform.
   Offset localToGlobal(Offset point, const RenderObject* ancestor = nullptr) const;
   std::optional<Offset> globalToLocal(Offset point, const RenderObject* ancestor = nullptr) const;
+  // The box's own rect in global coordinates (the bounds of its corners when transformed).
+  Rect globalRect() const { return getTransformTo(nullptr).mapRect(Rect::fromOffsetSize({}, size())); }
 
  protected:
   // Sets the laid-out size; an infinite size is a layout error (thrown).

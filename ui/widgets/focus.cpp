@@ -30,7 +30,7 @@ class FocusState final : public State<Focus> {
     n.setRectGetter([element]() -> std::optional<Rect> {
       RenderBox* box = element->findRenderBox();
       if (!box || !box->attached() || !box->hasSize()) return std::nullopt;
-      return box->getTransformTo(nullptr).mapRect(Rect::fromOffsetSize({}, box->size()));
+      return box->globalRect();
     });
     if (p.canRequestFocus) n.setCanRequestFocus(*p.canRequestFocus);
     if (p.skipTraversal) n.setSkipTraversal(*p.skipTraversal);
