@@ -1,6 +1,5 @@
 #include "tundel/backend/app_error_message.h"
 
-#include <regex>
 #include <vector>
 
 namespace tundel {
@@ -30,6 +29,20 @@ void replaceAll(std::string& text, const std::string& placeholder, const std::st
   }
 }
 
+// Removes every placeholder together with the line ends ("\n" or "\r\n")
+// right before it, so that an empty section leaves no blank lines behind.
+void removeWithLeadingLineEnds(std::string& text, const std::string& placeholder) {
+  for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at)) {
+    size_t start = at;
+    while (start > 0 && text[start - 1] == '\n') {
+      --start;
+      if (start > 0 && text[start - 1] == '\r') --start;
+    }
+    text.erase(start, at + placeholder.size() - start);
+    at = start;
+  }
+}
+
 }  // namespace
 
 std::string formatAppErrorMessage(const std::string& text, const std::optional<std::string>& appErrorMessage) {
@@ -49,8 +62,7 @@ std::string formatAppErrorMessage(const std::string& text, const std::optional<s
   if (!details.empty()) {
     replaceAll(result, "{details}", details);
   } else {
-    static const std::regex placeholderWithBreaks(R"((\r?\n)*\{details\})");
-    result = std::regex_replace(result, placeholderWithBreaks, "");
+    removeWithLeadingLineEnds(result, "{details}");
   }
   const size_t end = result.find_last_not_of(" \t\r\n\f\v");
   result.erase(end == std::string::npos ? 0 : end + 1);

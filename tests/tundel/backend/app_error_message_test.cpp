@@ -26,6 +26,8 @@ TEST(FormatAppErrorMessage, FillsTheTemplate) {
        "Oops: Boom"},
       {"template without placeholders", "Boom\nat a", "Something went wrong.", "Something went wrong."},
       {"placeholder in the middle", "Boom", "A {details} B {message}", "A  B Boom"},
+      {"a lone carriage return is not a line end", "Boom", "A\r{details}B", "A\rB"},
+      {"every empty placeholder goes with its breaks", "Boom", "A\n{details}\n\n{details}B", "AB"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
