@@ -187,8 +187,8 @@ void MultiChildRenderObjectElement::removeRenderObjectChild(RenderObject& child,
 
 // Matches the new widget list against the old elements: (1) update the
 // matching prefix, (2) find the matching suffix, (3) match the middle by key
-// (unkeyed old children there are dropped), (4) update the suffix, (5) drop
-// old keyed children nobody claimed.
+// (unkeyed old children there are dropped, and so are repeats of a key),
+// (4) update the suffix, (5) drop old keyed children nobody claimed.
 void MultiChildRenderObjectElement::updateChildren(const WidgetList& input) {
   std::vector<std::unique_ptr<Element>> oldChildren;
   oldChildren.reserve(children_.size());
@@ -227,8 +227,16 @@ void MultiChildRenderObjectElement::updateChildren(const WidgetList& input) {
   std::unordered_map<Key, std::unique_ptr<Element>> keyed;
   for (; oldTop <= oldBottom; ++oldTop) {
     auto& old = oldChildren[oldTop];
-    if (!old->widget().key().isNull()) keyed.emplace(old->widget().key(), std::move(old));
-    else deactivateChild(std::move(old));
+    const Key& key = old->widget().key();
+    if (!key.isNull() && keyed.contains(key)) {
+      // Keys come from the backend: a repeated one is a mistake there, not a
+      // reason to lose track of a mounted child. Treat it as unkeyed.
+      debugPrint("duplicate key " + key.toString() + " among the children of " + widget().typeName());
+    } else if (!key.isNull()) {
+      keyed.emplace(key, std::move(old));
+      continue;
+    }
+    deactivateChild(std::move(old));
   }
   for (; newTop <= newBottom; ++newTop) {
     std::unique_ptr<Element> old;

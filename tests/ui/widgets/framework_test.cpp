@@ -3,13 +3,18 @@
 #include "tests/ui/support/probe.h"
 #include "ui/foundation/debug_print.h"
 #include "ui/hosts/test_host.h"
+#include "ui/rendering/render_constrained_box.h"
 #include "ui/rendering/render_error_box.h"
 #include "ui/widgets/builders.h"
 #include "ui/widgets/error_widget.h"
 #include "ui/widgets/flex.h"
+#include "ui/widgets/listener.h"
 #include "ui/widgets/proxy_widgets.h"
+#include "ui/widgets/stack.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace ui {
 namespace {
@@ -75,6 +80,29 @@ TEST_F(Framework, KeyedChildrenKeepStateWhenReordered) {
   EXPECT_EQ(host.globalRect(Finder::byKey(ValueKey("c"))).top, 0);
   EXPECT_EQ(host.globalRect(Finder::byKey(ValueKey("d"))).top, 10);
   EXPECT_EQ(host.globalRect(Finder::byKey(ValueKey("a"))).top, 20);
+}
+
+TEST_F(Framework, DuplicateSiblingKeysAreReconciledAsUnkeyed) {
+  // Both repeats land in the middle of the list, where children match by key.
+  host.pumpWidget(column({probe("d1", ValueKey("d")), probe("d2", ValueKey("d")), probe("a", ValueKey("a"))}));
+  host.pumpWidget(column({probe("a", ValueKey("a")), probe("d1", ValueKey("d")), probe("d2", ValueKey("d"))}));
+  // One old "d" moved, the repeat left the tree properly: disposed once,
+  // replaced by a fresh state.
+  EXPECT_EQ(log->count("dispose"), 1);
+  EXPECT_EQ(log->count("init"), 4);
+  ASSERT_EQ(host.findAll(Finder::byKey(ValueKey("d"))).size(), 2u);
+  EXPECT_NE(std::find_if(diagnostics.begin(), diagnostics.end(),
+                         [](const std::string& l) { return l.find("duplicate key") != std::string::npos &&
+                                                           l.find(ValueKey("d").toString()) != std::string::npos; }),
+            diagnostics.end());
+  // The render children are exactly the three shown, in order.
+  EXPECT_EQ(host.globalRect(Finder::byKey(ValueKey("a"))).top, 0);
+  const auto ds = host.findAll(Finder::byKey(ValueKey("d")));
+  EXPECT_EQ(ds[0]->findRenderBox()->localToGlobal({}).dy, 10);
+  EXPECT_EQ(ds[1]->findRenderBox()->localToGlobal({}).dy, 20);
+  EXPECT_EQ(static_cast<RenderContainerBox&>(host.renderBox(Finder::byType<Column>())).childCount(), 3);
+  host.pumpWidget(SizedBox::shrink());
+  EXPECT_EQ(log->count("dispose"), 4);
 }
 
 TEST_F(Framework, UnkeyedChildrenMatchByPosition) {
