@@ -1,6 +1,7 @@
 #include "ui/rendering/render_object.h"
 
 #include "ui/foundation/debug_print.h"
+#include "ui/foundation/exception_message.h"
 #include "ui/foundation/type_name.h"
 #include "ui/rendering/layer.h"
 #include "ui/rendering/painting_context.h"
@@ -103,8 +104,8 @@ void RenderObject::performGuardedLayout(bool resize) {
   try {
     if (resize) performResize();
     performLayout();
-  } catch (const std::exception& e) {
-    layoutError_ = e.what();
+  } catch (...) {
+    layoutError_ = currentExceptionMessage();
     debugPrint("layout error in " + debugName() + ": " + layoutError_);
     recoverFromLayoutError();
   }

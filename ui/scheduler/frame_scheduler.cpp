@@ -1,6 +1,7 @@
 #include "ui/scheduler/frame_scheduler.h"
 
 #include "ui/foundation/debug_print.h"
+#include "ui/foundation/exception_message.h"
 
 #include <exception>
 
@@ -34,10 +35,12 @@ void FrameScheduler::ensureVisualUpdate() {
 
 namespace {
 void runGuarded(const FrameScheduler::FrameCallback& cb, Duration t, const char* what) {
+  // Anything may be thrown; an escaping exception would leave the scheduler
+  // mid-frame and refuse every later frame.
   try {
     cb(t);
-  } catch (const std::exception& e) {
-    debugPrint(std::string("error in ") + what + " callback: " + e.what());
+  } catch (...) {
+    debugPrint(std::string("error in ") + what + " callback: " + currentExceptionMessage());
   }
 }
 }  // namespace

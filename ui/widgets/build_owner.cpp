@@ -1,8 +1,11 @@
 #include "ui/widgets/build_owner.h"
 
+#include "ui/foundation/debug_print.h"
+#include "ui/foundation/exception_message.h"
 #include "ui/widgets/element.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -16,9 +19,26 @@ void BuildOwner::scheduleBuildFor(Element& element) {
   if (first && !building_ && onBuildScheduled_) onBuildScheduled_();
 }
 
+namespace {
+
+// Restores the building flag however a build scope is left.
+class BuildingFlag {
+ public:
+  explicit BuildingFlag(bool& flag) : flag_(flag), old_(std::exchange(flag, true)) {}
+  ~BuildingFlag() { flag_ = old_; }
+  BuildingFlag(const BuildingFlag&) = delete;
+  BuildingFlag& operator=(const BuildingFlag&) = delete;
+
+ private:
+  bool& flag_;
+  bool old_;
+};
+
+}  // namespace
+
 void BuildOwner::buildScope() {
   if (building_) return;
-  building_ = true;
+  BuildingFlag flag(building_);
   // Building may dirty more elements (inherited changes, layout builders):
   // loop until the list stays empty.
   while (!dirty_.empty()) {
@@ -26,14 +46,18 @@ void BuildOwner::buildScope() {
     batch.swap(dirty_);
     std::sort(batch.begin(), batch.end(), [](Element* a, Element* b) { return a->depth() < b->depth(); });
     for (Element* e : batch) e->inDirtyList_ = false;
-    for (size_t i = 0; i < batch.size(); ++i) {
-      Element* e = batch[i];
-      // A parent rebuilt earlier in the batch may have unmounted or rebuilt it.
-      if (!e) continue;
-      if (e->isActive() && e->dirty()) e->rebuild();
+    for (Element* e : batch) {
+      // A parent rebuilt earlier in the batch may have deactivated or rebuilt it.
+      if (!e->isActive() || !e->dirty()) continue;
+      // Elements isolate their own failures; whatever still escapes must
+      // not cost the rest of the batch its build.
+      try {
+        e->rebuild();
+      } catch (...) {
+        debugPrint("error rebuilding " + e->widget().typeName() + ": " + currentExceptionMessage());
+      }
     }
   }
-  building_ = false;
 }
 
 void BuildOwner::forget(Element& element) {

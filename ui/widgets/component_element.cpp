@@ -1,6 +1,7 @@
 #include "ui/widgets/component_element.h"
 
 #include "ui/foundation/debug_print.h"
+#include "ui/foundation/exception_message.h"
 #include "ui/widgets/error_widget.h"
 
 namespace ui {
@@ -30,12 +31,10 @@ void ComponentElement::performRebuild() {
   try {
     built = build();
     if (!built) throw std::runtime_error("build returned no widget");
-  } catch (const std::exception& e) {
-    debugPrint("error building " + widget().typeName() + ": " + e.what());
-    built = ErrorWidget::create(e.what());
   } catch (...) {
-    debugPrint("error building " + widget().typeName());
-    built = ErrorWidget::create("unknown error");
+    const std::string message = currentExceptionMessage();
+    debugPrint("error building " + widget().typeName() + ": " + message);
+    built = ErrorWidget::create(message);
   }
   child_ = updateChild(std::move(child_), built, slot());
 }
@@ -63,8 +62,11 @@ void StatefulElement::mount(Element* parent, Slot slot) {
   try {
     state_->initState();
     state_->didChangeDependencies();
-  } catch (const std::exception& e) {
-    debugPrint("error initialising " + widget().typeName() + ": " + e.what());
+  } catch (...) {
+    // The state is half made: it never builds, updates or hears of
+    // dependencies; the error widget stands in for it until it goes.
+    initError_ = currentExceptionMessage();
+    debugPrint("error initialising " + widget().typeName() + ": " + *initError_);
   }
   rebuild();
 }
@@ -74,9 +76,9 @@ void StatefulElement::update(WidgetRef newWidget) {
   Element::update(std::move(newWidget));
   state_->widget_ = std::static_pointer_cast<const StatefulWidget>(widgetRef());
   try {
-    state_->didUpdateWidgetBase(static_cast<const StatefulWidget&>(*old));
-  } catch (const std::exception& e) {
-    debugPrint("error updating " + widget().typeName() + ": " + e.what());
+    if (!initError_) state_->didUpdateWidgetBase(static_cast<const StatefulWidget&>(*old));
+  } catch (...) {
+    debugPrint("error updating " + widget().typeName() + ": " + currentExceptionMessage());
   }
   setDirty(true);
   rebuild();
@@ -88,23 +90,39 @@ void StatefulElement::didChangeDependencies() {
 }
 
 void StatefulElement::performRebuild() {
-  if (didChangeDependencies_) {
+  if (didChangeDependencies_ && !initError_) {
     didChangeDependencies_ = false;
-    state_->didChangeDependencies();
+    try {
+      state_->didChangeDependencies();
+    } catch (...) {
+      debugPrint("error in the dependencies of " + widget().typeName() + ": " + currentExceptionMessage());
+    }
   }
   ComponentElement::performRebuild();
 }
 
-WidgetRef StatefulElement::build() { return state_->build(*this); }
+WidgetRef StatefulElement::build() {
+  if (initError_) return ErrorWidget::create(*initError_);
+  return state_->build(*this);
+}
 
 void StatefulElement::deactivate() {
-  state_->deactivate();
+  // Runs in the middle of a parent's reconciliation, which must not unwind.
+  try {
+    state_->deactivate();
+  } catch (...) {
+    debugPrint("error deactivating " + widget().typeName() + ": " + currentExceptionMessage());
+  }
   ComponentElement::deactivate();
 }
 
 void StatefulElement::activate() {
   ComponentElement::activate();
-  state_->activate();
+  try {
+    state_->activate();
+  } catch (...) {
+    debugPrint("error activating " + widget().typeName() + ": " + currentExceptionMessage());
+  }
   markNeedsBuild();
 }
 
@@ -112,8 +130,8 @@ void StatefulElement::unmount() {
   ComponentElement::unmount();
   try {
     state_->dispose();
-  } catch (const std::exception& e) {
-    debugPrint("error disposing " + widget().typeName() + ": " + e.what());
+  } catch (...) {
+    debugPrint("error disposing " + widget().typeName() + ": " + currentExceptionMessage());
   }
   state_->element_ = nullptr;
 }

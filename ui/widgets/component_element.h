@@ -7,6 +7,9 @@
 #include "ui/widgets/element.h"
 #include "ui/widgets/state.h"
 
+#include <optional>
+#include <string>
+
 namespace ui {
 
 class ComponentElement : public Element {
@@ -51,6 +54,8 @@ class StatefulElement final : public ComponentElement {
 
  private:
   std::unique_ptr<StateBase> state_;
+  // Set when initState (or the first didChangeDependencies) threw.
+  std::optional<std::string> initError_;
   bool didChangeDependencies_ = false;
 };
 

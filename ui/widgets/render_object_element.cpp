@@ -1,6 +1,7 @@
 #include "ui/widgets/render_object_element.h"
 
 #include "ui/foundation/debug_print.h"
+#include "ui/foundation/exception_message.h"
 #include "ui/rendering/render_box.h"
 #include "ui/rendering/render_error_box.h"
 
@@ -17,9 +18,10 @@ void RenderObjectElement::mount(Element* parent, Slot slot) {
     // throwing build.
     try {
       owned_ = static_cast<const RenderObjectWidget&>(widget()).createRenderObject(*this);
-    } catch (const std::exception& e) {
-      debugPrint("error creating the render object of " + widget().typeName() + ": " + e.what());
-      owned_ = std::make_unique<RenderErrorBox>(e.what());
+    } catch (...) {
+      const std::string message = currentExceptionMessage();
+      debugPrint("error creating the render object of " + widget().typeName() + ": " + message);
+      owned_ = std::make_unique<RenderErrorBox>(message);
     }
     renderObject_ = owned_.get();
   }
@@ -29,19 +31,32 @@ void RenderObjectElement::mount(Element* parent, Slot slot) {
 
 void RenderObjectElement::update(WidgetRef newWidget) {
   Element::update(std::move(newWidget));
-  if (owned_ && !dynamic_cast<RenderErrorBox*>(owned_.get())) {
-    try {
-      static_cast<const RenderObjectWidget&>(widget()).updateRenderObject(*this, *renderObject_);
-    } catch (const std::exception& e) {
-      debugPrint("error updating the render object of " + widget().typeName() + ": " + e.what());
-    }
-  }
+  updateOwnedRenderObject();
   setDirty(false);
 }
 
-void RenderObjectElement::performRebuild() {
-  if (owned_ && !dynamic_cast<RenderErrorBox*>(owned_.get()))
+void RenderObjectElement::performRebuild() { updateOwnedRenderObject(); }
+
+void RenderObjectElement::updateOwnedRenderObject() {
+  if (!owned_ || dynamic_cast<RenderErrorBox*>(owned_.get())) return;
+  try {
     static_cast<const RenderObjectWidget&>(widget()).updateRenderObject(*this, *renderObject_);
+  } catch (...) {
+    const std::string message = currentExceptionMessage();
+    debugPrint("error updating the render object of " + widget().typeName() + ": " + message);
+    showErrorBox(message);
+  }
+}
+
+// The render object may be half configured: an error box takes its place
+// in the render tree. Children's render objects are unlinked from the old
+// one and stay out of the tree, as when creating the render object failed.
+void RenderObjectElement::showErrorBox(const std::string& message) {
+  detachRenderObject();
+  visitChildren([](Element& c) { c.detachRenderObject(); });
+  owned_ = std::make_unique<RenderErrorBox>(message);
+  renderObject_ = owned_.get();
+  attachRenderObject(slot());
 }
 
 void RenderObjectElement::unmount() {

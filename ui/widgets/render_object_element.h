@@ -45,6 +45,9 @@ class RenderObjectElement : public Element {
 
  private:
   void applyParentData();
+  // Copies the widget onto the render object; a failure shows an error box.
+  void updateOwnedRenderObject();
+  void showErrorBox(const std::string& message);
   std::unique_ptr<RenderObject> owned_;
   RenderObject* renderObject_ = nullptr;
   RenderObjectElement* ancestor_ = nullptr;

@@ -165,6 +165,99 @@ TEST_F(Framework, ThrowingBuildBecomesErrorWidgetInPlace) {
   EXPECT_EQ(host.pixelAt({2, 2}, image), QColor(0xB0, 0x00, 0x20));
 }
 
+// Where a failing widget throws.
+enum class FailAt { initState, build, renderObjectUpdate, renderObjectRebuild };
+
+// A 10x10 leaf whose render-object update calls `fail` when set.
+class FailingLeaf final : public LeafRenderObjectWidget {
+ public:
+  struct Props {
+    std::function<void()> fail = {};
+  };
+  explicit FailingLeaf(Props p) : LeafRenderObjectWidget(Key{}), props(std::move(p)) {}
+  std::unique_ptr<RenderObject> createRenderObject(BuildContext&) const override {
+    return std::make_unique<RenderConstrainedBox>(BoxConstraints::tight({10, 10}));
+  }
+  void updateRenderObject(BuildContext&, RenderObject&) const override {
+    if (props.fail) props.fail();
+  }
+  const Props props;
+};
+
+class Failing final : public StatefulWidget {
+ public:
+  struct Props {
+    FailAt at = FailAt::build;
+    std::function<void()> fail = {};
+    std::shared_ptr<int> builds = {};
+  };
+  explicit Failing(Props p) : StatefulWidget(Key{}), props(std::move(p)) {}
+  std::unique_ptr<StateBase> createState() const override;
+  const Props props;
+};
+
+class FailingState final : public State<Failing> {
+ public:
+  void initState() override {
+    if (widget().props.at == FailAt::initState) widget().props.fail();
+  }
+  WidgetRef build(BuildContext&) override {
+    ++*widget().props.builds;
+    const FailAt at = widget().props.at;
+    if (at == FailAt::build) widget().props.fail();
+    const bool leafFails = at == FailAt::renderObjectUpdate || at == FailAt::renderObjectRebuild;
+    return make<FailingLeaf>({.fail = leafFails ? widget().props.fail : nullptr});
+  }
+};
+
+std::unique_ptr<StateBase> Failing::createState() const { return std::make_unique<FailingState>(); }
+
+TEST_F(Framework, AnyExceptionBecomesAnErrorInPlaceAndLaterFramesBuild) {
+  const struct Kind {
+    const char* name;
+    std::function<void()> fail;
+  } kinds[] = {
+      {"std::exception", [] { throw std::runtime_error("boom"); }},
+      {"int", [] { throw 42; }},
+  };
+  const FailAt sites[] = {FailAt::initState, FailAt::build, FailAt::renderObjectUpdate, FailAt::renderObjectRebuild};
+  for (const Kind& kind : kinds) {
+    for (const FailAt at : sites) {
+      const std::string name = std::string(kind.name) + " at site " + std::to_string(int(at));
+      auto builds = std::make_shared<int>(0);
+      auto tree = [&] {
+        return column({make<Failing>({.at = at, .fail = kind.fail, .builds = builds}), probe("sibling")});
+      };
+      log->events.clear();
+      EXPECT_NO_THROW({
+        host.pumpWidget(tree());
+        // The render object's update runs when its widget changes, or when
+        // its element is rebuilt (e.g. for an inherited dependency).
+        if (at == FailAt::renderObjectUpdate) host.pumpWidget(tree());
+        if (at == FailAt::renderObjectRebuild) {
+          host.find(Finder::byType<FailingLeaf>()).markNeedsBuild();
+          host.pump();
+        }
+      }) << name;
+      const bool leafShowsError =
+          host.exists(Finder::byType<FailingLeaf>()) &&
+          dynamic_cast<RenderErrorBox*>(host.find(Finder::byType<FailingLeaf>()).findRenderObject());
+      EXPECT_TRUE(host.exists(Finder::byType<ErrorWidget>()) || leafShowsError) << name;
+      // A state whose initState threw is never asked to build.
+      if (at == FailAt::initState) {
+        EXPECT_EQ(*builds, 0) << name;
+      }
+      // Later frames still build.
+      auto& sibling = host.state<ProbeState>(Finder::byType<Probe>());
+      const int before = sibling.builds;
+      sibling.bump();
+      EXPECT_NO_THROW(host.pump()) << name;
+      EXPECT_EQ(sibling.builds, before + 1) << name;
+      host.pumpWidget(SizedBox::shrink());
+    }
+  }
+}
+
 TEST_F(Framework, OnlyDirtyElementsRebuildAndIdleFramesDoNothing) {
   host.pumpWidget(column({probe("a"), probe("b")}));
   EXPECT_FALSE(host.view().needsFrame());
