@@ -41,7 +41,7 @@ void TestHost::pumpWidget(WidgetRef widget) {
 
 void TestHost::pump(Duration elapsed) {
   advanceClock(elapsed);
-  view_->pumpFrame();
+  if (framePolicy_ == FramePolicy::everyPump || view_->needsFrame()) view_->pumpFrame();
 }
 
 void TestHost::advanceClock(Duration elapsed) {

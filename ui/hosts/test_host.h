@@ -65,11 +65,17 @@ class TestHost {
   TestHost(const TestHost&) = delete;
   TestHost& operator=(const TestHost&) = delete;
 
+  // Which pumps produce a frame: every one (the default, so that a test can
+  // see an idle frame do nothing), or only those after something requested
+  // a frame, as a window does (so that a frame nobody asked for goes missing).
+  enum class FramePolicy { everyPump, requestedOnly };
+  void setFramePolicy(FramePolicy policy) { framePolicy_ = policy; }
+
   // Shows `widget` and pumps one frame.
   void pumpWidget(WidgetRef widget);
   // Advances the clock by `elapsed` (firing due timers at their deadlines on
-  // the way) and produces one frame (even when nothing is dirty, so tests can
-  // see that nothing happens).
+  // the way) and produces one frame (under everyPump even when nothing is
+  // dirty, so tests can see that nothing happens).
   void pump(Duration elapsed = Duration{0});
   // Pumps frames `step` apart while any frame is scheduled. Returns the frame
   // count; throws std::runtime_error when still busy after `maxFrames`.
@@ -135,6 +141,7 @@ class TestHost {
 
   FakeClock clock_;
   std::unique_ptr<ViewRoot> view_;
+  FramePolicy framePolicy_ = FramePolicy::everyPump;
   int nextPointer_ = 1;
   Offset mousePosition_ = {};
 };

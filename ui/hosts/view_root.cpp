@@ -25,6 +25,12 @@ ViewRoot::ViewRoot(Size logicalSize, double devicePixelRatio, const Clock& clock
   // Content may have moved under a still mouse: re-evaluate hover regions
   // and cursors against the new layout.
   scheduler_.addPersistentFrameCallback([this](Duration) { gestures_.mouseTracker().updateAllDevices(); });
+  // Last: something dirtied after its phase ran (a size callback's or a
+  // hover callback's setState) needs the next frame, which the scheduler
+  // does not grant from inside the pipeline.
+  scheduler_.addPersistentFrameCallback([this](Duration) {
+    if (buildOwner_.hasDirtyElements() || pipelineOwner_.hasDirtyNodes()) scheduler_.scheduleFrame();
+  });
 }
 
 void ViewRoot::handlePointerEvent(const PointerEvent& event) {
@@ -118,9 +124,6 @@ void ViewRoot::drawFrame() {
   pipelineOwner_.flushPaint();
   // 4. Elements nobody re-inserted this frame leave for good.
   buildOwner_.finalizeTree();
-  // Something dirtied after its phase ran (e.g. a size callback's setState):
-  // that needs the next frame.
-  if (buildOwner_.hasDirtyElements() || pipelineOwner_.hasDirtyNodes()) scheduler_.scheduleFrame();
   const auto& report = pipelineOwner_.lastPaint();
   stats_ = {buildOwner_.elementsRebuilt(), report.boundariesRepainted, report.paintedArea, report.damage,
             report.hasDamage};

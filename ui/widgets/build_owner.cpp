@@ -12,11 +12,13 @@ namespace ui {
 BuildOwner::~BuildOwner() { finalizeTree(); }
 
 void BuildOwner::scheduleBuildFor(Element& element) {
-  if (element.inDirtyList_) return;
-  const bool first = dirty_.empty();
-  element.inDirtyList_ = true;
-  dirty_.push_back(&element);
-  if (first && !building_ && onBuildScheduled_) onBuildScheduled_();
+  if (!element.inDirtyList_) {
+    element.inDirtyList_ = true;
+    dirty_.push_back(&element);
+  }
+  // Asking again while a frame is pending costs nothing, and an earlier
+  // request may have come when the scheduler could not honour it.
+  if (!building_ && onBuildScheduled_) onBuildScheduled_();
 }
 
 namespace {

@@ -18,7 +18,8 @@ class BuildOwner {
   BuildOwner(const BuildOwner&) = delete;
   BuildOwner& operator=(const BuildOwner&) = delete;
 
-  // Called when the first element becomes dirty, so that a frame gets scheduled.
+  // Called whenever an element becomes dirty outside a build, so that a
+  // frame gets scheduled.
   void setOnBuildScheduled(std::function<void()> fn) { onBuildScheduled_ = std::move(fn); }
 
   void scheduleBuildFor(Element& element);

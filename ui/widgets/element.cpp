@@ -68,11 +68,8 @@ void Element::dispatchNotification(const Notification& notification) const {
 
 void Element::markNeedsBuild() {
   if (lifecycle_ != Lifecycle::active) return;
-  if (dirty_) {
-    // Dirty but not queued (e.g. re-activated): queue it.
-    if (owner_ && !inDirtyList_) owner_->scheduleBuildFor(*this);
-    return;
-  }
+  // Already dirty: still queue it (it may have been re-activated) and ask
+  // for a frame again, in case the first request came too late in a frame.
   dirty_ = true;
   if (owner_) owner_->scheduleBuildFor(*this);
 }

@@ -278,6 +278,65 @@ TEST_F(Framework, OnlyDirtyElementsRebuildAndIdleFramesDoNothing) {
   EXPECT_EQ(log->count("build:a"), 1);
 }
 
+TEST_F(Framework, EverySetStateGetsAFrame) {
+  // As in a window: a frame nobody requested never comes.
+  host.setFramePolicy(TestHost::FramePolicy::requestedOnly);
+  int builds = 0;
+  StatefulBuilder::SetState setCounter, moveRegion;
+  double regionLeft = 0;
+  host.pumpWidget(make<Stack>({.children = {
+      make<StatefulBuilder>({.builder = [&](BuildContext&, const StatefulBuilder::SetState& set) {
+        setCounter = set;
+        ++builds;
+        return SizedBox::shrink();
+      }}),
+      make<StatefulBuilder>({.builder = [&](BuildContext&, const StatefulBuilder::SetState& set) {
+        moveRegion = set;
+        return make<Positioned>({.left = regionLeft, .top = 0.0, .width = 50.0, .height = 50.0,
+                                 .child = make<MouseRegion>({.onEnter = [&](const PointerEvent&) { setCounter([] {}); }})});
+      }}),
+  }}));
+  host.hoverAt({125, 25});
+
+  struct Case {
+    const char* name;
+    std::function<void()> act;  // ends with a setState somewhere in a frame
+  } cases[] = {
+      {"hover callback after the frame",
+       [&] {
+         // The region moves under the still mouse: the tracker's enter
+         // callback runs once the frame is laid out.
+         moveRegion([&] { regionLeft = 100; });
+         host.pump();
+       }},
+      {"post-frame callback",
+       [&] {
+         host.view().scheduler().addPostFrameCallback([&](Duration) { setCounter([] {}); });
+         host.view().scheduler().scheduleFrame();
+         host.pump();
+       }},
+      {"a later setState while an earlier one still waits",
+       [&] {
+         // A setState after the pipeline, in a frame callback the view knows
+         // nothing of, comes too late for that frame; the next one asks.
+         bool once = true;
+         host.view().scheduler().addPersistentFrameCallback([&, once](Duration) mutable {
+           if (std::exchange(once, false)) setCounter([] {});
+         });
+         host.view().scheduler().scheduleFrame();
+         host.pump();
+         setCounter([] {});
+       }},
+  };
+  for (auto& c : cases) {
+    const int before = builds;
+    c.act();
+    host.pump();
+    EXPECT_EQ(builds, before + 1) << c.name;
+    EXPECT_FALSE(host.view().needsFrame()) << c.name;
+  }
+}
+
 // A state that keeps notifying after it left the tree (a late listener).
 class LateNotifier final : public StatefulWidget {
  public:
