@@ -6,6 +6,12 @@ namespace ui {
 
 void RenderBox::layout(const BoxConstraints& constraints, bool parentUsesSize) {
   const bool changed = !hasSize_ || !(constraints == constraints_);
+  // A baseline depends on the layout the constraints give (where a child
+  // sits, where lines break); intrinsics do not.
+  if (changed) {
+    baselineCache_[0].reset();
+    baselineCache_[1].reset();
+  }
   constraints_ = constraints;
   runLayout(constraints.isTight(), changed, parentUsesSize);
 }

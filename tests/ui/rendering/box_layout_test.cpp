@@ -4,6 +4,7 @@
 #include "ui/rendering/render_constrained_box.h"
 #include "ui/widgets/flex.h"
 #include "ui/widgets/layout_builder.h"
+#include "ui/widgets/text.h"
 #include "ui/widgets/transform_widgets.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +135,22 @@ TEST(BoxLayoutErrors, InfiniteSizeIsALayoutErrorNotAnInfiniteBox) {
   RenderBox* b = boxes[0]->findRenderBox();
   EXPECT_TRUE(b->size().isFinite());
   EXPECT_FALSE(b->layoutError().empty());
+}
+
+TEST(RenderBoxBaseline, MovesWithTheLayoutNewConstraintsGive) {
+  TestHost host({400, 400});
+  // One widget object throughout: only the constraints from above change.
+  const WidgetRef centred = make<Center>({.child = make<Text>({.data = "Ag"}), .key = kOuter});
+  // The centred text moves down as the box grows; so must the box's baseline.
+  auto baselineInText = [&](double height) {
+    host.pumpWidget(under(BoxConstraints::tight({100, height}), centred));
+    const auto baseline = host.renderBox(Finder::byKey(kOuter)).getDistanceToBaseline(TextBaseline::alphabetic);
+    EXPECT_TRUE(baseline.has_value());
+    return baseline.value_or(0) - host.globalRect(Finder::byType<Text>()).top;
+  };
+  const double first = baselineInText(60);
+  EXPECT_GT(first, 0);
+  for (double height : {100.0, 40.0, 60.0}) EXPECT_DOUBLE_EQ(baselineInText(height), first) << height;
 }
 
 TEST(LayoutBuilder, BuildsFromConstraintsAndRebuildsWhenTheyChange) {
