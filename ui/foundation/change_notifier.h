@@ -21,6 +21,9 @@ class Listenable {
   virtual ListenerId addListener(std::function<void()> listener) = 0;
   // Removes a registration; unknown ids are ignored.
   virtual void removeListener(ListenerId id) = 0;
+  // True while this listenable lives; false or expired once it is destroyed,
+  // so that a subscription outliving it never calls into freed memory.
+  virtual std::weak_ptr<const bool> liveness() const = 0;
 };
 
 class ChangeNotifier : public Listenable {
@@ -32,6 +35,7 @@ class ChangeNotifier : public Listenable {
 
   ListenerId addListener(std::function<void()> listener) override;
   void removeListener(ListenerId id) override;
+  std::weak_ptr<const bool> liveness() const override { return alive_; }
   bool hasListeners() const;
 
   // Calls every listener registered when the call starts. Listeners may add or
@@ -68,30 +72,39 @@ class ValueNotifier : public ChangeNotifier {
   T value_;
 };
 
-// Keeps one listener registered for its lifetime.
+// Keeps one listener registered for its lifetime. The target may go first
+// (a notifier freed before its listener moved on): then nothing is removed.
 class ListenerSubscription {
  public:
   ListenerSubscription() = default;
   ListenerSubscription(Listenable& target, std::function<void()> fn)
-      : target_(&target), id_(target.addListener(std::move(fn))) {}
-  ListenerSubscription(ListenerSubscription&& o) noexcept : target_(std::exchange(o.target_, nullptr)), id_(o.id_) {}
+      : target_(&target), alive_(target.liveness()), id_(target.addListener(std::move(fn))) {}
+  ListenerSubscription(ListenerSubscription&& o) noexcept
+      : target_(std::exchange(o.target_, nullptr)), alive_(std::move(o.alive_)), id_(o.id_) {}
   ListenerSubscription& operator=(ListenerSubscription&& o) noexcept {
     if (this != &o) {
       reset();
       target_ = std::exchange(o.target_, nullptr);
+      alive_ = std::move(o.alive_);
       id_ = o.id_;
     }
     return *this;
   }
   ~ListenerSubscription() { reset(); }
   void reset() {
-    if (target_) target_->removeListener(id_);
+    if (const auto alive = alive_.lock(); target_ && alive && *alive) target_->removeListener(id_);
     target_ = nullptr;
+    alive_.reset();
   }
-  Listenable* target() const { return target_; }
+  // The target while it lives, else null.
+  Listenable* target() const {
+    const auto alive = alive_.lock();
+    return alive && *alive ? target_ : nullptr;
+  }
 
  private:
   Listenable* target_ = nullptr;
+  std::weak_ptr<const bool> alive_;
   ListenerId id_ = 0;
 };
 

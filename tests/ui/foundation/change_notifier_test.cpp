@@ -1,5 +1,6 @@
 #include "ui/foundation/change_notifier.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,28 @@ TEST(ChangeNotifier, ListenerMayDestroyTheNotifier) {
   n->notifyListeners();
   EXPECT_EQ(n, nullptr);
   EXPECT_EQ(after, 0);
+}
+
+TEST(ListenerSubscription, LetsGoOfALiveNotifierAndNeverTouchesAFreedOne) {
+  // Each way a subscription lets go of its target.
+  const std::function<void(ListenerSubscription&)> letGo[] = {
+      [](ListenerSubscription& s) { s.reset(); },
+      [](ListenerSubscription& s) { s = ListenerSubscription(); },
+      [](ListenerSubscription& s) { ListenerSubscription moved(std::move(s)); },
+  };
+  for (size_t i = 0; i < std::size(letGo); ++i) {
+    ChangeNotifier live;
+    ListenerSubscription kept(live, [] {});
+    EXPECT_EQ(kept.target(), &live) << i;
+    letGo[i](kept);
+    EXPECT_FALSE(live.hasListeners()) << i;
+
+    auto freed = std::make_unique<ChangeNotifier>();
+    ListenerSubscription outliving(*freed, [] {});
+    freed.reset();
+    EXPECT_EQ(outliving.target(), nullptr) << i;
+    letGo[i](outliving);
+  }
 }
 
 TEST(ValueNotifier, NotifiesOnlyOnChange) {
