@@ -180,7 +180,7 @@ void DoubleTapGestureRecognizer::registerSecondTap(Tracker tracker) {
   if (onDoubleTap) onDoubleTap();
 }
 
-void DoubleTapGestureRecognizer::reject(const Tracker& tracker) {
+void DoubleTapGestureRecognizer::reject(Tracker tracker) {
   trackers_.erase(tracker.pointer);
   if (firstTap_ && tracker.pointer == firstTap_->pointer) {
     reset();

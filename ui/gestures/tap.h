@@ -91,7 +91,8 @@ class DoubleTapGestureRecognizer final : public GestureRecognizer {
   void handleEvent(const PointerEvent& event);
   void registerFirstTap(Tracker tracker);
   void registerSecondTap(Tracker tracker);
-  void reject(const Tracker& tracker);
+  // By value: the tracker usually lives in trackers_, which this erases.
+  void reject(Tracker tracker);
   void reset();
   void freeze(const Tracker& tracker);
   void clearTrackers();
