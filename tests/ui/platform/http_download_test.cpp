@@ -10,9 +10,15 @@ namespace {
 
 using testing::LocalHttpServer;
 
+// A function, not a lambda called in place: a coroutine lambda's captures
+// live in the lambda object, a temporary gone at the first suspension.
+QCoro::Task<> fetchInto(QUrl url, int64_t maxBytes, std::optional<DownloadResult>& out) {
+  out = co_await downloadBytes(std::move(url), maxBytes);
+}
+
 std::optional<DownloadResult> fetch(QUrl url, int64_t maxBytes) {
   std::optional<DownloadResult> result;
-  [&]() -> QCoro::Task<> { result = co_await downloadBytes(url, maxBytes); }();
+  fetchInto(std::move(url), maxBytes, result);
   testing::waitUntil([&] { return result.has_value(); });
   return result;
 }
