@@ -36,16 +36,40 @@ class BuildingFlag {
   bool old_;
 };
 
+bool isWithin(const Element& element, const Element& scope) {
+  for (const Element* e = &element; e; e = e->parent())
+    if (e == &scope) return true;
+  return false;
+}
+
 }  // namespace
 
 void BuildOwner::buildScope() {
   if (building_) return;
   BuildingFlag flag(building_);
+  rebuildDirty(nullptr);
+}
+
+void BuildOwner::buildScope(Element& scope, const std::function<void()>& build) {
+  BuildingFlag flag(building_);
+  build();
+  rebuildDirty(&scope);
+}
+
+void BuildOwner::rebuildDirty(const Element* scope) {
   // Building may dirty more elements (inherited changes, layout builders):
-  // loop until the list stays empty.
-  while (!dirty_.empty()) {
+  // loop until no element of the scope is dirty.
+  for (;;) {
     std::vector<Element*> batch;
-    batch.swap(dirty_);
+    if (!scope) {
+      batch.swap(dirty_);
+    } else {
+      // Elements outside the scope wait for the next frame's global build.
+      std::vector<Element*> outside;
+      for (Element* e : dirty_) (isWithin(*e, *scope) ? batch : outside).push_back(e);
+      dirty_.swap(outside);
+    }
+    if (batch.empty()) return;
     std::sort(batch.begin(), batch.end(), [](Element* a, Element* b) { return a->depth() < b->depth(); });
     for (Element* e : batch) e->inDirtyList_ = false;
     for (Element* e : batch) {

@@ -25,6 +25,10 @@ class BuildOwner {
   void scheduleBuildFor(Element& element);
   // Rebuilds every dirty element, shallowest first, until none is dirty.
   void buildScope();
+  // Runs `build`, then rebuilds the dirty elements at or below `scope` only
+  // (a build during layout must not change the children of ancestors still
+  // being laid out); the others wait for the next global build.
+  void buildScope(Element& scope, const std::function<void()>& build);
   bool hasDirtyElements() const { return !dirty_.empty(); }
   bool isBuilding() const { return building_; }
 
@@ -46,6 +50,8 @@ class BuildOwner {
   void forget(Element& element);
 
  private:
+  void rebuildDirty(const Element* scope);
+
   std::function<void()> onBuildScheduled_;
   std::vector<Element*> dirty_;
   std::vector<std::unique_ptr<Element>> inactive_;

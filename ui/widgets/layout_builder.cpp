@@ -1,6 +1,7 @@
 #include "ui/widgets/layout_builder.h"
 
 #include "ui/foundation/debug_print.h"
+#include "ui/foundation/exception_message.h"
 #include "ui/widgets/build_owner.h"
 #include "ui/widgets/error_widget.h"
 
@@ -52,18 +53,22 @@ void LayoutBuilderElement::unmount() {
 
 void LayoutBuilderElement::rebuildWithConstraints(const BoxConstraints& constraints) {
   if (!isActive()) return;
-  if (owner()) owner()->countRebuild();
-  WidgetRef built;
-  try {
-    built = static_cast<const LayoutBuilder&>(widget()).props.builder(*this, constraints);
-    if (!built) throw std::runtime_error("layout builder returned no widget");
-  } catch (const std::exception& e) {
-    debugPrint("error building " + widget().typeName() + ": " + e.what());
-    built = ErrorWidget::create(e.what());
-  }
-  child_ = updateChild(std::move(child_), built, Slot{});
-  // Elements this build made dirty (rare) are built in this same frame.
-  if (owner()) owner()->buildScope();
+  auto build = [&] {
+    if (owner()) owner()->countRebuild();
+    WidgetRef built;
+    try {
+      built = static_cast<const LayoutBuilder&>(widget()).props.builder(*this, constraints);
+      if (!built) throw std::runtime_error("layout builder returned no widget");
+    } catch (...) {
+      const std::string message = currentExceptionMessage();
+      debugPrint("error building " + widget().typeName() + ": " + message);
+      built = ErrorWidget::create(message);
+    }
+    child_ = updateChild(std::move(child_), built, Slot{});
+  };
+  // We are in the middle of layout: only this subtree may build now.
+  if (owner()) owner()->buildScope(*this, build);
+  else build();
 }
 
 void LayoutBuilderElement::visitChildren(const std::function<void(Element&)>& visitor) const {

@@ -2,6 +2,7 @@
 #include "tests/ui/support/layout_harness.h"
 #include "ui/foundation/debug_print.h"
 #include "ui/rendering/render_constrained_box.h"
+#include "ui/widgets/builders.h"
 #include "ui/widgets/flex.h"
 #include "ui/widgets/layout_builder.h"
 #include "ui/widgets/text.h"
@@ -172,6 +173,42 @@ TEST(LayoutBuilder, BuildsFromConstraintsAndRebuildsWhenTheyChange) {
   EXPECT_EQ(seen.back(), BoxConstraints::loose({60, 100}));
   host.pump();
   EXPECT_EQ(seen.size(), 3u);  // an idle frame does not call the builder
+}
+
+TEST(LayoutBuilder, BuildsOnlyItsOwnSubtreeDuringLayout) {
+  TestHost host({400, 400});
+  int outerBuilds = 0, innerBuilds = 0, layoutBuilds = 0;
+  StatefulBuilder::SetState setOuter, setInner;
+  // One widget object: the layout builder's build alone never rebuilds it.
+  const WidgetRef inner = make<StatefulBuilder>({.builder = [&](BuildContext&, const StatefulBuilder::SetState& set) {
+    setInner = set;
+    ++innerBuilds;
+    return box(10, 10);
+  }});
+  host.pumpWidget(make<StatefulBuilder>({.builder = [&](BuildContext&, const StatefulBuilder::SetState& set) {
+    setOuter = set;
+    ++outerBuilds;
+    return under(BoxConstraints::loose({100, 100}), make<LayoutBuilder>({.builder = [&](BuildContext&, const BoxConstraints&) {
+                   // Once, while layout runs: dirty an ancestor and a descendant.
+                   if (++layoutBuilds == 2) {
+                     setOuter([] {});
+                     setInner([] {});
+                   }
+                   return inner;
+                 }}));
+  }}));
+  setOuter([] {});
+  host.pump();
+  // The descendant builds within this layout; the ancestor, whose children
+  // are still being laid out, waits for the next frame.
+  EXPECT_EQ(layoutBuilds, 2);
+  EXPECT_EQ(innerBuilds, 2);
+  EXPECT_EQ(outerBuilds, 2);
+  EXPECT_TRUE(host.view().needsFrame());
+  host.pump();
+  EXPECT_EQ(outerBuilds, 3);
+  EXPECT_EQ(layoutBuilds, 3);
+  EXPECT_FALSE(host.view().needsFrame());
 }
 
 }  // namespace
