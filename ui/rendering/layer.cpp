@@ -11,7 +11,15 @@ namespace ui {
 
 PictureLayer::PictureLayer(QPicture picture) : picture_(std::move(picture)) {
   const QRect r = picture_.boundingRect();
-  if (r.isValid()) bounds_ = QRectF(r).adjusted(-2, -2, 2, 2);
+  if (r.isValid()) {
+    recorded_ = QRectF(r);
+    bounds_ = recorded_.adjusted(-2, -2, 2, 2);
+  }
+}
+
+std::optional<Rect> PictureLayer::paintedBounds() const {
+  if (!recorded_.isValid()) return std::nullopt;
+  return Rect::fromQRectF(recorded_);
 }
 
 void PictureLayer::composite(QPainter& painter) const {
@@ -23,6 +31,40 @@ void PictureLayer::composite(QPainter& painter) const {
 
 void ContainerLayer::compositeChildren(QPainter& painter) const {
   for (const auto& child : children_) child->composite(painter);
+}
+
+std::optional<Rect> ContainerLayer::childrenBounds() const {
+  std::optional<Rect> out;
+  for (const auto& child : children_) {
+    if (const auto b = child->paintedBounds()) out = out ? out->expandToInclude(*b) : *b;
+  }
+  return out;
+}
+
+std::optional<Rect> OffsetLayer::paintedBounds() const {
+  const auto b = childrenBounds();
+  return b ? std::optional(b->shift(offset)) : std::nullopt;
+}
+
+std::optional<Rect> TransformLayer::paintedBounds() const {
+  const auto b = childrenBounds();
+  return b ? std::optional(Rect::fromQRectF(transform_.mapRect(b->toQRectF()))) : std::nullopt;
+}
+
+std::optional<Rect> ClipLayer::paintedBounds() const {
+  const auto b = childrenBounds();
+  if (!b || behavior_ == Clip::none) return b;
+  const Rect clipped = b->intersect(Rect::fromQRectF(path_.boundingRect()));
+  return clipped.isEmpty() ? std::nullopt : std::optional(clipped);
+}
+
+std::optional<Rect> OpacityLayer::paintedBounds() const { return alpha_ > 0 ? childrenBounds() : std::nullopt; }
+
+std::optional<Rect> EffectLayer::paintedBounds() const {
+  // An effect may draw anywhere in its bounds (a backdrop filter draws with
+  // no children at all).
+  const auto b = childrenBounds();
+  return b ? b->expandToInclude(bounds_) : bounds_;
 }
 
 void OffsetLayer::composite(QPainter& painter) const {

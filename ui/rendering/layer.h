@@ -27,6 +27,10 @@ class Layer {
   virtual ~Layer() = default;
   // Draws this layer with the painter's current state as its parent space.
   virtual void composite(QPainter& painter) const = 0;
+  // Where compositing draws, in the parent space; nullopt when nowhere.
+  // Damage is built from it: content may reach past its box (shadows,
+  // overflow, transforms).
+  virtual std::optional<Rect> paintedBounds() const = 0;
 };
 
 using LayerRef = std::shared_ptr<Layer>;
@@ -37,11 +41,13 @@ class PictureLayer final : public Layer {
  public:
   explicit PictureLayer(QPicture picture);
   void composite(QPainter& painter) const override;
+  std::optional<Rect> paintedBounds() const override;
   const QPicture& picture() const { return picture_; }
 
  private:
   QPicture picture_;
-  QRectF bounds_;  // recorded bounds, grown for antialiasing
+  QRectF recorded_;  // what the recording covers
+  QRectF bounds_;    // recorded bounds, grown for antialiasing
 };
 
 class ContainerLayer : public Layer {
@@ -50,6 +56,9 @@ class ContainerLayer : public Layer {
   void removeAllChildren() { children_.clear(); }
   const std::vector<LayerRef>& children() const { return children_; }
   void composite(QPainter& painter) const override { compositeChildren(painter); }
+  std::optional<Rect> paintedBounds() const override { return childrenBounds(); }
+  // Where the children draw, in this layer's own space.
+  std::optional<Rect> childrenBounds() const;
 
  protected:
   void compositeChildren(QPainter& painter) const;
@@ -64,12 +73,14 @@ class OffsetLayer final : public ContainerLayer {
  public:
   Offset offset;
   void composite(QPainter& painter) const override;
+  std::optional<Rect> paintedBounds() const override;
 };
 
 class TransformLayer final : public ContainerLayer {
  public:
   explicit TransformLayer(QTransform t) : transform_(t) {}
   void composite(QPainter& painter) const override;
+  std::optional<Rect> paintedBounds() const override;
 
  private:
   QTransform transform_;
@@ -79,6 +90,7 @@ class ClipLayer final : public ContainerLayer {
  public:
   ClipLayer(QPainterPath path, Clip behavior) : path_(std::move(path)), behavior_(behavior) {}
   void composite(QPainter& painter) const override;
+  std::optional<Rect> paintedBounds() const override;
 
  private:
   QPainterPath path_;
@@ -90,6 +102,7 @@ class OpacityLayer final : public ContainerLayer {
  public:
   OpacityLayer(int alpha, Rect bounds) : alpha_(alpha), bounds_(bounds) {}
   void composite(QPainter& painter) const override;
+  std::optional<Rect> paintedBounds() const override;
 
  private:
   int alpha_;
@@ -103,6 +116,7 @@ class EffectLayer final : public ContainerLayer {
   using Effect = std::function<void(QPainter&, const QRectF& bounds, const std::function<void(QPainter&)>& paintChildren)>;
   EffectLayer(Effect effect, Rect bounds) : effect_(std::move(effect)), bounds_(bounds) {}
   void composite(QPainter& painter) const override;
+  std::optional<Rect> paintedBounds() const override;
 
  private:
   Effect effect_;

@@ -1,5 +1,6 @@
 #include "ui/rendering/pipeline_owner.h"
 
+#include "ui/rendering/layer.h"
 #include "ui/rendering/painting_context.h"
 #include "ui/rendering/render_object.h"
 
@@ -67,10 +68,18 @@ void PipelineOwner::flushPaint() {
   for (RenderObject* node : dirty) {
     if (!node->needsPaint() || node->owner() != this) continue;
     if (!node->isRepaintBoundary() && node != root_) continue;
+    // The damage is what the boundary drew before and after, which may reach
+    // past its box (shadows, overflow, transformed content), and the box.
+    Rect local = node->paintBounds();
+    if (const auto& layer = node->layer(); layer && layer->childrenBounds())
+      local = local.expandToInclude(*layer->childrenBounds());
     PaintingContext::repaintCompositedChild(*node);
-    const Rect bounds = node->getTransformTo(nullptr).mapRect(node->paintBounds());
+    if (const auto painted = node->layer()->childrenBounds()) local = local.expandToInclude(*painted);
+    const Matrix4 toRoot = node->getTransformTo(nullptr);
+    const Rect box = toRoot.mapRect(node->paintBounds());
+    const Rect bounds = toRoot.mapRect(local);
     ++lastPaint_.boundariesRepainted;
-    lastPaint_.paintedArea += std::max(0.0, bounds.width()) * std::max(0.0, bounds.height());
+    lastPaint_.paintedArea += std::max(0.0, box.width()) * std::max(0.0, box.height());
     lastPaint_.damage = lastPaint_.hasDamage ? lastPaint_.damage.expandToInclude(bounds) : bounds;
     lastPaint_.hasDamage = true;
   }

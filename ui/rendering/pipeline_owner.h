@@ -40,7 +40,7 @@ class PipelineOwner {
   struct PaintReport {
     int boundariesRepainted = 0;
     double paintedArea = 0;  // sum of repainted boundaries' areas (logical px^2)
-    Rect damage;             // union of their bounds
+    Rect damage;             // union of what they drew before and after, and their boxes
     bool hasDamage = false;
   };
   const PaintReport& lastPaint() const { return lastPaint_; }

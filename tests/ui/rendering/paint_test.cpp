@@ -6,6 +6,7 @@
 #include "ui/widgets/container.h"
 #include "ui/widgets/proxy_widgets.h"
 #include "ui/widgets/stack.h"
+#include "ui/widgets/transform_widgets.h"
 
 #include <QPainter>
 
@@ -156,6 +157,48 @@ TEST(Paint, RepaintBoundaryRepaintsAloneAndDamageCompositingMatchesFullFrame) {
   EXPECT_EQ(incremental, full);
   EXPECT_EQ(host.pixelAt({75, 20}, full), QColor(255, 0, 0));
   EXPECT_EQ(host.pixelAt({25, 20}, full), QColor(0, 0, 255));
+}
+
+TEST(Paint, DamageCoversWhatABoundaryPaintsOutsideItsBox) {
+  // Each content sits in a 20x20 repaint boundary at (40, 40) and paints
+  // beyond it; its colour flips between frames.
+  using Content = std::function<WidgetRef(Color)>;
+  const struct Case {
+    const char* name;
+    Content content;
+  } cases[] = {
+      {"overflow", [](Color c) { return make<OverflowBox>({.minWidth = 60.0, .maxWidth = 60.0, .minHeight = 60.0,
+                                                           .maxHeight = 60.0, .child = make<ColoredBox>({.color = c})}); }},
+      {"transformed", [](Color c) { return Transform::translate({30, 30}, make<ColoredBox>({.color = c})); }},
+      {"shadow", [](Color c) {
+         return make<DecoratedBox>({.decoration = {.color = Color(0xFFFFFFFF),
+                                                   .boxShadow = {{.color = c, .offset = {25, 25}}}}});
+       }},
+  };
+  for (const Case& c : cases) {
+    TestHost host({100, 100});
+    bool on = false;
+    StatefulBuilder::SetState setState;
+    host.pumpWidget(under(BoxConstraints::tight({100, 100}),
+                          make<Padding>({.padding = EdgeInsets::all(40),
+                                         .child = make<RepaintBoundary>({.child = make<StatefulBuilder>(
+                                             {.builder = [&](BuildContext&, const StatefulBuilder::SetState& s) {
+                                               setState = s;
+                                               return c.content(on ? Color(0xFFFF0000) : Color(0xFF0000FF));
+                                             }})})})));
+    QImage incremental = host.render();
+    setState([&] { on = true; });
+    host.pump();
+    ASSERT_TRUE(host.lastFrame().hasDamage) << c.name;
+    {
+      // Recomposite only the damage into the previous image, as a window does.
+      QPainter p(&incremental);
+      p.setClipRect(host.lastFrame().damage.toQRectF());
+      p.fillRect(incremental.rect(), Qt::white);
+      host.view().composite(p);
+    }
+    EXPECT_EQ(incremental, host.render()) << c.name;
+  }
 }
 
 TEST(Paint, RepaintBoundaryCapturesAtAPixelRatio) {
