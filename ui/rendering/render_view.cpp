@@ -13,7 +13,14 @@ void RenderView::setConfiguration(Size size, double devicePixelRatio) {
   dpr_ = devicePixelRatio;
   markNeedsLayout();
   markNeedsPaint();
-  (void)dprChanged;
+  if (!dprChanged) return;
+  // Every boundary's recording holds pixels made at the old ratio (blurs,
+  // rasterised gradients): all of them paint again, not only the root.
+  std::function<void(RenderObject&)> repaint = [&](RenderObject& node) {
+    if (node.isRepaintBoundary()) node.markNeedsPaint();
+    node.visitChildren(repaint);
+  };
+  visitChildren(repaint);
 }
 
 void RenderView::performLayout() {

@@ -201,6 +201,25 @@ TEST(Paint, DamageCoversWhatABoundaryPaintsOutsideItsBox) {
   }
 }
 
+TEST(Paint, PixelRatioChangeRepaintsEveryBoundaryOfTheView) {
+  // A blurred shadow inside an inner boundary is rasterised when recorded,
+  // at the ratio of that time.
+  auto tree = [] {
+    return under(BoxConstraints::tight({60, 60}),
+                 make<Padding>({.padding = EdgeInsets::all(15),
+                                .child = make<RepaintBoundary>({.child = make<DecoratedBox>(
+                                    {.decoration = {.color = Color(0xFFFFFFFF),
+                                                    .boxShadow = {{.color = Color(0xFF0000FF), .blurRadius = 6}}}})})}));
+  };
+  TestHost changed({60, 60}, 1.0);
+  changed.pumpWidget(tree());
+  changed.setSize({60, 60}, 2.0);
+  changed.pump();
+  TestHost fresh({60, 60}, 2.0);
+  fresh.pumpWidget(tree());
+  EXPECT_EQ(changed.render(), fresh.render());
+}
+
 TEST(Paint, RepaintBoundaryCapturesAtAPixelRatio) {
   TestHost host({100, 100});
   Flipper f;
