@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QTimeZone>
 
+#include <cstdint>
 #include <cstdio>
 
 namespace tundel {
@@ -40,6 +41,14 @@ CivilDate civilFromDays(int64_t z) {
 
 int64_t floorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
+using Wide = __int128;
+
+// The instant, when it fits the microsecond count of a DateTime.
+std::optional<DateTime> instant(Wide micros, bool isUtc) {
+  if (micros < INT64_MIN || micros > INT64_MAX) return std::nullopt;
+  return DateTime{static_cast<int64_t>(micros), isUtc};
+}
+
 // A cursor over the text that reads fixed-width digit groups.
 struct Reader {
   std::string_view text;
@@ -68,9 +77,12 @@ struct Reader {
 }  // namespace
 
 std::string formatIsoDateTime(const DateTime& dateTime) {
+  // Split without forming days * microsPerDay, which leaves int64 for the
+  // earliest instants.
   const int64_t micros = dateTime.microsecondsSinceEpoch;
   const int64_t days = floorDiv(micros, microsPerDay);
-  int64_t inDay = micros - days * microsPerDay;
+  int64_t inDay = micros % microsPerDay;
+  if (inDay < 0) inDay += microsPerDay;
   const CivilDate date = civilFromDays(days);
   const int hour = static_cast<int>(inDay / (3600 * microsPerSecond));
   inDay %= 3600 * microsPerSecond;
@@ -148,15 +160,20 @@ std::optional<DateTime> parseIsoDateTime(std::string_view text) {
   if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 24 || minute > 59 || second > 59)
     return std::nullopt;
 
+  // Wide arithmetic: a six-digit year is far outside what int64 microseconds
+  // hold, and such a text is an error, never a wrapped instant.
   const int64_t days = daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
-  int64_t wall = days * microsPerDay + ((hour * 60 + minute) * 60 + second) * microsPerSecond + micros;
-  if (isUtc) return DateTime{wall - offsetMinutes * 60 * microsPerSecond, true};
+  const Wide wall = Wide(days) * microsPerDay + ((hour * 60 + minute) * 60 + second) * microsPerSecond + micros;
+  if (isUtc) return instant(wall - Wide(offsetMinutes) * 60 * microsPerSecond, true);
+  if (!instant(wall, false)) return std::nullopt;
 
   // A local time: find the instant whose local reading is this wall time.
-  const QDateTime asUtc = QDateTime::fromMSecsSinceEpoch(floorDiv(wall, 1000), QTimeZone::utc());
+  const int64_t wallMicros = static_cast<int64_t>(wall);
+  const QDateTime asUtc = QDateTime::fromMSecsSinceEpoch(floorDiv(wallMicros, 1000), QTimeZone::utc());
   const QDateTime local(asUtc.date(), asUtc.time(), QTimeZone::systemTimeZone());
-  const int64_t subMillis = wall - floorDiv(wall, 1000) * 1000;
-  return DateTime{local.toMSecsSinceEpoch() * 1000 + subMillis, false};
+  if (!local.isValid()) return std::nullopt;
+  const int64_t subMillis = wallMicros - floorDiv(wallMicros, 1000) * 1000;
+  return instant(Wide(local.toMSecsSinceEpoch()) * 1000 + subMillis, false);
 }
 
 }  // namespace tundel

@@ -1,5 +1,6 @@
 #include "tundel/models/control.h"
 #include "tundel/models/control_session.h"
+#include "tundel/protocol/iso8601.h"
 #include "tundel/protocol/msgpack_decoder.h"
 #include "tundel/protocol/msgpack_encoder.h"
 #include "tundel/protocol/protocol_error.h"
@@ -198,6 +199,8 @@ TEST(MsgpackCodec, BadInputIsAnErrorNeverACrash) {
       {"duration not integer", QByteArray::fromHex("d403") + "x", "Invalid duration: x"},
       {"not a date", QByteArray::fromHex("c70501") + "hello", "Invalid date format: hello"},
       {"map key is a list", QByteArray::fromHex("8190c0"), "Map keys must be strings, not List"},
+      {"date past the instant range", QByteArray::fromHex("c70d01") + "-400100-01-01",
+       "Invalid date format: -400100-01-01"},
   };
   for (const auto& c : cases) {
     try {
@@ -207,6 +210,31 @@ TEST(MsgpackCodec, BadInputIsAnErrorNeverACrash) {
       EXPECT_EQ(std::string(e.what()), c.error) << c.name;
     }
   }
+}
+
+TEST(MsgpackCodec, DateTimesReachTheEdgesOfTheInstantRangeAndNoFurther) {
+  struct Case {
+    const char* text;
+    std::optional<int64_t> micros;  // nothing: the text is refused
+  } cases[] = {
+      {"+294247-01-10T04:00:54.775807+00:00", INT64_MAX},
+      {"+294247-01-10T05:00:54.775807+01:00", INT64_MAX},
+      {"-290308-12-21T19:59:05.224192+00:00", INT64_MIN},
+      {"+294247-01-10T04:00:54.775808Z", std::nullopt},
+      {"-290308-12-21T19:59:05.224191Z", std::nullopt},
+      {"+999999-12-31T23:59:59Z", std::nullopt},
+      {"-400100-01-01", std::nullopt},
+      {"-999999-01-01T00:00:00-23:59", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::optional<DateTime> parsed = parseIsoDateTime(c.text);
+    ASSERT_EQ(parsed.has_value(), c.micros.has_value());
+    if (!parsed) continue;
+    EXPECT_EQ(parsed->microsecondsSinceEpoch, *c.micros);
+    EXPECT_EQ(parseIsoDateTime(formatIsoDateTime(*parsed)), parsed) << formatIsoDateTime(*parsed);
+  }
+  EXPECT_EQ(formatIsoDateTime(DateTime{INT64_MIN, true}), "-290308-12-21T19:59:05.224192+00:00");
 }
 
 TEST(MsgpackCodec, DeepNestingIsRefusedButReasonableDepthReads) {
