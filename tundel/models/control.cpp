@@ -14,6 +14,8 @@ namespace {
 
 ListenerId nextListenerId = 1;
 
+bool isControlValue(const Value& value) { return value.isControl(); }
+
 // nullopt when the value needs no change, so untouched payloads stay shared.
 std::optional<Value> transformIfNeeded(const Value& value, ControlSession& session, const ControlRef& owner) {
   if (const ValueMap* map = value.asMap()) {
@@ -108,7 +110,8 @@ ValueMap Control::toMap() const {
     if (value.isNull()) continue;
     if (auto control = value.asControl()) {
       out.append(key, (*control)->toMap());
-    } else if (auto list = value.asList(); list && !list->empty() && list->front().isControl()) {
+    } else if (auto list = value.asList(); list && std::any_of(list->begin(), list->end(), isControlValue)) {
+      // Any item may be a control, not only the first: none stays live.
       ValueList items;
       items.reserve(list->size());
       for (const Value& item : *list) {

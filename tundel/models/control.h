@@ -76,7 +76,8 @@ class Control final : public std::enable_shared_from_this<Control> {
   // --- Conversion ---
 
   // The properties as plain values: nulls left out, nested controls (and
-  // lists starting with a control) turned into their own toMap(). No "_c"/"_i".
+  // the controls among a list's items) turned into their own toMap(). No
+  // "_c"/"_i".
   ValueMap toMap() const;
   // The text form of toMap().
   std::string toString() const;

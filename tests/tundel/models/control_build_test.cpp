@@ -116,11 +116,13 @@ TEST(ControlToMap, DropsNullsAndTurnsControlsIntoMaps) {
   ControlRef window = session.build(R"({"_c": "Window", "_i": 2, "width": 800, "title": null,
       "bar": {"_c": "Bar", "_i": 3, "h": 1.5, "note": null},
       "items": [{"_c": "Item", "_i": 4, "v": 1}, {"_c": "Item", "_i": 5}],
+      "mixed": ["first", {"_c": "Item", "_i": 7, "v": 2}, 3],
       "plain": [1, {"a": null}], "nested": {"k": {"_c": "Item", "_i": 6}}})");
   ValueMap map = window->toMap();
   // A plain map holding a control is copied as it stands.
   EXPECT_EQ(treeText(Value(map)),
-            "{width: 800, bar: {h: 1.5}, items: [{v: 1}, {}], plain: [1, {a: null}], nested: {k: Item#6{}}}");
+            "{width: 800, bar: {h: 1.5}, items: [{v: 1}, {}], mixed: [first, {v: 2}, 3], plain: [1, {a: null}], "
+            "nested: {k: Item#6{}}}");
   EXPECT_EQ(window->toString().substr(0, 24), "{width: 800, bar: {h: 1.");
 }
 
