@@ -53,6 +53,67 @@ TEST(ValueMap, SetKeepsPositionAndRemoveDrops) {
   EXPECT_EQ(Value(m)["c"].toInt(), 3);
 }
 
+// Sizes on both sides of where the map starts to keep an index.
+class ValueMapOfSize : public ::testing::TestWithParam<int> {
+ protected:
+  static std::string key(int i) { return "key" + std::to_string(i); }
+  ValueMap filled() const {
+    ValueMap m;
+    for (int i = 0; i < GetParam(); ++i) m.set(key(i), i);
+    return m;
+  }
+};
+
+TEST_P(ValueMapOfSize, FindsEveryKeyInInsertionOrderAfterEachEdit) {
+  const int n = GetParam();
+  ValueMap m = filled();
+  m.set(key(0), -1);               // replaced in place
+  m.append(key(n - 1), "shadowed");  // the earlier entry keeps answering
+  ASSERT_TRUE(m.remove(key(n / 2)));
+  m.set("new", "last");
+
+  const ValueMap copy = m;
+  m.set(key(1), "changed after the copy");
+
+  for (int i = 0; i < n; ++i) {
+    SCOPED_TRACE(i);
+    const Value* found = copy.find(key(i));
+    if (i == n / 2) {
+      EXPECT_EQ(found, nullptr);
+      continue;
+    }
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(*found, Value(i == 0 ? -1 : i));
+  }
+  EXPECT_EQ(copy["new"], Value("last"));
+  EXPECT_EQ(m[key(1)], Value("changed after the copy"));
+  EXPECT_FALSE(copy.contains("absent"));
+
+  std::vector<std::string> order;
+  for (const auto& entry : copy) order.push_back(entry.first);
+  ASSERT_EQ(order.size(), size_t(n) + 1);
+  EXPECT_EQ(order.front(), key(0));
+  EXPECT_EQ(order[size_t(n) - 2], key(n - 1));
+  EXPECT_EQ(order[size_t(n) - 1], key(n - 1)) << "the appended duplicate";
+  EXPECT_EQ(order.back(), "new");
+}
+
+INSTANTIATE_TEST_SUITE_P(AroundTheIndex, ValueMapOfSize, ::testing::Values(3, 31, 32, 33, 100, 2000));
+
+TEST(ValueMap, ManyKeysFillAndReadInLinearTime) {
+  // A scan per key would take minutes here; keys share a long prefix as
+  // property paths do.
+  constexpr int kKeys = 200000;
+  const std::string prefix(48, 'k');
+  ValueMap m;
+  for (int i = 0; i < kKeys; ++i) m.set(prefix + std::to_string(i), i);
+  for (int i = 0; i < kKeys; ++i) m.set(prefix + std::to_string(i), i + 1);
+  ASSERT_EQ(m.size(), size_t(kKeys));
+  EXPECT_EQ(m[prefix + "0"], Value(1));
+  EXPECT_EQ(m[prefix + std::to_string(kKeys - 1)], Value(kKeys));
+  EXPECT_EQ(m.begin()->first, prefix + "0");
+}
+
 TEST(Value, DebugStringReadsLikeTheBackendsValues) {
   Value v = ValueMap{{"a", ValueList{1, 2.5, true, nullptr}}, {"b", 1.0}};
   EXPECT_EQ(v.debugString(), "{a: [1, 2.5, true, null], b: 1.0}");

@@ -6,6 +6,7 @@
 #include "tundel/models/control_tree_p.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace tundel {
 
@@ -13,6 +14,7 @@ struct PropertyMerger {
   ControlSession& session;
   std::vector<std::string> changedPaths;
   std::vector<ControlRef> toNotify;
+  std::unordered_set<int64_t> toNotifyIds;  // keeps the check per change constant
 
   // Null, booleans, numbers and strings compare by value (an absent key reads
   // as null); anything else received is new even when equal in content.
@@ -58,15 +60,14 @@ struct PropertyMerger {
       // 5. Replace; the old subtree goes when the last holder lets go.
       target.set(key, detail::transformValue(incoming, session, owner));
       changedPaths.push_back(path);
-      if (std::none_of(toNotify.begin(), toNotify.end(), [&](const ControlRef& c) { return c->id() == owner->id(); }))
-        toNotify.push_back(owner);
+      if (toNotifyIds.insert(owner->id()).second) toNotify.push_back(owner);
     }
   }
 };
 
 bool Control::update(const ValueMap& props, bool shouldNotify) {
   ControlRef self = shared_from_this();
-  PropertyMerger merger{backend(), {}, {}};
+  PropertyMerger merger{backend(), {}, {}, {}};
   merger.merge(properties_, props, self, "");
   if (shouldNotify) {
     for (const ControlRef& control : merger.toNotify) control->notify();

@@ -8,7 +8,6 @@
 
 #include <charconv>
 #include <optional>
-#include <unordered_map>
 
 namespace tundel {
 namespace {
@@ -103,9 +102,6 @@ class ValueBuilder : public msgpack::null_visitor {
     ValueList list;
     ValueMap map;
     std::string key;
-    // Positions of keys, built only for large maps so that a repeated key
-    // replaces the earlier value without a quadratic search.
-    std::unique_ptr<std::unordered_map<std::string, size_t>> index;
   };
 
   bool fail(std::string message) {
@@ -140,23 +136,8 @@ class ValueBuilder : public msgpack::null_visitor {
       top.keyRead = true;
       return true;
     }
-    return insert(top, std::move(value));
-  }
-
-  static bool insert(Frame& top, Value value) {
-    constexpr size_t indexThreshold = 32;
-    if (top.map.size() < indexThreshold) {
-      top.map.set(std::move(top.key), std::move(value));
-      return true;
-    }
-    if (!top.index) {
-      top.index = std::make_unique<std::unordered_map<std::string, size_t>>();
-      size_t position = 0;
-      for (const auto& entry : top.map) top.index->emplace(entry.first, position++);
-    }
-    auto [it, inserted] = top.index->emplace(top.key, top.map.size());
-    if (inserted) top.map.append(std::move(top.key), std::move(value));
-    else (top.map.begin() + static_cast<ptrdiff_t>(it->second))->second = std::move(value);
+    // A repeated key replaces the earlier value in its place.
+    top.map.set(std::move(top.key), std::move(value));
     return true;
   }
 

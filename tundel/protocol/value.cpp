@@ -159,46 +159,4 @@ bool operator==(const Value& a, const Value& b) {
   }
 }
 
-ValueMap::ValueMap(std::initializer_list<Entry> entries) {
-  entries_.reserve(entries.size());
-  for (const auto& e : entries) set(e.first, e.second);
-}
-
-const Value* ValueMap::find(std::string_view key) const {
-  for (const auto& e : entries_)
-    if (e.first == key) return &e.second;
-  return nullptr;
-}
-
-Value* ValueMap::find(std::string_view key) {
-  for (auto& e : entries_)
-    if (e.first == key) return &e.second;
-  return nullptr;
-}
-
-const Value& ValueMap::operator[](std::string_view key) const {
-  const Value* v = find(key);
-  return v ? *v : nullValue();
-}
-
-void ValueMap::set(std::string key, Value value) {
-  if (Value* existing = find(key)) {
-    *existing = std::move(value);
-    return;
-  }
-  entries_.emplace_back(std::move(key), std::move(value));
-}
-
-void ValueMap::append(std::string key, Value value) { entries_.emplace_back(std::move(key), std::move(value)); }
-
-bool ValueMap::remove(std::string_view key) {
-  for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-    if (it->first == key) {
-      entries_.erase(it);
-      return true;
-    }
-  }
-  return false;
-}
-
 }  // namespace tundel

@@ -1,10 +1,12 @@
 // ValueMap: a string-keyed map that keeps insertion order, as the protocol's
 // maps do. Small maps dominate (a control has a handful of properties), so it
-// is a flat vector searched linearly.
+// is a flat vector searched linearly; past a few dozen entries it also keeps
+// an index by key, so that a map of any size fills and reads in linear time.
 #pragma once
 
 #include "tundel/protocol/value.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,10 +20,16 @@ class ValueMap {
  public:
   using Entry = std::pair<std::string, Value>;
   using const_iterator = std::vector<Entry>::const_iterator;
+  // Values may be changed through it; keys must not be.
   using iterator = std::vector<Entry>::iterator;
 
-  ValueMap() = default;
+  ValueMap();
   ValueMap(std::initializer_list<Entry> entries);
+  ValueMap(const ValueMap& other);
+  ValueMap(ValueMap&& other) noexcept;
+  ValueMap& operator=(const ValueMap& other);
+  ValueMap& operator=(ValueMap&& other) noexcept;
+  ~ValueMap();
 
   size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
@@ -32,7 +40,8 @@ class ValueMap {
   iterator end() { return entries_.end(); }
 
   bool contains(std::string_view key) const { return find(key) != nullptr; }
-  // The value under `key`, or nullptr.
+  // The value under `key` (the first one, should `append` have repeated the
+  // key), or nullptr.
   const Value* find(std::string_view key) const;
   Value* find(std::string_view key);
   // The value under `key`, or a null value.
@@ -49,7 +58,12 @@ class ValueMap {
   friend bool operator==(const ValueMap& a, const ValueMap& b) { return a.entries_ == b.entries_; }
 
  private:
+  struct Index;
+  void indexLast();
+  void rebuildIndex();
+
   std::vector<Entry> entries_;
+  std::unique_ptr<Index> index_;  // null while the map is small
 };
 
 }  // namespace tundel
