@@ -4,6 +4,7 @@
 #include "tundel/models/control_tree_p.h"
 #include "tundel/models/deep_equality.h"
 #include "tundel/models/invoke_method_registry_p.h"
+#include "tundel/protocol/protocol_limits.h"
 #include "ui/foundation/debug_print.h"
 
 #include <algorithm>
@@ -72,7 +73,30 @@ std::string controlLabel(const Control& control) {
 Control::Control(Private, int64_t id, std::string type, ControlSession& session, const ControlRef& parent)
     : id_(id), type_(std::move(type)), parent_(parent), session_(session.anchor()) {}
 
-Control::~Control() { releaseHook_.fire(); }
+namespace {
+// The properties of controls being released, while an outer release runs.
+thread_local std::vector<ValueMap>* pendingReleases = nullptr;
+}  // namespace
+
+Control::~Control() {
+  releaseHook_.fire();
+  // Releasing the properties may release the controls they hold, and theirs
+  // in turn; the outermost release takes them from a work list, so a deep
+  // tree costs no stack.
+  if (properties_.empty()) return;
+  if (pendingReleases) {
+    pendingReleases->push_back(std::move(properties_));
+    return;
+  }
+  std::vector<ValueMap> work;
+  work.push_back(std::move(properties_));
+  pendingReleases = &work;
+  while (!work.empty()) {
+    ValueMap released = std::move(work.back());
+    work.pop_back();
+  }
+  pendingReleases = nullptr;
+}
 
 ControlRef Control::fromMap(const ValueMap& map, ControlSession& session, const ControlRef& parent) {
   // 1. Type and id; nothing is stored for a map that fails here.
@@ -208,6 +232,12 @@ ControlRef Control::parent() const {
   return p;
 }
 
+size_t Control::depth() const {
+  size_t depth = 1;
+  for (ControlRef p = parent_.lock(); p && depth <= ProtocolLimits::maxControlDepth; p = p->parent_.lock()) ++depth;
+  return depth;
+}
+
 ControlSession* Control::backendIfAlive() const {
   auto anchor = session_.lock();
   return anchor ? *anchor : nullptr;
@@ -228,11 +258,21 @@ bool Control::hasEventHandler(std::string_view name) const {
 // --- Notification ---
 
 void Control::notify() {
-  ui::debugPrint("Notify " + label());
-  if (notifyParent_) {
-    if (ControlRef p = parent_.lock()) p->notify();
-    return;
+  // Up through the controls that pass their notifications on, without
+  // recursion.
+  Control* target = this;
+  ControlRef holder;
+  for (;;) {
+    ui::debugPrint("Notify " + target->label());
+    if (!target->notifyParent_) break;
+    holder = target->parent_.lock();
+    if (!holder) return;
+    target = holder.get();
   }
+  target->notifyListeners();
+}
+
+void Control::notifyListeners() {
   if (listeners_.empty()) return;
   // A listener may drop the last reference to this control or change the
   // listener list; hold the control and walk a snapshot.

@@ -116,6 +116,9 @@ class Control final : public std::enable_shared_from_this<Control> {
   // The holder of this control, skipping components; null for the root or
   // when the parent has been released.
   ControlRef parent() const;
+  // Controls from the root down to this one, components and this one
+  // included (a root is 1); counting stops past ProtocolLimits::maxControlDepth.
+  size_t depth() const;
   // The session. Throws ControlError when it is gone.
   ControlSession& backend() const;
   // The session, or null when it is gone.
@@ -187,6 +190,8 @@ class Control final : public std::enable_shared_from_this<Control> {
   const Value* readable(std::string_view name) const;
   [[noreturn]] void throwTypeError(std::string_view name, const char* expected, const Value& value) const;
   std::string label() const;
+  // Calls this control's listeners (the end of notify()).
+  void notifyListeners();
   ControlRef rawParent() const { return parent_.lock(); }
   void setParent(const ControlRef& parent) { parent_ = parent; }
   InvokeMethodRegistry* invokeRegistry() const { return invoke_.get(); }

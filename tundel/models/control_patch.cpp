@@ -5,6 +5,7 @@
 
 #include "tundel/models/control_session.h"
 #include "tundel/models/control_tree_p.h"
+#include "tundel/models/tree_bounds_p.h"
 #include "ui/foundation/debug_print.h"
 
 #include <charconv>
@@ -92,23 +93,28 @@ struct PatchApplier {
     ControlRef owner = root;
     Control* atControl = root.get();  // the current value is this control...
     Value* slot = nullptr;            // ...or the value in this slot
+    size_t nesting = 1;               // of the container holding the slot
     auto unresolved = [&](const std::string& key) {
       fail("Patch path does not resolve at \"" + key + "\" for node " + node.debugString() + " of " +
            detail::controlLabel(*root));
     };
+    auto enterControlInSlot = [&] {
+      owner = *slot->asControl();
+      atControl = owner.get();
+      nesting = 1;
+    };
     for (const std::string& key : path) {
-      if (!atControl && slot->isControl()) {
-        owner = *slot->asControl();
-        atControl = owner.get();
-      }
+      if (!atControl && slot->isControl()) enterControlInSlot();
       if (atControl) {
         slot = atControl->properties_.find(key);
         atControl = nullptr;
         if (!slot) unresolved(key);
       } else if (ValueMap* map = slot->mutableMap()) {
+        ++nesting;
         slot = map->find(key);
         if (!slot) unresolved(key);
       } else if (ValueList* list = slot->mutableList()) {
+        ++nesting;
         auto position = parsePosition(key);
         if (!position || *position >= list->size()) unresolved(key);
         slot = &(*list)[*position];
@@ -116,14 +122,26 @@ struct PatchApplier {
         unresolved(key);
       }
     }
-    if (!atControl && slot->isControl()) {
-      owner = *slot->asControl();
-      atControl = owner.get();
-    }
-    if (atControl) return {&atControl->properties_, nullptr, owner, true};
-    if (ValueMap* map = slot->mutableMap()) return {map, nullptr, owner, false};
-    if (ValueList* list = slot->mutableList()) return {nullptr, list, owner, false};
-    return {nullptr, nullptr, owner, false};
+    if (!atControl && slot->isControl()) enterControlInSlot();
+    if (atControl) return {&atControl->properties_, nullptr, owner, true, 1};
+    if (ValueMap* map = slot->mutableMap()) return {map, nullptr, owner, false, nesting + 1};
+    if (ValueList* list = slot->mutableList()) return {nullptr, list, owner, false, nesting + 1};
+    return {nullptr, nullptr, owner, false, nesting + 1};
+  }
+
+  // Refuses, before anything changes, a value that would make the tree
+  // deeper than its bounds.
+  static void checkDepth(const PatchTarget& target, const Value& value, const Value& operation) {
+    const std::string excess = detail::depthExcess(*target.owner, target.nesting, value);
+    if (!excess.empty()) fail("Patch operation refused, " + excess + ": " + operationLabel(operation));
+  }
+
+  // The operation without its value, which may be large.
+  static std::string operationLabel(const Value& operation) {
+    const ValueList& op = *operation.asList();
+    std::string label = "[";
+    for (size_t i = 0; i < op.size() && i < 3; ++i) label += (i ? ", " : "") + op[i].debugString();
+    return label + (op.size() > 3 ? ", ...]" : "]");
   }
 
   static std::string mapKey(const PatchTarget& target, const Value& key, const Value& operation) {
@@ -157,6 +175,7 @@ struct PatchApplier {
   void replace(const Value& operation) {
     const ValueList& op = items(operation, 4);
     PatchTarget target = resolve(op[1], operation);
+    if (target.map || target.list) checkDepth(target, op[3], operation);
     if (target.map) {
       std::string key = mapKey(target, op[2], operation);
       target.map->set(std::move(key), transformed(op[3], target));
@@ -173,6 +192,7 @@ struct PatchApplier {
   void add(const Value& operation) {
     const ValueList& op = items(operation, 4);
     PatchTarget target = resolve(op[1], operation);
+    if (target.map || target.list) checkDepth(target, op[3], operation);
     if (target.map) {
       std::string key = mapKey(target, op[2], operation);
       target.map->set(std::move(key), transformed(op[3], target));
@@ -220,11 +240,15 @@ struct PatchApplier {
         std::equal(movedPath.begin(), movedPath.end(), toPath.begin(), sameKey))
       fail("Move operation cannot move a value into itself: " + operation.debugString());
 
+    // Only a move to a deeper place can break a bound; checking walks the
+    // moved subtree, so a move within one level skips it.
+    const bool deeper = to.nesting > from.nesting || to.owner->depth() > from.owner->depth();
     Value moved;
     if (from.list && to.list) {
       size_t source = listPosition(*from.list, op[2], from.list->size(), operation);
       size_t lengthAfter = to.list->size() - (from.list == to.list ? 1 : 0);
       size_t destination = listPosition(*to.list, op[4], lengthAfter + 1, operation);
+      if (deeper) checkDepth(to, (*from.list)[source], operation);
       moved = std::move((*from.list)[source]);
       from.list->erase(from.list->begin() + static_cast<ptrdiff_t>(source));
       reparent(moved, to.owner);
@@ -234,6 +258,7 @@ struct PatchApplier {
       std::string destinationKey = mapKey(to, op[4], operation);
       Value* value = from.map->find(sourceKey);
       if (!value) fail("Move source key \"" + sourceKey + "\" not found in operation: " + operation.debugString());
+      if (deeper) checkDepth(to, *value, operation);
       moved = std::move(*value);
       from.map->remove(sourceKey);
       reparent(moved, to.owner);

@@ -36,6 +36,8 @@ struct PatchTarget {
   // The map is the owner's own properties, where "_i" and "_c" never go and
   // a "visible" change concerns the parent.
   bool isControlProperties = false;
+  // Levels of lists and maps from the owner's properties (1) to the container.
+  size_t nesting = 1;
 };
 
 }  // namespace tundel

@@ -4,6 +4,8 @@
 #include "tundel/models/control.h"
 
 #include "tundel/models/control_tree_p.h"
+#include "tundel/models/tree_bounds_p.h"
+#include "ui/foundation/debug_print.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -32,7 +34,10 @@ struct PropertyMerger {
     }
   }
 
-  void merge(ValueMap& target, const ValueMap& props, const ControlRef& owner, const std::string& prefix) {
+  // `nesting`: levels of lists and maps from the owner's properties (1) to
+  // `target`.
+  void merge(ValueMap& target, const ValueMap& props, const ControlRef& owner, const std::string& prefix,
+             size_t nesting) {
     for (const auto& [key, incoming] : props) {
       const std::string path = prefix.empty() ? key : prefix + "." + key;
       Value* old = target.find(key);
@@ -41,7 +46,7 @@ struct PropertyMerger {
       // 1. Map into map: merge in place, same owner. A map that is a control
       // ("_c") is never merged into plain data: it replaces it below.
       if (old && old->isMap() && incomingMap && !incomingMap->contains("_c")) {
-        merge(*old->mutableMap(), *incomingMap, owner, path);
+        merge(*old->mutableMap(), *incomingMap, owner, path, nesting + 1);
         continue;
       }
       // 2. A map naming the control already held here merges into it.
@@ -49,7 +54,7 @@ struct PropertyMerger {
         if (auto held = old->asControl(); held && (*incomingMap)["_i"].isInt() &&
                                           *(*incomingMap)["_i"].asInt() == (*held)->id()) {
           ControlRef control = *held;
-          merge(control->properties_, *incomingMap, control, path);
+          merge(control->properties_, *incomingMap, control, path, 1);
           continue;
         }
       }
@@ -57,7 +62,12 @@ struct PropertyMerger {
       if (sameScalar(old, incoming)) continue;
       if (key == "_i" || key == "_c") continue;
 
-      // 5. Replace; the old subtree goes when the last holder lets go.
+      // 5. Replace, unless the value would make the tree too deep; the old
+      // subtree goes when the last holder lets go.
+      if (const std::string excess = detail::depthExcess(*owner, nesting, incoming); !excess.empty()) {
+        ui::debugPrint("Update of " + path + " refused, " + excess);
+        continue;
+      }
       target.set(key, detail::transformValue(incoming, session, owner));
       changedPaths.push_back(path);
       if (toNotifyIds.insert(owner->id()).second) toNotify.push_back(owner);
@@ -68,7 +78,7 @@ struct PropertyMerger {
 bool Control::update(const ValueMap& props, bool shouldNotify) {
   ControlRef self = shared_from_this();
   PropertyMerger merger{backend(), {}, {}, {}};
-  merger.merge(properties_, props, self, "");
+  merger.merge(properties_, props, self, "", 1);
   if (shouldNotify) {
     for (const ControlRef& control : merger.toNotify) control->notify();
   }

@@ -10,7 +10,13 @@ namespace tundel {
 struct ProtocolLimits {
   // Nesting of lists and maps in one message; deeper input is refused, so a
   // small hostile packet cannot exhaust the stack when the value is freed.
+  // Within one control's properties, patches that move or add values keep
+  // to the same nesting (a control's own properties start again at 1).
   static constexpr size_t maxNestingDepth = 512;
+  // Controls from the root to the deepest one, the root included. A patch
+  // operation or update that would go deeper is refused with a debug line
+  // and leaves the tree as it was; one message cannot nest deeper anyway.
+  static constexpr size_t maxControlDepth = 256;
   // Elements reserved up front for a declared list or map; more grow on
   // demand, so a declared length never allocates ahead of the bytes.
   static constexpr size_t maxReservedElements = 1024;
