@@ -6,8 +6,10 @@
 #include "tundel/models/control_session.h"
 #include "tundel/models/control_tree_p.h"
 #include "tundel/models/tree_bounds_p.h"
+#include "tundel/protocol/protocol_limits.h"
 #include "ui/foundation/debug_print.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace tundel {
@@ -23,21 +25,6 @@ OperationType operationTypeFromCode(int64_t code) {
 }
 
 namespace {
-
-void readNode(const Value& node, const PatchPath& path, std::unordered_map<int64_t, PatchPath>& out) {
-  const ValueList* items = node.asList();
-  if (!items || items->empty() || !items->front().isInt())
-    throw PatchError("Invalid patch tree index node: " + node.debugString());
-  out[*items->front().asInt()] = path;
-  if (items->size() < 2) return;
-  const ValueMap* children = (*items)[1].asMap();
-  if (!children) return;
-  for (const auto& [key, child] : *children) {
-    PatchPath childPath = path;
-    childPath.push_back(key);
-    readNode(child, childPath, out);
-  }
-}
 
 // List positions arrive as integers, or as map keys turned into text.
 std::optional<size_t> parsePosition(std::string_view text) {
@@ -67,29 +54,61 @@ bool sameKey(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-std::unordered_map<int64_t, PatchPath> readPatchTreeIndex(const Value& index) {
-  std::unordered_map<int64_t, PatchPath> nodes;
-  readNode(index, {}, nodes);
-  return nodes;
+PatchTreeIndex::PatchTreeIndex(const Value& index) {
+  // A work list instead of recursion, in the order recursion would read.
+  struct Pending {
+    const Value* node;
+    size_t parent;
+    const std::string* key;  // the key leading to the node; null for the root
+  };
+  std::vector<Pending> work{{&index, kNoParent, nullptr}};
+  while (!work.empty()) {
+    const Pending pending = work.back();
+    work.pop_back();
+    const ValueList* items = pending.node->asList();
+    if (!items || items->empty() || !items->front().isInt())
+      throw PatchError("Invalid patch tree index node: " + pending.node->debugString());
+    if (nodes_.size() >= ProtocolLimits::maxPatchTreeNodes)
+      throw PatchError("Patch tree index has more than " + std::to_string(ProtocolLimits::maxPatchTreeNodes) +
+                       " nodes");
+    const size_t position = nodes_.size();
+    nodes_.push_back({pending.parent, pending.key ? *pending.key : std::string()});
+    byNumber_[*items->front().asInt()] = position;
+    const ValueMap* children = items->size() >= 2 ? (*items)[1].asMap() : nullptr;
+    if (!children) continue;
+    for (auto it = children->end(); it != children->begin();) {
+      --it;
+      work.push_back({&it->second, position, &it->first});
+    }
+  }
+}
+
+PatchPath PatchTreeIndex::path(int64_t number) const {
+  PatchPath path;
+  auto it = byNumber_.find(number);
+  if (it == byNumber_.end()) return path;
+  for (size_t at = it->second; nodes_[at].parent != kNoParent; at = nodes_[at].parent) path.push_back(nodes_[at].key);
+  std::reverse(path.begin(), path.end());
+  return path;
 }
 
 struct PatchApplier {
   ControlRef root;
   ControlSession& session;
-  std::unordered_map<int64_t, PatchPath> nodes;
+  PatchTreeIndex nodes;
 
   [[noreturn]] static void fail(const std::string& message) { throw PatchError(message); }
 
-  const PatchPath& pathOf(const Value& node, const Value& operation) const {
-    auto it = node.isInt() ? nodes.find(*node.asInt()) : nodes.end();
-    if (it == nodes.end()) fail("Unknown patch tree node " + node.debugString() + " in operation: " + operation.debugString());
-    return it->second;
+  PatchPath pathOf(const Value& node, const Value& operation) const {
+    if (!node.isInt() || !nodes.contains(*node.asInt()))
+      fail("Unknown patch tree node " + node.debugString() + " in operation: " + operation.debugString());
+    return nodes.path(*node.asInt());
   }
 
   // Walks the node's path from the patched control. Shared plain containers
   // on the way are unshared, so edits never show through other copies.
   PatchTarget resolve(const Value& node, const Value& operation) const {
-    const PatchPath& path = pathOf(node, operation);
+    const PatchPath path = pathOf(node, operation);
     ControlRef owner = root;
     Control* atControl = root.get();  // the current value is this control...
     Value* slot = nullptr;            // ...or the value in this slot
@@ -235,7 +254,7 @@ struct PatchApplier {
     auto fromKey = mapKeyOf(op[2]);
     if (!fromKey) fail("Invalid patch key " + op[2].debugString() + " in operation: " + operation.debugString());
     movedPath.push_back(*fromKey);
-    const PatchPath& toPath = pathOf(op[3], operation);
+    const PatchPath toPath = pathOf(op[3], operation);
     if (toPath.size() >= movedPath.size() &&
         std::equal(movedPath.begin(), movedPath.end(), toPath.begin(), sameKey))
       fail("Move operation cannot move a value into itself: " + operation.debugString());
@@ -307,7 +326,7 @@ void Control::applyPatch(const Value& patch) {
   // Held for the whole patch: a listener or an edit must not free the control
   // under the running operations.
   ControlRef self = shared_from_this();
-  PatchApplier applier{self, backend(), readPatchTreeIndex(list->front())};
+  PatchApplier applier{self, backend(), PatchTreeIndex(list->front())};
   applier.apply(*list);
 }
 

@@ -17,6 +17,9 @@ struct ProtocolLimits {
   // operation or update that would go deeper is refused with a debug line
   // and leaves the tree as it was; one message cannot nest deeper anyway.
   static constexpr size_t maxControlDepth = 256;
+  // Nodes of one patch's tree index (the places its operations address); a
+  // larger index refuses the patch before more is stored.
+  static constexpr size_t maxPatchTreeNodes = 1u << 18;
   // Elements reserved up front for a declared list or map; more grow on
   // demand, so a declared length never allocates ahead of the bytes.
   static constexpr size_t maxReservedElements = 1024;

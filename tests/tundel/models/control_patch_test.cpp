@@ -3,6 +3,7 @@
 #include "tundel/models/control_patch.h"
 
 #include "model_test_support.h"
+#include "tundel/protocol/protocol_limits.h"
 
 #include <gtest/gtest.h>
 
@@ -229,15 +230,43 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ControlPatch, TreeIndexReadsPathsByNodeNumber) {
-  auto nodes = readPatchTreeIndex(wire(R"([0, {"controls": [1, {"2": [3, {"style": [4]}]}], "x": [5, "junk"]}])"));
-  EXPECT_EQ(nodes[0], PatchPath{});
-  EXPECT_EQ(nodes[1], (PatchPath{"controls"}));
-  EXPECT_EQ(nodes[3], (PatchPath{"controls", "2"}));
-  EXPECT_EQ(nodes[4], (PatchPath{"controls", "2", "style"}));
-  EXPECT_EQ(nodes[5], (PatchPath{"x"}));
-  EXPECT_EQ(nodes.size(), 5u);
+  const PatchTreeIndex nodes(wire(R"([0, {"controls": [1, {"2": [3, {"style": [4]}]}], "x": [5, "junk"]}])"));
+  EXPECT_EQ(nodes.path(0), PatchPath{});
+  EXPECT_EQ(nodes.path(1), (PatchPath{"controls"}));
+  EXPECT_EQ(nodes.path(3), (PatchPath{"controls", "2"}));
+  EXPECT_EQ(nodes.path(4), (PatchPath{"controls", "2", "style"}));
+  EXPECT_EQ(nodes.path(5), (PatchPath{"x"}));
+  EXPECT_EQ(nodes.nodeCount(), 5u);
+  EXPECT_FALSE(nodes.contains(2));
   EXPECT_EQ(operationTypeFromCode(3), OperationType::move);
   EXPECT_EQ(operationTypeFromCode(4), OperationType::unknown);
+}
+
+TEST(ControlPatch, TreeIndexIsBoundedInNodesAndSizedByThemNotByTheirDepth) {
+  // A chain 250 levels deep with the rest of the nodes as leaves of its
+  // deepest node: a copied path per node would take about 2 GB here.
+  auto indexOf = [](size_t nodeCount) {
+    constexpr int64_t kChain = 250;
+    ValueMap leaves;
+    for (size_t i = 0; i < nodeCount - kChain; ++i)
+      leaves.append(std::to_string(i), ValueList{int64_t(kChain + i)});
+    Value node = ValueList{kChain - 1, std::move(leaves)};
+    for (int64_t level = kChain - 2; level >= 0; --level) node = ValueList{level, ValueMap{{"c", node}}};
+    return node;
+  };
+  const PatchTreeIndex atTheBound(indexOf(ProtocolLimits::maxPatchTreeNodes));
+  EXPECT_EQ(atTheBound.nodeCount(), ProtocolLimits::maxPatchTreeNodes);
+  const PatchPath deepest = atTheBound.path(int64_t(ProtocolLimits::maxPatchTreeNodes) - 1);
+  ASSERT_EQ(deepest.size(), 250u);
+  EXPECT_EQ(deepest.back(), std::to_string(ProtocolLimits::maxPatchTreeNodes - 251));
+
+  try {
+    PatchTreeIndex tooLarge(indexOf(ProtocolLimits::maxPatchTreeNodes + 1));
+    ADD_FAILURE() << "read " << tooLarge.nodeCount() << " nodes";
+  } catch (const PatchError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Patch tree index has more than " + std::to_string(ProtocolLimits::maxPatchTreeNodes) + " nodes");
+  }
 }
 
 }  // namespace
