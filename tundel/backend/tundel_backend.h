@@ -34,6 +34,8 @@
 
 namespace tundel {
 
+struct InvokeMethodRequestBody;
+
 class TundelBackend final : public ui::ChangeNotifier,
                             public ControlSession,
                             public DataChannelHost,
@@ -79,6 +81,8 @@ class TundelBackend final : public ui::ChangeNotifier,
   bool isDisposed() const { return disposed_; }
   int64_t reconnectDelayMs() const { return reconnectDelayMs_; }
   size_t sendQueueLength() const { return sendQueue_.size(); }
+  // Method calls from the backend not answered yet.
+  size_t pendingMethodCalls() const { return pendingCalls_.size(); }
   TundelBackendChannel* channel() const { return channel_.get(); }
 
   // --- Start and page measurements (called by the page) ---
@@ -154,6 +158,8 @@ class TundelBackend final : public ui::ChangeNotifier,
   void onMessage(const Message& message);
   void onPatchControl(const ValueMap& body);
   void onInvokeMethod(const ValueMap& body);
+  // Sends the answer to a method call.
+  void answerMethodCall(const InvokeMethodRequestBody& request, Value result, std::optional<std::string> error);
   void onPythonOutput(const ValueMap& body);
   void onSessionCrashed(const ValueMap& body);
   void deliverFrame(const QByteArray& packet);
@@ -186,6 +192,10 @@ class TundelBackend final : public ui::ChangeNotifier,
   std::unique_ptr<SessionTimer> reconnectTimer_;
   std::map<uint32_t, std::weak_ptr<ProtocolMuxedDataChannel>> dataChannels_;
   std::vector<Message> sendQueue_;
+  // Each unanswered method call by a serial of this session, with the timer
+  // that answers it when it takes too long.
+  std::unordered_map<uint64_t, std::unique_ptr<SessionTimer>> pendingCalls_;
+  uint64_t lastCallSerial_ = 0;
   std::string route_;
   bool isLoading_ = true;
   std::shared_ptr<IdleWaiter> idleWaiter_;

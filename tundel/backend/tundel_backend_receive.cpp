@@ -7,9 +7,11 @@
 #include "tundel/protocol/message_bodies.h"
 #include "tundel/protocol/packet.h"
 #include "tundel/protocol/protocol_error.h"
+#include "tundel/protocol/protocol_limits.h"
 #include "tundel/transport/data_channel_muxed.h"
 #include "ui/foundation/debug_print.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -94,15 +96,40 @@ void TundelBackend::onInvokeMethod(const ValueMap& body) {
 }
 
 QCoro::Task<> SessionCoroutines::invoke(std::weak_ptr<TundelBackend> weak, InvokeMethodRequestBody request) {
-  ControlRef control;
-  if (auto self = weak.lock()) control = self->controlsIndex().get(request.controlId);
+  using std::chrono::milliseconds;
+  using std::chrono::seconds;
+  auto self = weak.lock();
+  if (!self) co_return;
+  const std::string callLabel = request.name + " of control " + std::to_string(request.controlId);
+
+  // 1. Bounded in number and in time: past either, the backend gets an error.
+  if (self->pendingCalls_.size() >= ProtocolLimits::maxPendingMethodCalls) {
+    ui::debugPrint("Refused method call " + callLabel + ": too many pending");
+    self->answerMethodCall(request, Value(),
+                           "Method call " + callLabel + " refused: " +
+                               std::to_string(ProtocolLimits::maxPendingMethodCalls) + " calls are already pending");
+    co_return;
+  }
+  const uint64_t serial = ++self->lastCallSerial_;
+  const seconds limit(ProtocolLimits::maxMethodCallSeconds);
+  self->pendingCalls_[serial] = self->options_.clock->startTimer(limit, [weak, serial, request, callLabel, limit] {
+    auto self = weak.lock();
+    if (!self || !self->pendingCalls_.erase(serial)) return;
+    self->answerMethodCall(request, Value(),
+                           "Method call " + callLabel + " got no answer within " + std::to_string(limit.count()) +
+                               " seconds");
+  });
+
+  // 2. The call itself.
+  ControlRef control = self->controlsIndex().get(request.controlId);
+  self.reset();
   Value result;
   std::optional<std::string> error;
   if (!control) {
     error = "Calling " + request.name + " method of inexistent control: " + std::to_string(request.controlId);
   } else {
-    auto call = control->invokeMethod(request.name, request.args,
-                                      std::chrono::milliseconds(request.timeout.milliseconds()));
+    const milliseconds wait = std::min<milliseconds>(milliseconds(request.timeout.milliseconds()), limit);
+    auto call = control->invokeMethod(request.name, request.args, wait);
     // The call holds the control weakly; so do we while it runs.
     control.reset();
     try {
@@ -114,10 +141,22 @@ QCoro::Task<> SessionCoroutines::invoke(std::weak_ptr<TundelBackend> weak, Invok
     }
     if (error) result = Value();
   }
-  auto self = weak.lock();
+
+  // 3. The answer, unless the time limit already gave one.
+  self = weak.lock();
   if (!self || self->disposed_) co_return;
+  if (!self->pendingCalls_.erase(serial)) {
+    ui::debugPrint("Dropped the late answer to method call " + callLabel);
+    co_return;
+  }
+  self->answerMethodCall(request, std::move(result), std::move(error));
+}
+
+void TundelBackend::answerMethodCall(const InvokeMethodRequestBody& request, Value result,
+                                     std::optional<std::string> error) {
+  if (disposed_) return;
   const InvokeMethodResponseBody response{request.controlId, request.callId, std::move(result), std::move(error)};
-  self->send(Message{MessageAction::invokeControlMethod, response.toMap()});
+  send(Message{MessageAction::invokeControlMethod, response.toMap()});
 }
 
 void TundelBackend::onPythonOutput(const ValueMap& body) {

@@ -27,6 +27,13 @@ struct ProtocolLimits {
   // before anything of the packet is buffered, so a bad prefix cannot make
   // the client allocate without bound.
   static constexpr uint32_t maxPacketLength = 256u * 1024u * 1024u;
+  // Method calls from the backend waiting for their answer at one time; a
+  // call past it is answered at once with an error.
+  static constexpr size_t maxPendingMethodCalls = 1024;
+  // The longest a method call may stay unanswered, whatever time-out it
+  // asks for (a handler may wait for the user, so this is long); it is then
+  // answered with an error, and a late result is dropped.
+  static constexpr int64_t maxMethodCallSeconds = 3600;
   // Largest string, binary or array length the msgpack format can express.
   static constexpr uint64_t maxMsgpackLength = 0xFFFFFFFFull;
 };

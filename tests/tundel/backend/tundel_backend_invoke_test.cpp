@@ -3,6 +3,7 @@
 #include "backend_session_fixture.h"
 
 #include "tundel/models/control_error.h"
+#include "tundel/protocol/protocol_limits.h"
 
 #include <QCoroTask>
 
@@ -71,6 +72,57 @@ TEST_F(TundelBackendInvoke, AnswersGoOutAsCallsComplete) {
     if (item["action"].toString() == "invoke_method") order.push_back(item["body"]["call_id"].toString());
   }
   EXPECT_EQ(order, (std::vector<std::string>{"second", "first"}));
+}
+
+// The session's bounds on method calls: time on a clock the test advances,
+// and number.
+class TundelBackendInvokeBounds : public RunningSession {
+ protected:
+  void SetUp() override {
+    TundelBackendOptions options;
+    options.clock = clock;
+    start(std::move(options));
+  }
+  Value response(const Value& callId) {
+    return backend.ok("expect_response", R"({"timeout": 5, "call_id": ")" + callId.toString() + "\"}");
+  }
+
+  std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+};
+
+TEST_F(TundelBackendInvokeBounds, ACallUnansweredPastTheTimeLimitFailsAndItsLateResultIsDropped) {
+  // Asks to wait for a handler for about 115 days.
+  const Value callId = backend.ok("invoke", R"({"control_id": 12, "name": "focus", "timeout": 10000000})");
+  ASSERT_TRUE(spinUntil([&] { return session->pendingMethodCalls() == 1; }));
+  clock->advance(ProtocolLimits::maxMethodCallSeconds * 1000 - 1);
+  EXPECT_EQ(session->pendingMethodCalls(), 1u);
+  clock->advance(1);
+  EXPECT_EQ(session->pendingMethodCalls(), 0u);
+  EXPECT_EQ(response(callId)["error"],
+            Value("Method call focus of control 12 got no answer within " +
+                  std::to_string(ProtocolLimits::maxMethodCallSeconds) + " seconds"));
+
+  control(12)->addInvokeMethodListener([](std::string, Value) -> QCoro::Task<Value> { co_return Value("late"); });
+  ASSERT_TRUE(spinUntil([&] { return debug.contains("Dropped the late answer to method call focus of control 12"); }));
+}
+
+TEST_F(TundelBackendInvokeBounds, ACallPastThePendingLimitIsRefusedAtOnce) {
+  Gate gate;
+  control(11)->addInvokeMethodListener([&gate](std::string, Value) -> QCoro::Task<Value> {
+    co_await gate.wait();
+    co_return Value("done");
+  });
+  for (size_t i = 0; i < ProtocolLimits::maxPendingMethodCalls; ++i) backend.post("invoke", R"({"control_id": 11, "name": "run"})");
+  for (size_t i = 0; i < ProtocolLimits::maxPendingMethodCalls; ++i) ASSERT_TRUE(backend.reply().ok);
+  ASSERT_TRUE(spinUntil([&] { return session->pendingMethodCalls() == ProtocolLimits::maxPendingMethodCalls; }));
+
+  const Value refused = backend.ok("invoke", R"({"control_id": 11, "name": "run"})");
+  EXPECT_EQ(response(refused)["error"],
+            Value("Method call run of control 11 refused: " + std::to_string(ProtocolLimits::maxPendingMethodCalls) +
+                  " calls are already pending"));
+  gate.open();
+  EXPECT_EQ(session->pendingMethodCalls(), 0u) << "every call that was taken is answered";
+  EXPECT_EQ(response(Value("call-1"))["result"], Value("done"));
 }
 
 }  // namespace
