@@ -155,6 +155,17 @@ struct PatchApplier {
     if (!excess.empty()) fail("Patch operation refused, " + excess + ": " + operationLabel(operation));
   }
 
+  // Refuses an operation that would grow the container past its bound; a
+  // map grows only by a new key.
+  static void checkRoom(const PatchTarget& target, const std::string* key, const Value& operation) {
+    if (target.list && target.list->size() >= ProtocolLimits::maxListItems)
+      fail("Patch operation refused, the list already holds " + std::to_string(target.list->size()) +
+           " items: " + operationLabel(operation));
+    if (target.map && key && target.map->size() >= ProtocolLimits::maxMapKeys && !target.map->contains(*key))
+      fail("Patch operation refused, the map already holds " + std::to_string(target.map->size()) +
+           " keys: " + operationLabel(operation));
+  }
+
   // The operation without its value, which may be large.
   static std::string operationLabel(const Value& operation) {
     const ValueList& op = *operation.asList();
@@ -197,6 +208,7 @@ struct PatchApplier {
     if (target.map || target.list) checkDepth(target, op[3], operation);
     if (target.map) {
       std::string key = mapKey(target, op[2], operation);
+      checkRoom(target, &key, operation);
       target.map->set(std::move(key), transformed(op[3], target));
     } else if (target.list) {
       size_t position = listPosition(*target.list, op[2], target.list->size(), operation);
@@ -214,9 +226,11 @@ struct PatchApplier {
     if (target.map || target.list) checkDepth(target, op[3], operation);
     if (target.map) {
       std::string key = mapKey(target, op[2], operation);
+      checkRoom(target, &key, operation);
       target.map->set(std::move(key), transformed(op[3], target));
     } else if (target.list) {
       size_t position = listPosition(*target.list, op[2], target.list->size() + 1, operation);
+      checkRoom(target, nullptr, operation);
       Value value = transformed(op[3], target);
       target.list->insert(target.list->begin() + static_cast<ptrdiff_t>(position), std::move(value));
     } else {
@@ -268,6 +282,7 @@ struct PatchApplier {
       size_t lengthAfter = to.list->size() - (from.list == to.list ? 1 : 0);
       size_t destination = listPosition(*to.list, op[4], lengthAfter + 1, operation);
       if (deeper) checkDepth(to, (*from.list)[source], operation);
+      if (from.list != to.list) checkRoom(to, nullptr, operation);
       moved = std::move((*from.list)[source]);
       from.list->erase(from.list->begin() + static_cast<ptrdiff_t>(source));
       reparent(moved, to.owner);
@@ -278,6 +293,7 @@ struct PatchApplier {
       Value* value = from.map->find(sourceKey);
       if (!value) fail("Move source key \"" + sourceKey + "\" not found in operation: " + operation.debugString());
       if (deeper) checkDepth(to, *value, operation);
+      if (from.map != to.map) checkRoom(to, &destinationKey, operation);
       moved = std::move(*value);
       from.map->remove(sourceKey);
       reparent(moved, to.owner);

@@ -5,6 +5,7 @@
 
 #include "tundel/models/control_tree_p.h"
 #include "tundel/models/tree_bounds_p.h"
+#include "tundel/protocol/protocol_limits.h"
 #include "ui/foundation/debug_print.h"
 
 #include <algorithm>
@@ -66,6 +67,11 @@ struct PropertyMerger {
       // subtree goes when the last holder lets go.
       if (const std::string excess = detail::depthExcess(*owner, nesting, incoming); !excess.empty()) {
         ui::debugPrint("Update of " + path + " refused, " + excess);
+        continue;
+      }
+      if (!old && target.size() >= ProtocolLimits::maxMapKeys) {
+        ui::debugPrint("Update of " + path + " refused, the map already holds " + std::to_string(target.size()) +
+                       " keys");
         continue;
       }
       target.set(key, detail::transformValue(incoming, session, owner));

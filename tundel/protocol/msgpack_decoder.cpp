@@ -60,6 +60,9 @@ class ValueBuilder : public msgpack::null_visitor {
   }
 
   bool start_array(uint32_t count) {
+    if (count > ProtocolLimits::maxListItems)
+      return fail("MessagePack list of " + std::to_string(count) + " items is over the limit of " +
+                  std::to_string(ProtocolLimits::maxListItems));
     if (!enter()) return false;
     Frame& f = stack_.emplace_back();
     f.isMap = false;
@@ -69,6 +72,9 @@ class ValueBuilder : public msgpack::null_visitor {
   bool end_array() { return leave(); }
 
   bool start_map(uint32_t count) {
+    if (count > ProtocolLimits::maxMapKeys)
+      return fail("MessagePack map of " + std::to_string(count) + " keys is over the limit of " +
+                  std::to_string(ProtocolLimits::maxMapKeys));
     if (!enter()) return false;
     Frame& f = stack_.emplace_back();
     f.isMap = true;

@@ -20,6 +20,11 @@ struct ProtocolLimits {
   // Nodes of one patch's tree index (the places its operations address); a
   // larger index refuses the patch before more is stored.
   static constexpr size_t maxPatchTreeNodes = 1u << 18;
+  // Keys of one map and items of one list, as a message declares them or
+  // as patches and updates grow them; more refuses the message, the patch
+  // operation or the update's key (with a debug line).
+  static constexpr size_t maxMapKeys = 1u << 20;
+  static constexpr size_t maxListItems = 1u << 20;
   // Elements reserved up front for a declared list or map; more grow on
   // demand, so a declared length never allocates ahead of the bytes.
   static constexpr size_t maxReservedElements = 1024;

@@ -229,6 +229,49 @@ INSTANTIATE_TEST_SUITE_P(
                     "List position 2 out of range", kUntouched}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(ControlPatch, ListsAndMapsGrowUpToTheirBoundsOnly) {
+  RecordingSession session;
+  ValueMap page = test::wireMap(R"({"_c": "Page", "_i": 1})");
+  page.set("items", ValueList(ProtocolLimits::maxListItems - 1, Value(0)));
+  ValueMap wide;
+  for (size_t i = 0; i + 1 < ProtocolLimits::maxMapKeys; ++i) wide.append(std::to_string(i), 0);
+  page.set("wide", std::move(wide));
+  page.set("spare", ValueList{7});
+  ControlRef root = Control::fromMap(page, session);
+  const Value index = wire(R"([0, {"items": [1], "wide": [2], "spare": [3]}])");
+  auto patch = [&](Value operation) { root->applyPatch(Value(ValueList{index, std::move(operation)})); };
+
+  patch(ValueList{1, 1, 0, 1});  // the list is full now
+  patch(ValueList{1, 2, "last", 1});  // and so is the map
+  EXPECT_EQ(root->properties()["items"].asList()->size(), ProtocolLimits::maxListItems);
+  EXPECT_EQ(root->properties()["wide"].asMap()->size(), ProtocolLimits::maxMapKeys);
+
+  struct Case {
+    const char* name;
+    Value operation;
+    const char* error;
+  };
+  const std::vector<Case> cases = {
+      {"add to the full list", ValueList{1, 1, 0, 2}, "Patch operation refused, the list already holds 1048576 items"},
+      {"move into the full list", ValueList{3, 3, 0, 1, 0}, "Patch operation refused, the list already holds"},
+      {"new key in the full map", ValueList{1, 2, "one more", 2}, "Patch operation refused, the map already holds 1048576 keys"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      patch(c.operation);
+      ADD_FAILURE() << "applied";
+    } catch (const PatchError& e) {
+      EXPECT_TRUE(std::string(e.what()).starts_with(c.error)) << e.what();
+    }
+  }
+  EXPECT_EQ(root->properties()["items"].asList()->size(), ProtocolLimits::maxListItems);
+  EXPECT_EQ(root->properties()["spare"], Value(ValueList{7}));
+  patch(ValueList{0, 2, "last", 2});  // an existing key still changes
+  patch(ValueList{0, 1, 0, 2});       // and so does an item
+  EXPECT_EQ(root->properties()["wide"]["last"], Value(2));
+}
+
 TEST(ControlPatch, TreeIndexReadsPathsByNodeNumber) {
   const PatchTreeIndex nodes(wire(R"([0, {"controls": [1, {"2": [3, {"style": [4]}]}], "x": [5, "junk"]}])"));
   EXPECT_EQ(nodes.path(0), PatchPath{});

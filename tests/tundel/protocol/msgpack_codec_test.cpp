@@ -4,9 +4,11 @@
 #include "tundel/protocol/msgpack_decoder.h"
 #include "tundel/protocol/msgpack_encoder.h"
 #include "tundel/protocol/protocol_error.h"
+#include "tundel/protocol/protocol_limits.h"
 #include "ui/foundation/debug_print.h"
 
 #include <QProcess>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -190,8 +192,10 @@ TEST(MsgpackCodec, BadInputIsAnErrorNeverACrash) {
       {"reserved byte", QByteArray::fromHex("c1"), "Invalid MessagePack format"},
       {"empty", QByteArray(), "Unexpected end of MessagePack data"},
       {"truncated string", QByteArray::fromHex("d9ff61"), "Unexpected end of MessagePack data"},
-      {"4G array in 5 bytes", QByteArray::fromHex("ddffffffff"), "Unexpected end of MessagePack data"},
-      {"4G map in 5 bytes", QByteArray::fromHex("dfffffffff"), "Unexpected end of MessagePack data"},
+      {"4G array in 5 bytes", QByteArray::fromHex("ddffffffff"),
+       "MessagePack list of 4294967295 items is over the limit of 1048576"},
+      {"4G map in 5 bytes", QByteArray::fromHex("dfffffffff"),
+       "MessagePack map of 4294967295 keys is over the limit of 1048576"},
       {"4G bin in 5 bytes", QByteArray::fromHex("c6ffffffff"), "Unexpected end of MessagePack data"},
       {"trailing bytes", QByteArray::fromHex("c0c0"), "Unexpected bytes after the MessagePack value"},
       {"time without colon", QByteArray::fromHex("d60239303035") /* fixext4 "9005" */, "Invalid time of day: 9005"},
@@ -199,6 +203,10 @@ TEST(MsgpackCodec, BadInputIsAnErrorNeverACrash) {
       {"duration not integer", QByteArray::fromHex("d403") + "x", "Invalid duration: x"},
       {"not a date", QByteArray::fromHex("c70501") + "hello", "Invalid date format: hello"},
       {"map key is a list", QByteArray::fromHex("8190c0"), "Map keys must be strings, not List"},
+      {"list over the item limit in 5 bytes", QByteArray::fromHex("dd00100001"),
+       "MessagePack list of 1048577 items is over the limit of 1048576"},
+      {"map over the key limit in 5 bytes", QByteArray::fromHex("df00100001"),
+       "MessagePack map of 1048577 keys is over the limit of 1048576"},
       {"date past the instant range", QByteArray::fromHex("c70d01") + "-400100-01-01",
        "Invalid date format: -400100-01-01"},
   };
@@ -242,12 +250,27 @@ TEST(MsgpackCodec, DeepNestingIsRefusedButReasonableDepthReads) {
   deep.append(char(0xc0));
   EXPECT_THROW(TundelMsgpackDecoder::decode(deep), ProtocolError);
 
+  for (size_t depth : {ProtocolLimits::maxNestingDepth, ProtocolLimits::maxNestingDepth + 1}) {
+    QByteArray nested(qsizetype(depth), char(0x91));
+    nested.append(char(0xc0));
+    if (depth > ProtocolLimits::maxNestingDepth) EXPECT_THROW(TundelMsgpackDecoder::decode(nested), ProtocolError);
+    else EXPECT_NO_THROW(TundelMsgpackDecoder::decode(nested)) << "at the bound";
+  }
+
   QByteArray fine(200, char(0x91));
   fine.append(char(0xc0));
   Value v = TundelMsgpackDecoder::decode(fine);
   int depth = 0;
   for (const Value* p = &v; p->isList(); p = &p->asList()->front()) ++depth;
   EXPECT_EQ(depth, 200);
+}
+
+TEST(MsgpackCodec, AListAtItsSizeBoundReads) {
+  // One item more is refused by its header alone (BadInputIsAnErrorNeverACrash).
+  QByteArray list = QByteArray::fromHex("dd") + QByteArray(4, 0);
+  qToBigEndian<quint32>(ProtocolLimits::maxListItems, list.data() + 1);
+  list.append(QByteArray(qsizetype(ProtocolLimits::maxListItems), char(0xc0)));
+  EXPECT_EQ(TundelMsgpackDecoder::decode(list).asList()->size(), ProtocolLimits::maxListItems);
 }
 
 TEST(MsgpackCodec, DecodedMapsKeepOrderAndLaterDuplicatesWin) {
