@@ -7,6 +7,7 @@
 #include "tundel/backend/tundel_backend_p.h"
 #include "tundel/protocol/message_bodies.h"
 #include "tundel/protocol/packet.h"
+#include "tundel/protocol/protocol_limits.h"
 #include "tundel/transport/data_channel_muxed.h"
 #include "ui/foundation/debug_print.h"
 
@@ -158,6 +159,11 @@ void TundelBackend::onClientRegistered(const ValueMap& body) {
 
 void TundelBackend::send(Message message, bool unbuffered) {
   if (!unbuffered && isLoading_) {
+    if (sendQueue_.size() >= ProtocolLimits::maxQueuedMessages) {
+      ui::debugPrint("Send queue is full (" + std::to_string(sendQueue_.size()) +
+                     " messages wait for the registration): refused " + toString(message.action));
+      return;
+    }
     sendQueue_.push_back(std::move(message));
     return;
   }

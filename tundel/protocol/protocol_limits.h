@@ -32,6 +32,10 @@ struct ProtocolLimits {
   // before anything of the packet is buffered, so a bad prefix cannot make
   // the client allocate without bound.
   static constexpr uint32_t maxPacketLength = 256u * 1024u * 1024u;
+  // Messages the session holds until it is registered (events, updates,
+  // answers to method calls). Past it a new message is refused with a debug
+  // line; those already queued still go out after the registration.
+  static constexpr size_t maxQueuedMessages = 4096;
   // Method calls from the backend waiting for their answer at one time; a
   // call past it is answered at once with an error.
   static constexpr size_t maxPendingMethodCalls = 1024;

@@ -4,6 +4,8 @@
 
 #include "../transport/channel_test_support.h"
 
+#include "tundel/protocol/protocol_limits.h"
+
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
@@ -128,6 +130,40 @@ TEST(TundelBackendRegistration, EmptyErrorCountsAsSuccess) {
   ASSERT_TRUE(spinUntil([&] { return !session->isLoading(); }));
   EXPECT_TRUE(session->bootStatus().value().ready);
   EXPECT_EQ(session->sendQueueLength(), 0u);
+}
+
+TEST(TundelBackendRegistration, AFullQueueRefusesNewMessagesAndKeepsWhatItTook) {
+  DebugLines debug;
+  TestBackendPeer backend;
+  ASSERT_TRUE(backend.isReady());
+  auto session = makeSession(backend.url());
+  startSession(*session);
+  backend.ok("accept");
+  backend.ok("expect_register");
+  // The resize's update messages are queued already; clicks fill the rest.
+  const size_t first = session->sendQueueLength();
+  for (size_t i = first; i < ProtocolLimits::maxQueuedMessages; ++i)
+    session->triggerControlEventById(TundelBackend::kPageId, "click", int64_t(i));
+  session->triggerControlEventById(TundelBackend::kPageId, "click", -1);
+  EXPECT_EQ(session->sendQueueLength(), ProtocolLimits::maxQueuedMessages);
+  EXPECT_EQ(debug.startingWith("Send queue is full"),
+            "Send queue is full (" + std::to_string(ProtocolLimits::maxQueuedMessages) +
+                " messages wait for the registration): refused MessageAction.controlEvent");
+
+  backend.ok("answer_register", R"({"page_patch": {}})");
+  ASSERT_TRUE(spinUntil([&] { return !session->isLoading() && session->sendQueueLength() == 0; }));
+  EXPECT_EQ(backend.ok("expect_event", R"({"name": "click"})")["data"], Value(int64_t(first)));
+  // Every queued message went out, the last one last.
+  std::vector<int64_t> clicks;
+  ASSERT_TRUE(spinUntil([&] {
+    clicks.clear();
+    const Value log = backend.ok("log");
+    for (const Value& item : *log.asList())
+      if (item["body"]["name"].toString() == "click") clicks.push_back(item["body"]["data"].toInt());
+    return clicks.size() >= ProtocolLimits::maxQueuedMessages - first;
+  }));
+  EXPECT_EQ(clicks.size(), ProtocolLimits::maxQueuedMessages - first);
+  EXPECT_EQ(clicks.back(), int64_t(ProtocolLimits::maxQueuedMessages) - 1);
 }
 
 // Each transport the backend can listen on carries a whole registration.
