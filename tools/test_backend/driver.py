@@ -8,7 +8,7 @@ A command is {"cmd": NAME, "args": {...}}. NAME is a method of the current
 client (the last one accepted): expect_register, answer_register, register,
 expect_message, expect_event, expect_update, expect_response, expect_frame,
 patch, set_property, invoke, call, reflect, python_output, crash, send_frame, send_raw,
-close, wait_closed; or of the backend: accept, start, stop; or "log" (every
+announce_packet, close, wait_closed; or of the backend: accept, start, stop; or "log" (every
 item the current client sent, in arrival order) or "quit".
 
 JSON has no byte strings: {"$bytes": "<hex>"} stands for one in both
@@ -29,7 +29,8 @@ from tundel_backend import BackendError, Frame, Message, TestBackend  # noqa: E4
 CLIENT_COMMANDS = {
     "expect_register", "answer_register", "register", "expect_message", "expect_event",
     "expect_update", "expect_response", "expect_frame", "patch", "set_property", "invoke",
-    "call", "reflect", "python_output", "crash", "send_frame", "send_raw", "close", "wait_closed",
+    "call", "reflect", "python_output", "crash", "send_frame", "send_raw", "announce_packet", "close",
+    "wait_closed",
 }
 BACKEND_COMMANDS = {"accept", "start", "stop"}
 

@@ -148,8 +148,9 @@ class Client:
     takes the first that matches and leaves the others for later, and `log`
     keeps everything in arrival order."""
 
-    def __init__(self, send_packet, close):
+    def __init__(self, send_packet, close, send_bytes=None):
         self._send_packet = send_packet
+        self._send_bytes = send_bytes
         self._close = close
         self._inbox = queue.Queue()
         self._backlog = []
@@ -306,6 +307,13 @@ class Client:
     def crash(self, message):
         self.send(SESSION_CRASHED, {"message": message})
 
+    def announce_packet(self, length):
+        """Writes only the length prefix of a packet of `length` bytes, for
+        tests of the client's packet size limit (TCP and Unix sockets)."""
+        if self._send_bytes is None:
+            raise BackendError("a web socket has no length prefixes")
+        self._send_bytes(struct.pack("<I", length))
+
     def send_frame(self, channel_id, payload):
         self._send_packet(encode_frame(channel_id, payload))
 
@@ -369,12 +377,15 @@ class _StreamTransport:
             conn.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
         lock = threading.Lock()
 
-        def send_packet(packet):
+        def send_bytes(data):
             with lock:
                 try:
-                    conn.sendall(struct.pack("<I", len(packet)) + packet)
+                    conn.sendall(data)
                 except OSError:
                     pass  # the client is gone; its close shows up in the inbox
+
+        def send_packet(packet):
+            send_bytes(struct.pack("<I", len(packet)) + packet)
 
         def close():
             try:
@@ -382,7 +393,7 @@ class _StreamTransport:
             except OSError:
                 pass
 
-        client = Client(send_packet, close)
+        client = Client(send_packet, close, send_bytes)
         threading.Thread(target=self._read, args=(conn, client), daemon=True).start()
         return client
 

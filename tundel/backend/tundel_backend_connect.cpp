@@ -70,6 +70,18 @@ QCoro::Task<> SessionCoroutines::connect(std::weak_ptr<TundelBackend> weak) {
 
 void TundelBackend::onChannelDisconnect(uint64_t generation) {
   if (generation != channelGeneration_) return;
+  // A first page the client cannot take would come again with every
+  // reconnect: show the error instead.
+  if (isLoading_ && channel_) {
+    if (std::string failure = channel_->protocolFailure(); !failure.empty()) {
+      ui::debugPrint("Not reconnecting: " + failure);
+      error_ = std::move(failure);
+      isLoading_ = false;
+      reconnectRunning_ = false;
+      notifyListeners();
+      return;
+    }
+  }
   onDisconnect();
 }
 

@@ -30,7 +30,9 @@ struct ProtocolLimits {
   static constexpr size_t maxReservedElements = 1024;
   // The largest packet a peer may announce. A larger length is refused
   // before anything of the packet is buffered, so a bad prefix cannot make
-  // the client allocate without bound.
+  // the client allocate without bound; the connection ends. Before the
+  // registration answer that is an error on the boot screen (a reconnect
+  // would only get the same first page), afterwards a reconnect.
   static constexpr uint32_t maxPacketLength = 256u * 1024u * 1024u;
   // Messages the session holds until it is registered (events, updates,
   // answers to method calls). Past it a new message is refused with a debug

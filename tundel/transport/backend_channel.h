@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace tundel {
 
@@ -51,6 +52,11 @@ class TundelBackendChannel {
 
   // The reconnect delay the session uses when it has none configured.
   virtual int defaultReconnectIntervalMs() const = 0;
+
+  // Why the channel ended, when the peer sent what the client never takes
+  // (a packet over ProtocolLimits::maxPacketLength): a new connection would
+  // only meet it again. Empty otherwise.
+  virtual std::string protocolFailure() const { return {}; }
 
  protected:
   TundelBackendChannel() = default;

@@ -40,6 +40,7 @@ struct TundelSocketBackendChannel::Link : std::enable_shared_from_this<Link> {
   FrameReader reader;
   bool connecting = false;
   bool closed = false;  // by us or by the peer; no callback runs afterwards
+  std::string protocolFailure;
 
   // Throws unless the attempt succeeded and nobody closed the channel
   // meanwhile; the socket is released then.
@@ -82,6 +83,8 @@ void TundelSocketBackendChannel::disconnect() { link_->end(); }
 bool TundelSocketBackendChannel::isLocalConnection() const { return link_->isLocal; }
 
 int TundelSocketBackendChannel::defaultReconnectIntervalMs() const { return link_->reconnectMs; }
+
+std::string TundelSocketBackendChannel::protocolFailure() const { return link_->protocolFailure; }
 
 QCoro::Task<> TundelSocketBackendChannel::connectLink(std::shared_ptr<Link> link) {
   if (link->closed) throw ChannelError("Channel is closed");
@@ -197,9 +200,11 @@ void TundelSocketBackendChannel::Link::readAvailable() {
       const FrameReader::Status status = reader.next(packet);
       if (status == FrameReader::Status::needMore) break;
       if (status == FrameReader::Status::tooLarge) {
-        endWithError(QStringLiteral("Packet length %1 exceeds the maximum of %2 bytes")
-                         .arg(*reader.pendingLength())
-                         .arg(reader.maxPacketLength()));
+        const QString error = QStringLiteral("Packet length %1 exceeds the maximum of %2 bytes")
+                                  .arg(*reader.pendingLength())
+                                  .arg(reader.maxPacketLength());
+        protocolFailure = error.toStdString();
+        endWithError(error);
         return;
       }
       if (handler) handler(packet);

@@ -19,6 +19,7 @@ class TundelSocketBackendChannel final : public TundelBackendChannel {
   void disconnect() override;
   bool isLocalConnection() const override;
   int defaultReconnectIntervalMs() const override;
+  std::string protocolFailure() const override;
 
   // Whether an address selects TCP rather than a Unix-domain socket path.
   static bool isTcpAddress(const QString& address);

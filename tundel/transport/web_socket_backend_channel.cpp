@@ -52,6 +52,7 @@ struct TundelWebSocketBackendChannel::Link : std::enable_shared_from_this<Link> 
   QPointer<QWebSocket> socket;
   bool connecting = false;
   bool closed = false;
+  std::string protocolFailure;
   // Messages that came with the handshake, before connect returned.
   std::vector<QByteArray> early;
 
@@ -89,6 +90,8 @@ void TundelWebSocketBackendChannel::disconnect() { link_->end(); }
 bool TundelWebSocketBackendChannel::isLocalConnection() const { return link_->isLocal; }
 
 int TundelWebSocketBackendChannel::defaultReconnectIntervalMs() const { return kReconnectMs; }
+
+std::string TundelWebSocketBackendChannel::protocolFailure() const { return link_->protocolFailure; }
 
 QCoro::Task<> TundelWebSocketBackendChannel::connectLink(std::shared_ptr<Link> link) {
   if (link->closed) throw ChannelError("Channel is closed");
@@ -187,6 +190,10 @@ void TundelWebSocketBackendChannel::Link::endOfStream() {
   if (closed) return;
   auto keepAlive = shared_from_this();
   print(QStringLiteral("WebSocket stream closed"));
+  // The socket itself closes on a message over its size limit.
+  if (socket && socket->closeCode() == QWebSocketProtocol::CloseCodeTooMuchData) {
+    protocolFailure = "A message exceeds the maximum of " + std::to_string(kMaxPacketLength) + " bytes";
+  }
   DisconnectHandler handler = std::move(onDisconnect);
   end();
   if (handler) handler();

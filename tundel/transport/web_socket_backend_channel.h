@@ -26,6 +26,7 @@ class TundelWebSocketBackendChannel final : public TundelBackendChannel {
   void disconnect() override;
   bool isLocalConnection() const override;
   int defaultReconnectIntervalMs() const override;
+  std::string protocolFailure() const override;
 
   const QUrl& url() const;
 

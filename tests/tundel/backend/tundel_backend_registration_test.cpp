@@ -166,6 +166,25 @@ TEST(TundelBackendRegistration, AFullQueueRefusesNewMessagesAndKeepsWhatItTook) 
   EXPECT_EQ(clicks.back(), int64_t(ProtocolLimits::maxQueuedMessages) - 1);
 }
 
+TEST(TundelBackendRegistration, AFirstPageOverThePacketLimitIsAnErrorNotAReconnectLoop) {
+  DebugLines debug;
+  TestBackendPeer backend;
+  ASSERT_TRUE(backend.isReady());
+  auto session = makeSession(backend.url());
+  startSession(*session);
+  backend.ok("accept");
+  backend.ok("expect_register");
+  backend.ok("announce_packet", R"({"length": )" + std::to_string(ProtocolLimits::maxPacketLength + 1u) + "}");
+  ASSERT_TRUE(spinUntil([&] { return !session->isLoading(); })) << "still loading, reconnecting";
+
+  const std::string error = "Packet length " + std::to_string(ProtocolLimits::maxPacketLength + 1u) +
+                            " exceeds the maximum of " + std::to_string(ProtocolLimits::maxPacketLength) + " bytes";
+  EXPECT_EQ(session->error(), error);
+  EXPECT_EQ(session->bootStatus().value().message, session->formatAppErrorMessage(error));
+  EXPECT_FALSE(session->bootStatus().value().ready);
+  EXPECT_TRUE(debug.startingWith("Reconnect in").empty());
+}
+
 // Each transport the backend can listen on carries a whole registration.
 TEST(TundelBackendRegistration, WorksOverEveryTransport) {
   const QString socketPath = QStringLiteral("/tmp/ombex-session-test-%1.sock").arg(QCoreApplication::applicationPid());
