@@ -98,9 +98,9 @@ function(ombex_add_test_suite name dir)
     # of its gtest macros, and the wire is read by the code under test.
     target_compile_options(${name} PRIVATE -fno-sanitize=undefined)
   endif()
-  # Tests find their Python peers and fixtures through these.
-  target_compile_definitions(${name} PRIVATE OMBEX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    OMBEX_PYTHON="/usr/bin/python3")
+  # Tests find their Python peers and fixtures through test_paths.h.
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/test_paths.h.in ${PROJECT_BINARY_DIR}/generated/test_paths.h)
+  target_include_directories(${name} PRIVATE ${PROJECT_BINARY_DIR}/generated)
   # The suite runs as a few shards of one process each. A process per test
   # case spends most of its time starting (an instrumented binary takes half
   # a second to load), while shards still spread the suite over the cores.

@@ -1,4 +1,5 @@
 #include "backend_test_support.h"
+#include "test_paths.h"
 
 #include "../transport/channel_test_support.h"
 

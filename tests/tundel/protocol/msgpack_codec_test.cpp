@@ -6,6 +6,7 @@
 #include "tundel/protocol/protocol_error.h"
 #include "tundel/protocol/protocol_limits.h"
 #include "ui/foundation/debug_print.h"
+#include "test_paths.h"
 
 #include <QProcess>
 #include <QtEndian>

@@ -1,4 +1,5 @@
 #include "channel_test_support.h"
+#include "test_paths.h"
 
 #include "tundel/transport/frame_reader.h"
 #include "ui/foundation/debug_print.h"

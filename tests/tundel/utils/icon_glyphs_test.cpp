@@ -1,6 +1,8 @@
 // The icon fonts really draw the glyphs the codes select: each code's text,
 // shaped in its font, becomes one glyph (the ligature), not a run of letters.
 // Writes a page of them to <temp>/ombex_icon_page.png for a look.
+#include "test_paths.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>

@@ -1,6 +1,7 @@
 #include "tests/ui/images/encoded_image.h"
 #include "tests/ui/images/local_http_server.h"
 #include "ui/images/image_cache.h"
+#include "test_paths.h"
 
 #include <QFile>
 #include <QImageWriter>

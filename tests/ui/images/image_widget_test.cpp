@@ -7,6 +7,7 @@
 #include "ui/widgets/raw_image.h"
 #include "ui/widgets/svg_picture.h"
 #include "ui/widgets/text.h"
+#include "test_paths.h"
 
 #include <QFile>
 #include <QPainter>

@@ -1,6 +1,7 @@
 #include "tests/ui/images/local_http_server.h"
 #include "ui/text/font_registry.h"
 #include "ui/text/paragraph.h"
+#include "test_paths.h"
 
 #include <QCoroTask>
 #include <QFile>

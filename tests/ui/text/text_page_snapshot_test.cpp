@@ -9,6 +9,7 @@
 #include "ui/widgets/image.h"
 #include "ui/widgets/svg_picture.h"
 #include "ui/widgets/text.h"
+#include "test_paths.h"
 
 #include <QDir>
 #include <QPainter>
