@@ -35,6 +35,20 @@ if(OMBEX_SANITIZE)
   add_compile_options(-Wno-maybe-uninitialized)
 endif()
 
+if(OMBEX_FUZZ)
+  # Optimised, so that a fuzzing run gets through many inputs a second
+  # (-O1: -O2 runs little faster and compiles much slower with the
+  # sanitizers); they turn silent memory and arithmetic faults into findings.
+  set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O1 -g1 -DNDEBUG")
+  # Without its build time stamp, clang's precompiled header can be cached.
+  add_compile_options(-Xclang -fno-pch-timestamp)
+  # clang 14 cannot emit the function-type check in coroutines ("Cannot
+  # represent a difference across sections"); the other checks stay.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+                      -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # Qt's keywords clash with Python's headers; we use Q_SIGNALS/Q_SLOTS/Q_EMIT.
 add_compile_definitions(QT_NO_KEYWORDS QT_NO_CAST_FROM_BYTEARRAY)
 
