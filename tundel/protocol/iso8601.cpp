@@ -91,7 +91,7 @@ std::string formatIsoDateTime(const DateTime& dateTime) {
   const int second = static_cast<int>(inDay / microsPerSecond);
   const int fraction = static_cast<int>(inDay % microsPerSecond);
 
-  char year[16];
+  char year[24];  // sign and up to 19 digits
   if (date.year >= 0 && date.year <= 9999)
     std::snprintf(year, sizeof year, "%04lld", static_cast<long long>(date.year));
   else
