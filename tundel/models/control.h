@@ -126,7 +126,7 @@ class Control final : public std::enable_shared_from_this<Control> {
   // The "_internals" map, or null.
   const ValueMap* internals() const;
   // Whether the backend subscribed to the event ("on_" is prefixed unless
-  // present).
+  // present): only a true value subscribes; any other value never throws.
   bool hasEventHandler(std::string_view name) const;
 
   // --- Changing the tree ---
