@@ -142,7 +142,14 @@ void TundelBackend::onClientRegistered(const ValueMap& body) {
     isLoading_ = false;
     reconnectDelayMs_ = 0;
     error_.clear();
-    page_->update(response.pagePatch, true);
+    // A page that fails to build is shown as the error; the session still
+    // runs: the queue goes out and the listeners hear of it.
+    try {
+      page_->update(response.pagePatch, true);
+    } catch (const std::exception& e) {
+      ui::debugPrint(std::string("Error applying the page patch: ") + e.what());
+      error_ = e.what();
+    }
     ui::debugPrint("Send queue: " + std::to_string(sendQueue_.size()));
     std::vector<Message> queued = std::exchange(sendQueue_, {});
     for (Message& message : queued) send(std::move(message));
