@@ -98,11 +98,7 @@ void TundelBackend::onRouteUpdated(const std::string& route) {
       self->page_->update(ValueMap{{"route", route}, {"platform", "windows"}}, false);
       self->connect();
     };
-    if (registrationCompleted_) {
-      QTimer::singleShot(0, std::move(proceed));
-    } else {
-      registrationWaiters_.push_back(std::move(proceed));
-    }
+    whenRegistrationCompleted(std::move(proceed));
   } else {
     ui::debugPrint("New page route: " + route);
     updateControl(kPageId, ValueMap{{"route", route}}, true);
@@ -110,6 +106,14 @@ void TundelBackend::onRouteUpdated(const std::string& route) {
   }
   route_ = route;
   notifyListeners();
+}
+
+void TundelBackend::whenRegistrationCompleted(std::function<void()> callback) {
+  if (registrationCompleted_) {
+    QTimer::singleShot(0, std::move(callback));
+  } else {
+    registrationWaiters_.push_back(std::move(callback));
+  }
 }
 
 void TundelBackend::completeRegistrationGate() {
@@ -204,6 +208,10 @@ void TundelBackend::sendControlEvent(int64_t target, const std::string& name, co
 
 void TundelBackend::sendUpdateControl(int64_t id, const ValueMap& props) {
   send(Message{MessageAction::updateControl, UpdateControlBody{id, props}.toMap()});
+}
+
+AssetSource TundelBackend::getAssetSource(const std::string& src) const {
+  return resolveAssetSource(src, options_.pageUrl, options_.assetsDir);
 }
 
 // --- Data channels ---
