@@ -5,6 +5,7 @@
 
 #include "tundel/backend/app_error_message.h"
 #include "tundel/backend/tundel_backend_p.h"
+#include "tundel/extensions/tundel_core_extension.h"
 #include "tundel/protocol/message_bodies.h"
 #include "tundel/protocol/packet.h"
 #include "tundel/protocol/protocol_limits.h"
@@ -35,7 +36,9 @@ std::shared_ptr<TundelBackend> TundelBackend::create(TundelBackendOptions option
 
 TundelBackend::TundelBackend(Private, TundelBackendOptions options)
     : options_(std::move(options)) {
-  // 1. Fields from the host, with working defaults for the seams.
+  // 1. Fields from the host, with working defaults for the seams; the core
+  // extension answers last.
+  options_.extensions.push_back(std::make_shared<TundelCoreExtension>());
   if (!options_.clock) options_.clock = std::make_shared<QtSessionClock>();
   if (!options_.windowStateSource) options_.windowStateSource = std::make_shared<FixedWindowStateSource>();
   if (!options_.frameSignal) options_.frameSignal = std::make_shared<NextTurnFrameSignal>();
@@ -208,6 +211,14 @@ void TundelBackend::sendControlEvent(int64_t target, const std::string& name, co
 
 void TundelBackend::sendUpdateControl(int64_t id, const ValueMap& props) {
   send(Message{MessageAction::updateControl, UpdateControlBody{id, props}.toMap()});
+}
+
+IconResolver TundelBackend::iconResolver() const {
+  std::weak_ptr<const TundelBackend> weakSelf = weak_from_this();
+  return [weakSelf](int64_t code) -> std::optional<ui::IconData> {
+    auto self = weakSelf.lock();
+    return self ? createIconData(self->options_.extensions, code) : iconDataForCode(code);
+  };
 }
 
 AssetSource TundelBackend::getAssetSource(const std::string& src) const {

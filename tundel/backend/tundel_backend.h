@@ -16,6 +16,7 @@
 #include "tundel/protocol/page_media.h"
 #include "tundel/transport/data_channel_host.h"
 #include "tundel/utils/asset_source.h"
+#include "tundel/utils/icons.h"
 #include "ui/foundation/change_notifier.h"
 #include "ui/foundation/geometry.h"
 #include "ui/foundation/key.h"
@@ -74,7 +75,10 @@ class TundelBackend final : public ui::ChangeNotifier,
   ui::Brightness platformBrightness() const { return platformBrightness_; }
   // The target platform the page asked for, by its canonical name.
   const std::string& platform() const { return platform_; }
+  // The application's extensions followed by the core extension.
   const TundelExtensionList& extensions() const { return options_.extensions; }
+  // Resolves icon codes through the extensions, first answer wins.
+  IconResolver iconResolver() const;
   std::optional<int64_t> controlId() const { return options_.controlId; }
   BootStatusNotifier& bootStatus() { return *bootStatus_; }
   const std::string& bootScreenName() const { return options_.bootScreenName; }
