@@ -1,5 +1,6 @@
 // UnavailableControl: what a built-in control type shows until its widget is
-// written: a grey box naming the type.
+// written — a grey box naming the type, with the common properties (size,
+// margin, expand, ...) applied, so that a page keeps its layout.
 #pragma once
 
 #include "tundel/controls/control_stateless_widget.h"

@@ -1,12 +1,12 @@
 #include "control_harness.h"
 
 #include "tundel/backend/tundel_backend_scope.h"
+#include "tundel/controls/layout_control.h"
 #include "tundel/controls/unavailable_control.h"
 #include "tundel/widgets/control_children.h"
 #include "tundel/widgets/control_widget.h"
 #include "tundel/widgets/error_control.h"
 #include "ui/widgets/basic_layout.h"
-#include "ui/widgets/builders.h"
 #include "ui/widgets/flex.h"
 #include "ui/widgets/media_query.h"
 #include "ui/widgets/stack.h"
@@ -35,7 +35,7 @@ std::shared_ptr<const ui::Widget> TestLayoutsExtension::createWidget(const ui::K
   } else {
     return nullptr;
   }
-  return ui::make<ui::KeyedSubtree>({.child = std::move(widget), .key = key});
+  return ui::make<LayoutControl>({.control = control, .child = std::move(widget), .key = key});
 }
 
 ControlHarness::ControlHarness(TundelExtensionList extensions, ui::Size size) : host(size) {

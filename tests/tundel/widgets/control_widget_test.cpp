@@ -74,9 +74,11 @@ TEST(ControlWidget, AFailingBuildShowsInPlaceOfThatControlOnly) {
   h.show(R"({"_c": "TestColumn", "_i": 1, "controls": [
       {"_c": "Probe", "_i": 2, "text": "before"}, {"_c": "Bad", "_i": 3},
       {"_c": "Probe", "_i": 4, "text": "wrong key", "key": {"_type": "magic", "value": 1}},
+      {"_c": "Probe", "_i": 5, "text": "bad rotation", "transform": {"matrix": 3}},
       {"_c": "Probe", "_i": 6, "text": "after"}]})");
   EXPECT_EQ(h.errorBoxes(), (Strings{"Error displaying Bad | bad value for \"x\"",
-                                     "Error displaying Probe | Unknown key type: magic"}));
+                                     "Error displaying Probe | Unknown key type: magic",
+                                     "Error displaying Probe | matrix must be a map"}));
   EXPECT_TRUE(h.host.exists(ui::Finder::byText("before")));
   EXPECT_TRUE(h.host.exists(ui::Finder::byText("after")));
 }
