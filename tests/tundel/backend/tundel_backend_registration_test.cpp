@@ -145,6 +145,29 @@ TEST(TundelBackendRegistration, APagePatchThatFailsToBuildShowsItsErrorAndStillF
   EXPECT_EQ(backend.ok("expect_event", R"({"name": "click"})")["data"], Value("queued"));
 }
 
+// What the page's media reporter waits for before it reports changes.
+TEST(TundelBackendRegistration, TheRegistrationGateCanBeAwaited) {
+  DebugLines debug;
+  TundelBackendOptions options;
+  options.forcePyodide = true;
+  auto session = makeSession("", std::move(options));
+  const auto wait = [](TundelBackend& s, bool& done) -> QCoro::Task<> {
+    co_await s.registrationCompleted();
+    done = true;
+  };
+  bool first = false;
+  wait(*session, first);
+  EXPECT_FALSE(spinUntil([&] { return first; }, 50));
+
+  session->updatePageSize(ui::Size{800, 600});
+  ASSERT_TRUE(spinUntil([&] { return first; }));
+  // Once open, a wait resumes on the next turn of the event loop.
+  bool second = false;
+  wait(*session, second);
+  EXPECT_FALSE(second);
+  EXPECT_TRUE(spinUntil([&] { return second; }));
+}
+
 TEST(TundelBackendRegistration, EmptyErrorCountsAsSuccess) {
   DebugLines debug;
   TestBackendPeer backend;
