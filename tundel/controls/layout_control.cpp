@@ -12,7 +12,6 @@
 #include "tundel/utils/numbers.h"
 #include "tundel/utils/transforms.h"
 #include "tundel/widgets/error_control.h"
-#include "ui/foundation/exception_message.h"
 #include "ui/widgets/basic_layout.h"
 #include "ui/widgets/flex.h"
 #include "ui/widgets/animated_size.h"
@@ -299,16 +298,6 @@ WidgetRef withExpansion(const Control& control, WidgetRef child) {
   });
 }
 
-// An undecodable common property fails the control, shown in its place.
-template <class Wrap>
-WidgetRef wrapOrFail(const ControlRef& control, Wrap wrap) {
-  try {
-    return wrap();
-  } catch (...) {
-    return errorControl("Error displaying " + control->type(), ui::currentExceptionMessage());
-  }
-}
-
 WidgetRef layoutSteps(const ControlRef& control, WidgetRef widget) {
   widget = withOpacity(control, std::move(widget));
   widget = withTooltipStep(control, std::move(widget));
@@ -338,11 +327,12 @@ WidgetRef baseSteps(const ControlRef& control, WidgetRef widget) {
 }  // namespace
 
 ui::WidgetRef LayoutControl::build(ui::BuildContext&) const {
-  return wrapOrFail(props.control, [&] { return layoutSteps(props.control, props.child); });
+  // An undecodable common property fails the control, shown in its place.
+  return buildOrErrorBox(*props.control, [&] { return layoutSteps(props.control, props.child); });
 }
 
 ui::WidgetRef BaseControl::build(ui::BuildContext&) const {
-  return wrapOrFail(props.control, [&] { return baseSteps(props.control, props.child); });
+  return buildOrErrorBox(*props.control, [&] { return baseSteps(props.control, props.child); });
 }
 
 }  // namespace tundel

@@ -5,7 +5,6 @@
 #include "tundel/models/control_key.h"
 #include "tundel/widgets/control_context.h"
 #include "tundel/widgets/error_control.h"
-#include "ui/foundation/exception_message.h"
 
 namespace tundel {
 namespace {
@@ -16,10 +15,6 @@ ui::Key valueWidgetKey(const Value& value) {
   if (const double* d = value.asDouble()) return ui::ValueKey(*d);
   if (const bool* b = value.asBool()) return ui::ValueKey(*b);
   return ui::ValueKey::other(value.debugString());
-}
-
-ui::WidgetRef failedBuild(const Control& control) {
-  return errorControl("Error displaying " + control.type(), ui::currentExceptionMessage());
 }
 
 }  // namespace
@@ -44,16 +39,14 @@ ui::WidgetRef ControlWidgetState::build(ui::BuildContext&) {
   // without building it; the control's own notifications rebuild it.
   if (built_ && builtFor_ == control && !skipsInheritedNotifier(*control)) return built_;
   builtFor_ = control;
-  built_ = withControlContext(control, [control](ui::BuildContext& context) -> ui::WidgetRef {
-    try {
+  built_ = withControlContext(control, [control](ui::BuildContext& context) {
+    return buildOrErrorBox(*control, [&]() -> ui::WidgetRef {
       TundelBackend* backend = TundelBackend::of(context);
       if (!backend) return errorControl("Error displaying " + control->type(), "No session above the control");
       const ui::Key key = controlWidgetKey(*control, backend);
       if (ui::WidgetRef widget = createWidget(backend->extensions(), key, control)) return widget;
       return errorControl("Unknown control: " + control->type());
-    } catch (...) {
-      return failedBuild(*control);
-    }
+    });
   });
   return built_;
 }

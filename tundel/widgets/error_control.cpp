@@ -1,6 +1,8 @@
 #include "tundel/widgets/error_control.h"
 
+#include "tundel/models/control.h"
 #include "ui/foundation/debug_print.h"
+#include "ui/foundation/exception_message.h"
 #include "ui/widgets/container.h"
 #include "ui/widgets/flex.h"
 #include "ui/widgets/basic_layout.h"
@@ -41,6 +43,14 @@ ui::WidgetRef ErrorControl::build(ui::BuildContext&) const {
 
 ui::WidgetRef errorControl(std::string message, std::optional<std::string> details) {
   return ui::make<ErrorControl>({.message = std::move(message), .details = std::move(details)});
+}
+
+ui::WidgetRef buildOrErrorBox(const Control& control, const std::function<ui::WidgetRef()>& build) {
+  try {
+    return build();
+  } catch (...) {
+    return errorControl("Error displaying " + control.type(), ui::currentExceptionMessage());
+  }
 }
 
 }  // namespace tundel

@@ -5,10 +5,13 @@
 
 #include "ui/widgets/widget.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
 namespace tundel {
+
+class Control;
 
 class ErrorControl final : public ui::StatelessWidget {
  public:
@@ -24,5 +27,10 @@ class ErrorControl final : public ui::StatelessWidget {
 
 // Shorthand for the common call.
 ui::WidgetRef errorControl(std::string message, std::optional<std::string> details = std::nullopt);
+
+// Runs a control's build: whatever it throws (a decoder's, type or control
+// error, anything else) becomes ErrorControl("Error displaying <type>",
+// <what>) in the control's place, so its siblings still show.
+ui::WidgetRef buildOrErrorBox(const Control& control, const std::function<ui::WidgetRef()>& build);
 
 }  // namespace tundel
