@@ -5,6 +5,7 @@
 
 #include "tundel/backend/app_error_message.h"
 #include "tundel/backend/tundel_backend_p.h"
+#include "tundel/extensions/tundel_core_extension.h"
 #include "tundel/protocol/message_bodies.h"
 #include "tundel/protocol/packet.h"
 #include "tundel/protocol/protocol_limits.h"
@@ -35,7 +36,9 @@ std::shared_ptr<TundelBackend> TundelBackend::create(TundelBackendOptions option
 
 TundelBackend::TundelBackend(Private, TundelBackendOptions options)
     : options_(std::move(options)) {
-  // 1. Fields from the host, with working defaults for the seams.
+  // 1. Fields from the host, with working defaults for the seams; the core
+  // extension answers last.
+  options_.extensions.push_back(std::make_shared<TundelCoreExtension>());
   if (!options_.clock) options_.clock = std::make_shared<QtSessionClock>();
   if (!options_.windowStateSource) options_.windowStateSource = std::make_shared<FixedWindowStateSource>();
   if (!options_.frameSignal) options_.frameSignal = std::make_shared<NextTurnFrameSignal>();
@@ -98,11 +101,7 @@ void TundelBackend::onRouteUpdated(const std::string& route) {
       self->page_->update(ValueMap{{"route", route}, {"platform", "windows"}}, false);
       self->connect();
     };
-    if (registrationCompleted_) {
-      QTimer::singleShot(0, std::move(proceed));
-    } else {
-      registrationWaiters_.push_back(std::move(proceed));
-    }
+    whenRegistrationCompleted(std::move(proceed));
   } else {
     ui::debugPrint("New page route: " + route);
     updateControl(kPageId, ValueMap{{"route", route}}, true);
@@ -110,6 +109,14 @@ void TundelBackend::onRouteUpdated(const std::string& route) {
   }
   route_ = route;
   notifyListeners();
+}
+
+void TundelBackend::whenRegistrationCompleted(std::function<void()> callback) {
+  if (registrationCompleted_) {
+    QTimer::singleShot(0, std::move(callback));
+  } else {
+    registrationWaiters_.push_back(std::move(callback));
+  }
 }
 
 void TundelBackend::completeRegistrationGate() {
@@ -142,7 +149,14 @@ void TundelBackend::onClientRegistered(const ValueMap& body) {
     isLoading_ = false;
     reconnectDelayMs_ = 0;
     error_.clear();
-    page_->update(response.pagePatch, true);
+    // A page that fails to build is shown as the error; the session still
+    // runs: the queue goes out and the listeners hear of it.
+    try {
+      page_->update(response.pagePatch, true);
+    } catch (const std::exception& e) {
+      ui::debugPrint(std::string("Error applying the page patch: ") + e.what());
+      error_ = e.what();
+    }
     ui::debugPrint("Send queue: " + std::to_string(sendQueue_.size()));
     std::vector<Message> queued = std::exchange(sendQueue_, {});
     for (Message& message : queued) send(std::move(message));
@@ -197,6 +211,18 @@ void TundelBackend::sendControlEvent(int64_t target, const std::string& name, co
 
 void TundelBackend::sendUpdateControl(int64_t id, const ValueMap& props) {
   send(Message{MessageAction::updateControl, UpdateControlBody{id, props}.toMap()});
+}
+
+IconResolver TundelBackend::iconResolver() const {
+  std::weak_ptr<const TundelBackend> weakSelf = weak_from_this();
+  return [weakSelf](int64_t code) -> std::optional<ui::IconData> {
+    auto self = weakSelf.lock();
+    return self ? createIconData(self->options_.extensions, code) : iconDataForCode(code);
+  };
+}
+
+AssetSource TundelBackend::getAssetSource(const std::string& src) const {
+  return resolveAssetSource(src, options_.pageUrl, options_.assetsDir);
 }
 
 // --- Data channels ---

@@ -15,6 +15,8 @@
 #include "tundel/protocol/message.h"
 #include "tundel/protocol/page_media.h"
 #include "tundel/transport/data_channel_host.h"
+#include "tundel/utils/asset_source.h"
+#include "tundel/utils/icons.h"
 #include "ui/foundation/change_notifier.h"
 #include "ui/foundation/geometry.h"
 #include "ui/foundation/key.h"
@@ -23,6 +25,7 @@
 #include <QCoroTask>
 
 #include <array>
+#include <coroutine>
 #include <functional>
 #include <map>
 #include <memory>
@@ -59,6 +62,10 @@ class TundelBackend final : public ui::ChangeNotifier,
 
   // --- What widgets read ---
 
+  // The session of the application around `context` (a TundelBackendScope),
+  // without subscribing to it; null outside any.
+  static TundelBackend* of(ui::BuildContext& context);
+
   bool isLoading() const { return isLoading_; }
   // The last error: a registration refusal, a connection error or a crash.
   const std::string& error() const { return error_; }
@@ -68,13 +75,33 @@ class TundelBackend final : public ui::ChangeNotifier,
   ui::Brightness platformBrightness() const { return platformBrightness_; }
   // The target platform the page asked for, by its canonical name.
   const std::string& platform() const { return platform_; }
+  // The application's extensions followed by the core extension.
   const TundelExtensionList& extensions() const { return options_.extensions; }
+  // Resolves icon codes through the extensions, first answer wins.
+  IconResolver iconResolver() const;
   std::optional<int64_t> controlId() const { return options_.controlId; }
   BootStatusNotifier& bootStatus() { return *bootStatus_; }
   const std::string& bootScreenName() const { return options_.bootScreenName; }
   const ValueMap& bootScreenOptions() const { return options_.bootScreenOptions; }
   std::unordered_map<std::string, ui::Key>& scrollKeys() { return scrollKeys_; }
   bool isRegistrationCompleted() const { return registrationCompleted_; }
+  // Runs `callback` on a later turn of the event loop once the page's first
+  // size has let the registration go ahead (on the next turn when it has).
+  // A session disposed of first drops it.
+  void whenRegistrationCompleted(std::function<void()> callback);
+  // The same as something to co_await.
+  struct RegistrationAwaiter {
+    TundelBackend* session;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> handle) {
+      session->whenRegistrationCompleted([handle] { handle.resume(); });
+    }
+    void await_resume() const noexcept {}
+  };
+  RegistrationAwaiter registrationCompleted() { return RegistrationAwaiter{this}; }
+  // A source string (file name, path or URL) resolved against the page URL
+  // and the assets directory.
+  AssetSource getAssetSource(const std::string& src) const;
   const ControlRef& page() const { return page_; }
   const std::string& pageUrl() const { return options_.pageUrl; }
   const std::string& assetsDir() const { return options_.assetsDir; }

@@ -252,7 +252,11 @@ const ValueMap* Control::internals() const { return properties_["_internals"].as
 
 bool Control::hasEventHandler(std::string_view name) const {
   std::string key = name.starts_with("on_") ? std::string(name) : "on_" + std::string(name);
-  return get<bool>(key, false);
+  // Read leniently: events are sent from Qt handlers, where a thrown type
+  // error would end the process. Only a true subscribes.
+  const Value* value = readable(key);
+  const bool* subscribed = value ? value->asBool() : nullptr;
+  return subscribed && *subscribed;
 }
 
 // --- Notification ---

@@ -126,7 +126,7 @@ class Control final : public std::enable_shared_from_this<Control> {
   // The "_internals" map, or null.
   const ValueMap* internals() const;
   // Whether the backend subscribed to the event ("on_" is prefixed unless
-  // present).
+  // present): only a true value subscribes; any other value never throws.
   bool hasEventHandler(std::string_view name) const;
 
   // --- Changing the tree ---
@@ -165,6 +165,7 @@ class Control final : public std::enable_shared_from_this<Control> {
   // Appends the handler and releases calls waiting for a first listener.
   ListenerId addInvokeMethodListener(InvokeMethodHandler handler);
   void removeInvokeMethodListener(ListenerId id);
+  bool hasInvokeMethodListeners() const;
   // Calls every handler in order with (name, args): the single result for one
   // handler, the list of results for several. With no handler yet it waits
   // up to `timeout` for one (InvokeMethodTimeout). Never touches the control

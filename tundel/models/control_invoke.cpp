@@ -69,6 +69,8 @@ ListenerId Control::addInvokeMethodListener(InvokeMethodHandler handler) {
   return id;
 }
 
+bool Control::hasInvokeMethodListeners() const { return invoke_ && !invoke_->listeners.empty(); }
+
 void Control::removeInvokeMethodListener(ListenerId id) {
   if (!invoke_) return;
   auto& list = invoke_->listeners;

@@ -27,7 +27,9 @@ Value orNull(const std::optional<std::string>& s) { return s ? Value(*s) : Value
 }  // namespace
 
 std::string pageNameFromUrl(const std::string& pageUrl) {
-  std::string path = QUrl(QString::fromStdString(pageUrl)).path().toStdString();
+  // The path as written in the URL: the backend names its pages that way
+  // ("/my%20app" is page "my%20app").
+  std::string path = QUrl(QString::fromStdString(pageUrl)).path(QUrl::FullyEncoded).toStdString();
   if (path.starts_with('/')) path.erase(0, 1);
   if (path.ends_with('/')) path.pop_back();
   const size_t first = path.find('/');

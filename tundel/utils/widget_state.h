@@ -49,11 +49,12 @@ class WidgetStateProperty {
     for (Entry& e : entries_) e.state = widgetStateByName(e.key);
   }
 
-  // The first entry (in arrival order, "default" aside) whose key names an
-  // active state and that decoded; else the "default" entry; else the caller's default.
+  // The value of the first entry (in arrival order, "default" aside) whose
+  // key names an active state; else the "default" entry's. Where that entry
+  // did not decode, the caller's default.
   std::optional<T> resolve(ui::WidgetStates states) const {
     for (const Entry& e : entries_)
-      if (e.state && e.value && states.contains(*e.state)) return e.value;
+      if (e.state && states.contains(*e.state)) return e.value ? e.value : default_;
     for (const Entry& e : entries_)
       if (e.key == "default" && e.value) return e.value;
     return default_;

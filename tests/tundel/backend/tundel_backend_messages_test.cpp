@@ -100,5 +100,27 @@ TEST_F(TundelBackendMessages, CrashShowsTheFormattedError) {
                         false}));
 }
 
+// Events sent from Qt handlers (media, window, brightness) must not throw on
+// a subscription of the wrong kind: an exception there ends the process.
+TEST_F(TundelBackendMessages, ASubscriptionThatIsNoBoolIsNoSubscriptionAndNeverThrows) {
+  const std::vector<std::string> oddValues = {R"("true")", "1", "[true]", R"({"a": true})", "1.5"};
+  for (const std::string& odd : oddValues) {
+    SCOPED_TRACE(odd);
+    backend.ok("set_property", R"({"control_id": 1, "key": "on_media_change", "value": )" + odd + "}");
+    backend.ok("set_property", R"({"control_id": 2, "key": "on_event", "value": )" + odd + "}");
+    backend.ok("set_property", R"({"control_id": 1, "key": "on_platform_brightness_change", "value": )" + odd + "}");
+    ASSERT_TRUE(spinUntil([&] {
+      return control(1)->properties()["on_platform_brightness_change"] == fromJson(odd);
+    }));
+    EXPECT_NO_THROW(session->updateMedia(PageMediaData{}));
+    EXPECT_NO_THROW(session->onWindowEvent("focus", WindowState{}));
+    EXPECT_NO_THROW(session->updateBrightness(ui::Brightness::dark));
+    EXPECT_NO_THROW(session->triggerControlEvent(*control(1), "media_change"));
+  }
+  // None of them was sent: the first event the backend sees is the one after.
+  session->triggerControlEventById(11, "click");
+  EXPECT_EQ(backend.ok("expect_event", "{}")["name"].toString(), "click");
+}
+
 }  // namespace
 }  // namespace tundel::backend_test

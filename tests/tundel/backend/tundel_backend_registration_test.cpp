@@ -118,6 +118,56 @@ TEST(TundelBackendRegistration, RefusedRegistrationShowsTheErrorAndKeepsTheQueue
   EXPECT_FALSE(debug.contains("Server disconnected."));
 }
 
+TEST(TundelBackendRegistration, APagePatchThatFailsToBuildShowsItsErrorAndStillFlushesTheQueue) {
+  DebugLines debug;
+  TestBackendPeer backend;
+  ASSERT_TRUE(backend.isReady());
+  auto session = makeSession(backend.url());
+  int notified = 0;
+  session->addListener([&] { ++notified; });
+  startSession(*session);
+  session->triggerControlEventById(TundelBackend::kPageId, "click", "queued");
+  backend.ok("accept");
+  backend.ok("expect_register");
+  const int notifiedBefore = notified;
+  // The second view has no id.
+  backend.ok("answer_register", R"({"page_patch": {"title": "Shop",
+      "views": [{"_c": "View", "_i": 10, "route": "/"}, {"_c": "View", "route": "/b"}]}})");
+  ASSERT_TRUE(spinUntil([&] { return !session->isLoading(); }));
+
+  EXPECT_EQ(session->error().rfind("Invalid _i field in data", 0), 0u) << session->error();
+  EXPECT_EQ(session->bootStatus().value().message, session->formatAppErrorMessage(session->error()));
+  EXPECT_FALSE(session->bootStatus().value().ready);
+  EXPECT_GT(notified, notifiedBefore);
+  EXPECT_EQ(session->page()->getString("title"), "Shop");
+  // The queue went out in order: the resize's updates, then the click.
+  EXPECT_EQ(session->sendQueueLength(), 0u);
+  EXPECT_EQ(backend.ok("expect_event", R"({"name": "click"})")["data"], Value("queued"));
+}
+
+// What the page's media reporter waits for before it reports changes.
+TEST(TundelBackendRegistration, TheRegistrationGateCanBeAwaited) {
+  DebugLines debug;
+  TundelBackendOptions options;
+  options.forcePyodide = true;
+  auto session = makeSession("", std::move(options));
+  const auto wait = [](TundelBackend& s, bool& done) -> QCoro::Task<> {
+    co_await s.registrationCompleted();
+    done = true;
+  };
+  bool first = false;
+  wait(*session, first);
+  EXPECT_FALSE(spinUntil([&] { return first; }, 50));
+
+  session->updatePageSize(ui::Size{800, 600});
+  ASSERT_TRUE(spinUntil([&] { return first; }));
+  // Once open, a wait resumes on the next turn of the event loop.
+  bool second = false;
+  wait(*session, second);
+  EXPECT_FALSE(second);
+  EXPECT_TRUE(spinUntil([&] { return second; }));
+}
+
 TEST(TundelBackendRegistration, EmptyErrorCountsAsSuccess) {
   DebugLines debug;
   TestBackendPeer backend;

@@ -254,6 +254,18 @@ TEST(ControlLinks, ParentAndSessionMayGoFirst) {
   orphan->notify();  // no parent, no listeners: nothing to reach
 }
 
+// Subscriptions are read where a thrown error would end the process (Qt
+// handlers): any value but true is no subscription, and nothing throws.
+TEST(ControlReaders, ASubscriptionOfTheWrongKindIsNoSubscription) {
+  RecordingSession session;
+  for (const char* odd : {R"("true")", "1", "0", "[true]", R"({"a": 1})", "2.5", "false", "null"}) {
+    ControlRef c = session.build(std::string(R"({"_c": "Button", "_i": 1, "on_click": )") + odd + "}");
+    bool subscribed = true;
+    EXPECT_NO_THROW(subscribed = c->hasEventHandler("click")) << odd;
+    EXPECT_FALSE(subscribed) << odd;
+  }
+}
+
 TEST(ControlReaders, InternalsAndEventHandlers) {
   RecordingSession session;
   ControlRef c = session.build(R"({"_c": "Button", "_i": 1, "on_click": true, "on_hover": false,

@@ -8,6 +8,7 @@
 #include "ui/foundation/debug_print.h"
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,9 @@ class RecordingSession final : public ControlSession {
     std::string name;
     std::string data;  // debug text of the payload
     bool operator==(const Event&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Event& e) {
+      return out << e.target << " " << e.name << " " << e.data;
+    }
   };
   struct Update {
     int64_t id;

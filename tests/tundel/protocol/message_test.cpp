@@ -90,6 +90,9 @@ TEST(PageName, FromUrlPath) {
       {"http://localhost:8550/app/", "app"},
       {"tcp://127.0.0.1:8550", ""},
       {"heskbridge://51234", ""},
+      // Escapes stay as the URL has them.
+      {"http://localhost:8550/my%20app", "my%20app"},
+      {"tcp://127.0.0.1:8550/caf%C3%A9/menu/x", "caf%C3%A9/menu"},
   };
   for (const auto& c : cases) EXPECT_EQ(pageNameFromUrl(c.url), c.name) << c.url;
 }

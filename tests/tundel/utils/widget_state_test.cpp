@@ -34,8 +34,11 @@ TEST(WidgetStateMaps, ResolutionFollowsTheOrderOfTheKeys) {
       {R"({"hovered": "blue", "pressed": "green"})", both, kBlue},
       {R"({"pressed": "green", "hovered": "blue"})", none, fallback},
       {R"({"scrolledUnder": "black"})", scrolled, kBlack},
-      // A state whose value names no colour gives way to the default entry.
-      {R"({"hovered": "nocolour", "default": "red"})", hovered, kRed},
+      // The first active state decides even when its value names no colour:
+      // neither a later state nor the default entry stands in for it.
+      {R"({"hovered": "nocolour", "default": "red"})", hovered, fallback},
+      {R"({"hovered": "nocolour", "pressed": "green"})", both, fallback},
+      {R"({"hovered": "nocolour", "default": "red"})", none, kRed},
       {R"({"default": "nocolour"})", none, fallback},
       {R"({})", none, fallback},
   };

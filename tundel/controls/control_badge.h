@@ -1,0 +1,14 @@
+// The badge of the common wrapper: "badge" as a text or number, or as a
+// badge control with its label, colours, sizes and placement. The badge sits
+// on the control's top-end corner unless placed otherwise.
+#pragma once
+
+#include "tundel/models/control.h"
+#include "ui/widgets/widget.h"
+
+namespace tundel {
+
+// `child` with the control's "badge", or `child` itself without one.
+ui::WidgetRef withBadge(const Control& control, ui::WidgetRef child);
+
+}  // namespace tundel

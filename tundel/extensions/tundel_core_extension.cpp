@@ -1,0 +1,125 @@
+#include "tundel/extensions/tundel_core_extension.h"
+
+#include "tundel/controls/unavailable_control.h"
+#include "tundel/models/control.h"
+#include "tundel/utils/icons.h"
+
+#include <unordered_map>
+
+namespace tundel {
+namespace {
+
+using WidgetFactory = std::shared_ptr<const ui::Widget> (*)(const ui::Key& key, const ControlRef& control);
+using ServiceFactory = std::shared_ptr<TundelService> (*)(const ControlRef& control);
+
+std::shared_ptr<const ui::Widget> unavailable(const ui::Key& key, const ControlRef& control) {
+  return std::make_shared<const UnavailableControl>(control, key);
+}
+
+// Type names sharing one widget are aliases: that widget reads the type to
+// choose its variant.
+const std::unordered_map<std::string_view, WidgetFactory>& widgetTable() {
+  static const std::unordered_map<std::string_view, WidgetFactory> table = {
+      // Application host and page.
+      {"TundelApp", unavailable}, {"Page", unavailable},
+      // Views.
+      {"View", unavailable}, {"Pagelet", unavailable},
+      // Dialogs and overlays.
+      {"AlertDialog", unavailable}, {"AdaptiveAlertDialog", unavailable}, {"CupertinoAlertDialog", unavailable},
+      {"CupertinoDialogAction", unavailable}, {"BottomSheet", unavailable}, {"CupertinoBottomSheet", unavailable},
+      {"SnackBar", unavailable}, {"Banner", unavailable}, {"DatePicker", unavailable},
+      {"DateRangePicker", unavailable}, {"TimePicker", unavailable}, {"CupertinoDatePicker", unavailable},
+      {"CupertinoTimerPicker", unavailable}, {"CupertinoPicker", unavailable}, {"CupertinoActionSheet", unavailable},
+      {"CupertinoActionSheetAction", unavailable}, {"ContextMenu", unavailable},
+      {"CupertinoContextMenu", unavailable}, {"CupertinoContextMenuAction", unavailable},
+      // Navigation.
+      {"AppBar", unavailable}, {"CupertinoAppBar", unavailable}, {"CupertinoNavigationBar", unavailable},
+      {"BottomAppBar", unavailable}, {"NavigationBar", unavailable}, {"NavigationBarDestination", unavailable},
+      {"NavigationDrawer", unavailable}, {"NavigationRail", unavailable}, {"Tabs", unavailable},
+      {"Tab", unavailable}, {"TabBar", unavailable}, {"TabBarView", unavailable}, {"MenuBar", unavailable},
+      {"MenuItemButton", unavailable}, {"SubmenuButton", unavailable}, {"PopupMenuButton", unavailable},
+      // Layout and content.
+      {"Container", unavailable}, {"Column", unavailable}, {"Row", unavailable}, {"Stack", unavailable},
+      {"ResponsiveRow", unavailable}, {"ListView", unavailable}, {"GridView", unavailable},
+      {"ReorderableListView", unavailable}, {"ReorderableDragHandle", unavailable}, {"PageView", unavailable},
+      {"Text", unavailable}, {"Icon", unavailable}, {"Image", unavailable}, {"RawImage", unavailable},
+      {"CircleAvatar", unavailable}, {"ListTile", unavailable}, {"CupertinoListTile", unavailable},
+      {"Card", unavailable}, {"DataTable", unavailable}, {"ExpansionTile", unavailable},
+      {"ExpansionPanelList", unavailable}, {"Divider", unavailable}, {"VerticalDivider", unavailable},
+      {"ProgressBar", unavailable}, {"ProgressRing", unavailable}, {"CupertinoActivityIndicator", unavailable},
+      {"Markdown", unavailable},
+      // Viewer and effects.
+      {"Placeholder", unavailable}, {"Hero", unavailable}, {"AnimatedSwitcher", unavailable},
+      {"Shimmer", unavailable}, {"ShaderMask", unavailable}, {"RotatedBox", unavailable},
+      {"TransparentPointer", unavailable}, {"Semantics", unavailable}, {"MergeSemantics", unavailable},
+      {"SelectionArea", unavailable}, {"InteractiveViewer", unavailable}, {"Screenshot", unavailable},
+      {"SafeArea", unavailable},
+      // Buttons: the adaptive button, the icon button and the iOS-style
+      // button each serve several names.
+      {"Button", unavailable}, {"AdaptiveButton", unavailable}, {"FilledButton", unavailable},
+      {"FilledTonalButton", unavailable}, {"OutlinedButton", unavailable}, {"TextButton", unavailable},
+      {"IconButton", unavailable}, {"FilledIconButton", unavailable}, {"FilledTonalIconButton", unavailable},
+      {"OutlinedIconButton", unavailable}, {"CupertinoButton", unavailable}, {"CupertinoFilledButton", unavailable},
+      {"CupertinoTintedButton", unavailable}, {"FloatingActionButton", unavailable}, {"Chip", unavailable},
+      {"SegmentedButton", unavailable}, {"CupertinoSegmentedButton", unavailable},
+      {"CupertinoSlidingSegmentedButton", unavailable},
+      // Gestures.
+      {"GestureDetector", unavailable}, {"Draggable", unavailable}, {"DragTarget", unavailable},
+      {"Dismissible", unavailable}, {"KeyboardListener", unavailable}, {"WindowDragArea", unavailable},
+      // Text fields.
+      {"TextField", unavailable}, {"AdaptiveTextField", unavailable}, {"CupertinoTextField", unavailable},
+      {"AutoComplete", unavailable}, {"SearchBar", unavailable}, {"AutofillGroup", unavailable},
+      // Choice inputs.
+      {"Checkbox", unavailable}, {"AdaptiveCheckbox", unavailable}, {"CupertinoCheckbox", unavailable},
+      {"Switch", unavailable}, {"AdaptiveSwitch", unavailable}, {"CupertinoSwitch", unavailable},
+      {"Radio", unavailable}, {"AdaptiveRadio", unavailable}, {"CupertinoRadio", unavailable},
+      {"RadioGroup", unavailable}, {"Slider", unavailable}, {"AdaptiveSlider", unavailable},
+      {"CupertinoSlider", unavailable}, {"RangeSlider", unavailable}, {"Dropdown", unavailable},
+      {"DropdownM2", unavailable},
+      // Canvas.
+      {"Canvas", unavailable},
+  };
+  return table;
+}
+
+// No service is written yet: every entry gives nothing for now.
+const std::unordered_map<std::string_view, ServiceFactory>& serviceTable() {
+  static const std::unordered_map<std::string_view, ServiceFactory> table = {
+      {"Window", nullptr},        {"BrowserContextMenu", nullptr}, {"Accelerometer", nullptr},
+      {"UserAccelerometer", nullptr}, {"Gyroscope", nullptr},     {"Magnetometer", nullptr},
+      {"Barometer", nullptr},     {"Battery", nullptr},            {"Clipboard", nullptr},
+      {"Connectivity", nullptr},  {"Share", nullptr},              {"FilePicker", nullptr},
+      {"HapticFeedback", nullptr}, {"ShakeDetector", nullptr},     {"SharedPreferences", nullptr},
+      {"SemanticsService", nullptr}, {"ScreenBrightness", nullptr}, {"StoragePaths", nullptr},
+      {"Tester", nullptr},        {"UrlLauncher", nullptr},        {"Wakelock", nullptr},
+  };
+  return table;
+}
+
+template <class Table>
+std::vector<std::string_view> namesOf(const Table& table) {
+  std::vector<std::string_view> names;
+  for (const auto& [name, factory] : table) names.push_back(name);
+  return names;
+}
+
+}  // namespace
+
+std::shared_ptr<const ui::Widget> TundelCoreExtension::createWidget(const ui::Key& key, const ControlRef& control) {
+  const auto& table = widgetTable();
+  const auto it = table.find(control->type());
+  return it == table.end() ? nullptr : it->second(key, control);
+}
+
+std::shared_ptr<TundelService> TundelCoreExtension::createService(const ControlRef& control) {
+  const auto& table = serviceTable();
+  const auto it = table.find(control->type());
+  return it == table.end() || !it->second ? nullptr : it->second(control);
+}
+
+std::optional<ui::IconData> TundelCoreExtension::createIconData(int64_t code) { return iconDataForCode(code); }
+
+std::vector<std::string_view> TundelCoreExtension::widgetTypes() { return namesOf(widgetTable()); }
+std::vector<std::string_view> TundelCoreExtension::serviceTypes() { return namesOf(serviceTable()); }
+
+}  // namespace tundel
