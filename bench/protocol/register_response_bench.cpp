@@ -34,21 +34,39 @@ Value control(int count, int depth) {
   return c;
 }
 
-QByteArray registerResponseBytes() {
+Value buildRegisterResponse() {
   nextId = 1;
   ValueList views{control(1000, 0)};
   ValueMap pagePatch{{"route", "/"}, {"title", "Orders"}, {"theme_mode", "light"}, {"views", std::move(views)}};
   Message response{MessageAction::registerClient,
                    ValueMap{{"session_id", "0b0c5f9e"}, {"page_patch", std::move(pagePatch)}, {"error", nullptr}}};
-  return TundelMsgpackEncoder::encode(Value(response.toList()));
+  return Value(response.toList());
 }
+
+const Value& registerResponse() {
+  static const Value response = buildRegisterResponse();
+  return response;
+}
+
+QByteArray registerResponseBytes() { return TundelMsgpackEncoder::encode(registerResponse()); }
 
 const QByteArray& bytes() {
   static const QByteArray b = registerResponseBytes();
   return b;
 }
 
+// A faster decoder must still build the same values.
+bool decodesTheSameValues() {
+  const Value decoded = TundelMsgpackDecoder::decode(bytes());
+  return decoded == registerResponse();
+}
+
 void BM_DecodeRegisterResponse(benchmark::State& state) {
+  static const bool same = decodesTheSameValues();
+  if (!same) {
+    state.SkipWithError("the decoded response differs from the one encoded");
+    return;
+  }
   for (auto _ : state) benchmark::DoNotOptimize(TundelMsgpackDecoder::decode(bytes()));
   state.SetBytesProcessed(state.iterations() * bytes().size());
   state.counters["bytes"] = double(bytes().size());

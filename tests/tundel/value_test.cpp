@@ -114,6 +114,69 @@ TEST(ValueMap, ManyKeysFillAndReadInLinearTime) {
   EXPECT_EQ(m.begin()->first, prefix + "0");
 }
 
+TEST_P(ValueMapOfSize, RemovingMostKeysKeepsTheRestInOrderBothWays) {
+  const int n = GetParam();
+  ValueMap m = filled();
+  std::vector<std::string> kept;
+  for (int i = 0; i < n; ++i) {
+    if (i % 3 == 0) {
+      kept.push_back(key(i));
+      continue;
+    }
+    ASSERT_TRUE(m.remove(key(i)));
+    EXPECT_FALSE(m.contains(key(i)));
+    EXPECT_TRUE(m.contains(key(0))) << "a lookup between removals";
+  }
+  m.set(key(1), "back at the end");
+  kept.push_back(key(1));
+  ASSERT_EQ(m.size(), kept.size());
+
+  std::vector<std::string> forward, backward;
+  for (const auto& entry : m) forward.push_back(entry.first);
+  for (auto it = m.end(); it != m.begin();) backward.insert(backward.begin(), (--it)->first);
+  EXPECT_EQ(forward, kept);
+  EXPECT_EQ(backward, kept);
+
+  ValueMap same;
+  for (const std::string& k : kept) same.set(k, m[k]);
+  EXPECT_EQ(m, same);
+  EXPECT_EQ(ValueMap(m), same) << "a copy drops the removed entries";
+  for (int i = 0; i < n; ++i) EXPECT_EQ(m.contains(key(i)), i % 3 == 0 || i == 1) << key(i);
+  EXPECT_EQ(m[key(1)], Value("back at the end"));
+}
+
+TEST(ValueMap, ManyKeysRemovedOneByOneInLinearTime) {
+  // Moving every later entry up per removal would take minutes here.
+  constexpr int kKeys = 200000;
+  ValueMap m;
+  for (int i = 0; i < kKeys; ++i) m.set(std::to_string(i), i);
+  for (int i = 0; i < kKeys - 1; ++i) {
+    ASSERT_TRUE(m.remove(std::to_string(i)));
+    m.set(std::to_string(i + 1), -i);  // a write between removals
+  }
+  ASSERT_EQ(m.size(), 1u);
+  EXPECT_EQ(m.begin()->first, std::to_string(kKeys - 1));
+  EXPECT_EQ(m[std::to_string(kKeys - 1)], Value(-(kKeys - 2)));
+}
+
+TEST(Value, StringsOfEveryLengthReadBackAndCompare) {
+  // Short strings are stored inline, longer ones shared; nothing else shows.
+  for (size_t length : {0, 1, 15, 16, 22, 23, 24, 100, 5000}) {
+    SCOPED_TRACE(length);
+    const std::string text(length, 'x');
+    const Value v(text);
+    const Value copy = v;
+    ASSERT_TRUE(v.isString());
+    EXPECT_STREQ(v.typeName(), "String");
+    EXPECT_EQ(*v.asString(), text);
+    EXPECT_EQ(copy, v);
+    EXPECT_EQ(Value(std::string_view(text)), v);
+    EXPECT_NE(Value(text + "y"), v);
+    EXPECT_EQ(copy.toString(), text);
+    EXPECT_NE(v, Value(Bytes(QByteArray::fromStdString(text))));
+  }
+}
+
 TEST(Value, DebugStringReadsLikeTheBackendsValues) {
   Value v = ValueMap{{"a", ValueList{1, 2.5, true, nullptr}}, {"b", 1.0}};
   EXPECT_EQ(v.debugString(), "{a: [1, 2.5, true, null], b: 1.0}");

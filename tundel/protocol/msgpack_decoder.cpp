@@ -21,8 +21,9 @@ std::optional<int64_t> parseDecimal(std::string_view text) {
 }
 
 // Builds Values straight from the parser's events. Containers under
-// construction sit on a stack; each finished value is handed to the
-// container on top, or becomes the result.
+// construction sit on a stack, already inside the Value that will hold
+// them; each finished value is handed to the container on top, or becomes
+// the result.
 class ValueBuilder : public msgpack::null_visitor {
  public:
   Value takeResult() { return std::move(result_); }
@@ -39,13 +40,9 @@ class ValueBuilder : public msgpack::null_visitor {
   bool visit_float32(float v) { return deliver(Value(static_cast<double>(v))); }
   bool visit_float64(double v) { return deliver(Value(v)); }
   bool visit_str(const char* v, uint32_t size) {
-    // Keys go straight into the frame, never through a Value.
-    if (!stack_.empty() && stack_.back().isMap && stack_.back().readingKey) {
-      stack_.back().key.assign(v, size);
-      stack_.back().keyRead = true;
-      return true;
-    }
-    return deliver(Value(std::string(v, size)));
+    // Keys go straight into the map, never through a Value.
+    if (!stack_.empty() && stack_.back().readingKey) return startEntry(stack_.back(), std::string_view(v, size));
+    return deliver(Value(std::string_view(v, size)));
   }
   bool visit_bin(const char* v, uint32_t size) { return deliver(Value(Bytes(v, static_cast<qsizetype>(size)))); }
   bool visit_ext(const char* v, uint32_t size) {
@@ -64,9 +61,9 @@ class ValueBuilder : public msgpack::null_visitor {
       return fail("MessagePack list of " + std::to_string(count) + " items is over the limit of " +
                   std::to_string(ProtocolLimits::maxListItems));
     if (!enter()) return false;
-    Frame& f = stack_.emplace_back();
-    f.isMap = false;
-    f.list.reserve(std::min<size_t>(count, ProtocolLimits::maxReservedElements));
+    Frame& f = stack_.emplace_back(Frame{.container = Value(ValueList())});
+    f.list = f.container.mutableList();
+    f.list->reserve(std::min<size_t>(count, ProtocolLimits::maxReservedElements));
     return true;
   }
   bool end_array() { return leave(); }
@@ -76,24 +73,21 @@ class ValueBuilder : public msgpack::null_visitor {
       return fail("MessagePack map of " + std::to_string(count) + " keys is over the limit of " +
                   std::to_string(ProtocolLimits::maxMapKeys));
     if (!enter()) return false;
-    Frame& f = stack_.emplace_back();
-    f.isMap = true;
-    f.map.reserve(std::min<size_t>(count, ProtocolLimits::maxReservedElements));
+    Frame& f = stack_.emplace_back(Frame{.container = Value(ValueMap())});
+    f.map = f.container.mutableMap();
+    f.map->reserve(std::min<size_t>(count, ProtocolLimits::maxReservedElements));
     return true;
   }
   bool start_map_key() {
     stack_.back().readingKey = true;
-    stack_.back().keyRead = false;
+    stack_.back().slot = nullptr;
     return true;
   }
-  bool start_map_value() {
-    stack_.back().readingKey = false;
-    return true;
-  }
+  bool start_map_value() { return true; }
   bool end_map_key() {
-    // A key that was not a string was handed to deliver(); it must have set
-    // the key or failed.
-    return stack_.back().keyRead || fail("Map key missing");
+    // A key that was not a string was handed to deliver(); it must have
+    // started the entry or failed.
+    return stack_.back().slot || fail("Map key missing");
   }
   bool end_map() { return leave(); }
 
@@ -102,13 +96,30 @@ class ValueBuilder : public msgpack::null_visitor {
 
  private:
   struct Frame {
-    bool isMap = false;
+    Value container;             // holds the only reference to its payload
+    ValueList* list = nullptr;   // the payload, for a list
+    ValueMap* map = nullptr;     // the payload, for a map
+    Value* slot = nullptr;       // where the value of the current key goes
     bool readingKey = false;
-    bool keyRead = false;
-    ValueList list;
-    ValueMap map;
-    std::string key;
+    // One bit per key seen, by a cheap digest of the key: a key whose bit
+    // is clear cannot repeat an earlier one and needs no lookup.
+    uint64_t keyDigests = 0;
   };
+
+  static uint64_t keyDigest(std::string_view key) {
+    const size_t mix = key.size() * 31 + (key.empty() ? 0 : size_t(uint8_t(key.front())) * 7 + uint8_t(key.back()));
+    return uint64_t(1) << (mix & 63);
+  }
+
+  // A repeated key replaces the earlier value in its place.
+  bool startEntry(Frame& frame, std::string_view key) {
+    const uint64_t digest = keyDigest(key);
+    if (frame.keyDigests & digest) frame.slot = frame.map->find(key);
+    if (!frame.slot) frame.slot = &frame.map->appendKey(key);
+    frame.keyDigests |= digest;
+    frame.readingKey = false;
+    return true;
+  }
 
   bool fail(std::string message) {
     if (error_.empty()) error_ = std::move(message);
@@ -121,29 +132,26 @@ class ValueBuilder : public msgpack::null_visitor {
   }
 
   bool leave() {
-    Frame frame = std::move(stack_.back());
+    Value finished = std::move(stack_.back().container);
     stack_.pop_back();
-    return frame.isMap ? deliver(Value(std::move(frame.map))) : deliver(Value(std::move(frame.list)));
+    return deliver(std::move(finished));
   }
 
-  bool deliver(Value value) {
+  bool deliver(Value&& value) {
     if (stack_.empty()) {
       result_ = std::move(value);
       return true;
     }
     Frame& top = stack_.back();
-    if (!top.isMap) {
-      top.list.push_back(std::move(value));
+    if (top.list) {
+      top.list->push_back(std::move(value));
       return true;
     }
     if (top.readingKey) {
-      if (auto i = value.asInt()) top.key = std::to_string(*i);
-      else return fail(std::string("Map keys must be strings, not ") + value.typeName());
-      top.keyRead = true;
-      return true;
+      if (auto i = value.asInt()) return startEntry(top, std::to_string(*i));
+      return fail(std::string("Map keys must be strings, not ") + value.typeName());
     }
-    // A repeated key replaces the earlier value in its place.
-    top.map.set(std::move(top.key), std::move(value));
+    *top.slot = std::move(value);
     return true;
   }
 

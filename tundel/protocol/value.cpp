@@ -10,12 +10,33 @@ const Value& nullValue() {
   return null;
 }
 
-Value::Value(ValueMap m) : data_(std::make_shared<ValueMap>(std::move(m))) {}
+namespace {
+// Strings up to this length live in std::string's own buffer.
+constexpr size_t kInlineStringCapacity = std::string().capacity();
+
+template <typename T, typename... Args>
+std::shared_ptr<T> makePayload(Args&&... args) {
+  return std::allocate_shared<T>(detail::PoolAllocator<T>(), std::forward<Args>(args)...);
+}
+}  // namespace
+
+Value::Value(std::string_view s) {
+  if (s.size() <= kInlineStringCapacity) data_.emplace<kInlineString>(s);
+  else data_.emplace<std::shared_ptr<const std::string>>(makePayload<const std::string>(s));
+}
+Value::Value(std::string s) {
+  if (s.size() <= kInlineStringCapacity) data_.emplace<kInlineString>(std::move(s));
+  else data_.emplace<std::shared_ptr<const std::string>>(makePayload<const std::string>(std::move(s)));
+}
+Value::Value(Bytes b) : data_(makePayload<const Bytes>(std::move(b))) {}
+Value::Value(ValueList l) : data_(makePayload<ValueList>(std::move(l))) {}
+Value::Value(ValueMap m) : data_(makePayload<ValueMap>(std::move(m))) {}
 Value::Value(std::shared_ptr<Control> c) : data_(std::move(c)) {
   if (!std::get<std::shared_ptr<Control>>(data_)) data_ = std::monostate{};
 }
 
 const std::string* Value::asString() const {
+  if (auto inlined = std::get_if<kInlineString>(&data_)) return inlined;
   auto p = std::get_if<std::shared_ptr<const std::string>>(&data_);
   return p ? p->get() : nullptr;
 }
@@ -37,13 +58,13 @@ const ValueMap* Value::asMap() const {
 ValueList* Value::mutableList() {
   auto p = std::get_if<std::shared_ptr<ValueList>>(&data_);
   if (!p) return nullptr;
-  if (p->use_count() > 1) *p = std::make_shared<ValueList>(**p);
+  if (p->use_count() > 1) *p = makePayload<ValueList>(**p);
   return p->get();
 }
 ValueMap* Value::mutableMap() {
   auto p = std::get_if<std::shared_ptr<ValueMap>>(&data_);
   if (!p) return nullptr;
-  if (p->use_count() > 1) *p = std::make_shared<ValueMap>(**p);
+  if (p->use_count() > 1) *p = makePayload<ValueMap>(**p);
   return p->get();
 }
 
@@ -74,7 +95,7 @@ const Value& Value::operator[](std::string_view key) const {
 const char* Value::typeName() const {
   static constexpr const char* names[] = {"Null", "bool",     "int",       "double",   "String", "Uint8List",
                                           "List", "Map",      "DateTime",  "TimeOfDay", "Duration", "Control"};
-  return names[data_.index()];
+  return names[static_cast<size_t>(type())];
 }
 
 namespace {
@@ -149,7 +170,7 @@ std::string Value::debugString() const {
 }
 
 bool operator==(const Value& a, const Value& b) {
-  if (a.data_.index() != b.data_.index()) return false;
+  if (a.type() != b.type()) return false;
   switch (a.type()) {
     case Value::Type::String: return *a.asString() == *b.asString();
     case Value::Type::Bytes: return *a.asBytes() == *b.asBytes();

@@ -1,7 +1,8 @@
 // Value: one decoded protocol value (null, bool, integer, double, string,
 // bytes, list, insertion-ordered map, date-time, time of day, duration or a
 // control). Payloads are shared, so copies are cheap; a shared container is
-// never changed in place (mutableList/mutableMap unshare it first).
+// never changed in place (mutableList/mutableMap unshare it first). A short
+// string is kept inline instead: copying it costs less than sharing it.
 // Read next: value_map.h, msgpack_decoder.h.
 #pragma once
 
@@ -59,18 +60,18 @@ class Value {
     requires(!std::same_as<T, bool>)
   Value(T i) : data_(static_cast<int64_t>(i)) {}
   Value(double d) : data_(d) {}
-  Value(const char* s) : Value(std::string(s)) {}
-  Value(std::string_view s) : Value(std::string(s)) {}
-  Value(std::string s) : data_(std::make_shared<const std::string>(std::move(s))) {}
-  Value(Bytes b) : data_(std::make_shared<const Bytes>(std::move(b))) {}
-  Value(ValueList l) : data_(std::make_shared<ValueList>(std::move(l))) {}
+  Value(const char* s) : Value(std::string_view(s)) {}
+  Value(std::string_view s);
+  Value(std::string s);
+  Value(Bytes b);
+  Value(ValueList l);
   Value(ValueMap m);
   Value(DateTime d) : data_(d) {}
   Value(TimeOfDay t) : data_(t) {}
   Value(Duration d) : data_(d) {}
   Value(std::shared_ptr<Control> c);
 
-  Type type() const { return static_cast<Type>(data_.index()); }
+  Type type() const { return data_.index() == kInlineString ? Type::String : static_cast<Type>(data_.index()); }
   bool isNull() const { return type() == Type::Null; }
   bool isBool() const { return type() == Type::Bool; }
   bool isInt() const { return type() == Type::Int; }
@@ -119,11 +120,14 @@ class Value {
   friend bool operator==(const Value& a, const Value& b);
 
  private:
+  // The alternatives follow Type; a string within the library's small-string
+  // capacity takes the last one, so that it needs no allocation at all.
   std::variant<std::monostate, bool, int64_t, double, std::shared_ptr<const std::string>,
                std::shared_ptr<const Bytes>, std::shared_ptr<ValueList>,
                std::shared_ptr<ValueMap>, DateTime, TimeOfDay, Duration,
-               std::shared_ptr<Control>>
+               std::shared_ptr<Control>, std::string>
       data_;
+  static constexpr size_t kInlineString = 12;
 };
 
 // A null value to return by reference from lookups that find nothing.

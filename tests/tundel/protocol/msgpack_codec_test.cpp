@@ -12,6 +12,7 @@
 #include <QtEndian>
 
 #include <gtest/gtest.h>
+#include <msgpack.hpp>
 
 namespace tundel {
 namespace {
@@ -290,6 +291,84 @@ TEST(MsgpackCodec, DecodedMapsKeepOrderAndLaterDuplicatesWin) {
   EXPECT_EQ(decoded.asMap()->size(), 40u);
   EXPECT_EQ(decoded["0"].toInt(), 127);
   EXPECT_EQ(decoded.asMap()->begin()->first, "0");
+}
+
+// The same bytes read through msgpack-cxx's own object model, as a reference
+// for what the decoder builds.
+Value referenceDecode(const msgpack::object& o) {
+  switch (o.type) {
+    case msgpack::type::NIL: return Value();
+    case msgpack::type::BOOLEAN: return o.via.boolean;
+    case msgpack::type::POSITIVE_INTEGER:
+      if (o.via.u64 > uint64_t(INT64_MAX)) return double(o.via.u64);
+      return int64_t(o.via.u64);
+    case msgpack::type::NEGATIVE_INTEGER: return o.via.i64;
+    case msgpack::type::FLOAT32:
+    case msgpack::type::FLOAT64: return o.via.f64;
+    case msgpack::type::STR: return std::string_view(o.via.str.ptr, o.via.str.size);
+    case msgpack::type::BIN: return Bytes(o.via.bin.ptr, qsizetype(o.via.bin.size));
+    case msgpack::type::EXT:
+      return TundelMsgpackDecoder::decodeObject(o.via.ext.type(), QByteArray(o.via.ext.data(), o.via.ext.size));
+    case msgpack::type::ARRAY: {
+      ValueList items;
+      for (const msgpack::object& item : o.via.array) items.push_back(referenceDecode(item));
+      return items;
+    }
+    case msgpack::type::MAP: {
+      ValueMap map;
+      for (const msgpack::object_kv& kv : o.via.map) {
+        const std::string key = kv.key.type == msgpack::type::STR ? kv.key.as<std::string>()
+                                                                   : std::to_string(kv.key.as<int64_t>());
+        map.set(key, referenceDecode(kv.val));
+      }
+      return map;
+    }
+  }
+  return Value();
+}
+
+// A page of nested controls as a registration answer carries it, with the
+// kinds of values and keys the decoder treats apart: short and long strings,
+// repeated and integer keys, maps past the size where they keep an index.
+Value nestedPage(int& nextId, int depth) {
+  const int id = nextId++;
+  ValueMap control{{"_c", depth % 2 ? "Row" : "Column"},
+                   {"_i", id},
+                   {"text", "Item " + std::string(size_t(id % 40), 'x')},
+                   {"width", id * 1.5},
+                   {"visible", id % 3 != 0},
+                   {"data", Bytes(QByteArray(id % 5, char(id)))},
+                   {"when", DateTime{1714558830000000 + id, true}},
+                   {"delay", Duration{id}},
+                   {"padding", ValueMap{{"left", 8}, {"top", -4}, {"right", uint8_t(200)}, {"bottom", nullptr}}}};
+  if (id % 7 == 0)
+    for (int i = 0; i < 40; ++i) control.set("prop" + std::to_string(i), i);
+  if (depth < 4) {
+    ValueList children;
+    for (int i = 0; i < 3; ++i) children.push_back(nestedPage(nextId, depth + 1));
+    control.set("controls", std::move(children));
+  }
+  return control;
+}
+
+TEST(MsgpackCodec, ALargeNestedMessageDecodesAsMsgpackCxxReadsIt) {
+  int nextId = 1;
+  const Value page = nestedPage(nextId, 0);
+  QByteArray bytes = TundelMsgpackEncoder::encode(ValueList{3, ValueMap{{"page", page}, {"error", nullptr}}});
+  // Two more entries at the end of the outer map, a repeat of "error" and an
+  // integer key: its header (after the list's and the 3) grows from 2 to 4.
+  ASSERT_EQ(bytes.left(3).toHex(), "920382");
+  bytes[2] = char(0x84);
+  bytes += QByteArray::fromHex("a56572726f72") + QByteArray::fromHex("a2") + "ok";  // "error": "ok"
+  bytes += QByteArray::fromHex("07") + QByteArray::fromHex("c3");                   // 7: true
+
+  const Value decoded = TundelMsgpackDecoder::decode(bytes);
+  const msgpack::object_handle reference = msgpack::unpack(bytes.constData(), size_t(bytes.size()));
+  EXPECT_EQ(decoded, referenceDecode(reference.get()));
+  EXPECT_EQ(decoded.asList()->at(1)["page"], page);
+  EXPECT_EQ(decoded.asList()->at(1)["error"], Value("ok"));
+  EXPECT_EQ(decoded.asList()->at(1)["7"], Value(true));
+  EXPECT_EQ(decoded.asList()->at(1).asMap()->size(), 3u);
 }
 
 TEST(MsgpackCodec, Float32AndIntegerKeysAndHugeUnsigned) {
