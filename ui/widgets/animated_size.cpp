@@ -16,7 +16,11 @@ class AnimatedSizeBox final : public SingleChildRenderObjectWidget {
     WidgetRef child = {};
     Key key = {};
   };
-  UI_SINGLE_CHILD_WIDGET(AnimatedSizeBox);
+  explicit AnimatedSizeBox(Props p) : SingleChildRenderObjectWidget(p.key), props(std::move(p)) {}
+  const WidgetRef& childWidget() const override { return props.child; }
+  std::unique_ptr<RenderObject> createRenderObject(BuildContext& context) const override;
+  void updateRenderObject(BuildContext& context, RenderObject& renderObject) const override;
+  const Props props;
 };
 
 std::unique_ptr<RenderObject> AnimatedSizeBox::createRenderObject(BuildContext&) const {

@@ -22,7 +22,11 @@ class Padding final : public SingleChildRenderObjectWidget {
     WidgetRef child = {};
     Key key = {};
   };
-  UI_SINGLE_CHILD_WIDGET(Padding);
+  explicit Padding(Props p) : SingleChildRenderObjectWidget(p.key), props(std::move(p)) {}
+  const WidgetRef& childWidget() const override { return props.child; }
+  std::unique_ptr<RenderObject> createRenderObject(BuildContext& context) const override;
+  void updateRenderObject(BuildContext& context, RenderObject& renderObject) const override;
+  const Props props;
 };
 
 class Align final : public SingleChildRenderObjectWidget {
@@ -34,7 +38,11 @@ class Align final : public SingleChildRenderObjectWidget {
     WidgetRef child = {};
     Key key = {};
   };
-  UI_SINGLE_CHILD_WIDGET(Align);
+  explicit Align(Props p) : SingleChildRenderObjectWidget(p.key), props(std::move(p)) {}
+  const WidgetRef& childWidget() const override { return props.child; }
+  std::unique_ptr<RenderObject> createRenderObject(BuildContext& context) const override;
+  void updateRenderObject(BuildContext& context, RenderObject& renderObject) const override;
+  const Props props;
 };
 
 class Center final : public SingleChildRenderObjectWidget {
@@ -45,7 +53,11 @@ class Center final : public SingleChildRenderObjectWidget {
     WidgetRef child = {};
     Key key = {};
   };
-  UI_SINGLE_CHILD_WIDGET(Center);
+  explicit Center(Props p) : SingleChildRenderObjectWidget(p.key), props(std::move(p)) {}
+  const WidgetRef& childWidget() const override { return props.child; }
+  std::unique_ptr<RenderObject> createRenderObject(BuildContext& context) const override;
+  void updateRenderObject(BuildContext& context, RenderObject& renderObject) const override;
+  const Props props;
 };
 
 // A box of a fixed width and/or height (unset sides follow the child).
@@ -66,7 +78,11 @@ class SizedBox final : public SingleChildRenderObjectWidget {
   static std::shared_ptr<const SizedBox> square(double d, WidgetRef child = {}) {
     return make<SizedBox>({.width = d, .height = d, .child = std::move(child)});
   }
-  UI_SINGLE_CHILD_WIDGET(SizedBox);
+  explicit SizedBox(Props p) : SingleChildRenderObjectWidget(p.key), props(std::move(p)) {}
+  const WidgetRef& childWidget() const override { return props.child; }
+  std::unique_ptr<RenderObject> createRenderObject(BuildContext& context) const override;
+  void updateRenderObject(BuildContext& context, RenderObject& renderObject) const override;
+  const Props props;
 };
 
 class ConstrainedBox final : public SingleChildRenderObjectWidget {
@@ -76,7 +92,11 @@ class ConstrainedBox final : public SingleChildRenderObjectWidget {
     WidgetRef child = {};
     Key key = {};
   };
-  UI_SINGLE_CHILD_WIDGET(ConstrainedBox);
+  explicit ConstrainedBox(Props p) : SingleChildRenderObjectWidget(p.key), props(std::move(p)) {}
+  const WidgetRef& childWidget() const override { return props.child; }
+  std::unique_ptr<RenderObject> createRenderObject(BuildContext& context) const override;
+  void updateRenderObject(BuildContext& context, RenderObject& renderObject) const override;
+  const Props props;
 };
 
 class LimitedBox final : public SingleChildRenderObjectWidget {
@@ -87,7 +107,11 @@ class LimitedBox final : public SingleChildRenderObjectWidget {
     WidgetRef child = {};
     Key key = {};
   };
-  UI_SINGLE_CHILD_WIDGET(LimitedBox);
+  explicit LimitedBox(Props p) : SingleChildRenderObjectWidget(p.key), props(std::move(p)) {}
+  const WidgetRef& childWidget() const override { return props.child; }
+  std::unique_ptr<RenderObject> createRenderObject(BuildContext& context) const override;
+  void updateRenderObject(BuildContext& context, RenderObject& renderObject) const override;
+  const Props props;
 };
 
 class UnconstrainedBox final : public SingleChildRenderObjectWidget {
@@ -98,7 +122,11 @@ class UnconstrainedBox final : public SingleChildRenderObjectWidget {
     WidgetRef child = {};
     Key key = {};
   };
-  UI_SINGLE_CHILD_WIDGET(UnconstrainedBox);
+  explicit UnconstrainedBox(Props p) : SingleChildRenderObjectWidget(p.key), props(std::move(p)) {}
+  const WidgetRef& childWidget() const override { return props.child; }
+  std::unique_ptr<RenderObject> createRenderObject(BuildContext& context) const override;
+  void updateRenderObject(BuildContext& context, RenderObject& renderObject) const override;
+  const Props props;
 };
 
 class OverflowBox final : public SingleChildRenderObjectWidget {
@@ -112,7 +140,11 @@ class OverflowBox final : public SingleChildRenderObjectWidget {
     WidgetRef child = {};
     Key key = {};
   };
-  UI_SINGLE_CHILD_WIDGET(OverflowBox);
+  explicit OverflowBox(Props p) : SingleChildRenderObjectWidget(p.key), props(std::move(p)) {}
+  const WidgetRef& childWidget() const override { return props.child; }
+  std::unique_ptr<RenderObject> createRenderObject(BuildContext& context) const override;
+  void updateRenderObject(BuildContext& context, RenderObject& renderObject) const override;
+  const Props props;
 };
 
 class FractionallySizedBox final : public SingleChildRenderObjectWidget {
@@ -124,7 +156,11 @@ class FractionallySizedBox final : public SingleChildRenderObjectWidget {
     WidgetRef child = {};
     Key key = {};
   };
-  UI_SINGLE_CHILD_WIDGET(FractionallySizedBox);
+  explicit FractionallySizedBox(Props p) : SingleChildRenderObjectWidget(p.key), props(std::move(p)) {}
+  const WidgetRef& childWidget() const override { return props.child; }
+  std::unique_ptr<RenderObject> createRenderObject(BuildContext& context) const override;
+  void updateRenderObject(BuildContext& context, RenderObject& renderObject) const override;
+  const Props props;
 };
 
 class AspectRatio final : public SingleChildRenderObjectWidget {
@@ -134,7 +170,11 @@ class AspectRatio final : public SingleChildRenderObjectWidget {
     WidgetRef child = {};
     Key key = {};
   };
-  UI_SINGLE_CHILD_WIDGET(AspectRatio);
+  explicit AspectRatio(Props p) : SingleChildRenderObjectWidget(p.key), props(std::move(p)) {}
+  const WidgetRef& childWidget() const override { return props.child; }
+  std::unique_ptr<RenderObject> createRenderObject(BuildContext& context) const override;
+  void updateRenderObject(BuildContext& context, RenderObject& renderObject) const override;
+  const Props props;
 };
 
 class IntrinsicWidth final : public SingleChildRenderObjectWidget {
@@ -145,7 +185,11 @@ class IntrinsicWidth final : public SingleChildRenderObjectWidget {
     WidgetRef child = {};
     Key key = {};
   };
-  UI_SINGLE_CHILD_WIDGET(IntrinsicWidth);
+  explicit IntrinsicWidth(Props p) : SingleChildRenderObjectWidget(p.key), props(std::move(p)) {}
+  const WidgetRef& childWidget() const override { return props.child; }
+  std::unique_ptr<RenderObject> createRenderObject(BuildContext& context) const override;
+  void updateRenderObject(BuildContext& context, RenderObject& renderObject) const override;
+  const Props props;
 };
 
 class IntrinsicHeight final : public SingleChildRenderObjectWidget {
@@ -154,7 +198,11 @@ class IntrinsicHeight final : public SingleChildRenderObjectWidget {
     WidgetRef child = {};
     Key key = {};
   };
-  UI_SINGLE_CHILD_WIDGET(IntrinsicHeight);
+  explicit IntrinsicHeight(Props p) : SingleChildRenderObjectWidget(p.key), props(std::move(p)) {}
+  const WidgetRef& childWidget() const override { return props.child; }
+  std::unique_ptr<RenderObject> createRenderObject(BuildContext& context) const override;
+  void updateRenderObject(BuildContext& context, RenderObject& renderObject) const override;
+  const Props props;
 };
 
 class CustomSingleChildLayout final : public SingleChildRenderObjectWidget {
@@ -164,7 +212,11 @@ class CustomSingleChildLayout final : public SingleChildRenderObjectWidget {
     WidgetRef child = {};
     Key key = {};
   };
-  UI_SINGLE_CHILD_WIDGET(CustomSingleChildLayout);
+  explicit CustomSingleChildLayout(Props p) : SingleChildRenderObjectWidget(p.key), props(std::move(p)) {}
+  const WidgetRef& childWidget() const override { return props.child; }
+  std::unique_ptr<RenderObject> createRenderObject(BuildContext& context) const override;
+  void updateRenderObject(BuildContext& context, RenderObject& renderObject) const override;
+  const Props props;
 };
 
 }  // namespace ui

@@ -15,7 +15,11 @@ class CustomMultiChildLayout final : public MultiChildRenderObjectWidget {
     WidgetList children = {};
     Key key = {};
   };
-  UI_MULTI_CHILD_WIDGET(CustomMultiChildLayout);
+  explicit CustomMultiChildLayout(Props p) : MultiChildRenderObjectWidget(p.key), props(std::move(p)) {}
+  const WidgetList& childWidgets() const override { return props.children; }
+  std::unique_ptr<RenderObject> createRenderObject(BuildContext& context) const override;
+  void updateRenderObject(BuildContext& context, RenderObject& renderObject) const override;
+  const Props props;
 };
 
 class LayoutId final : public ParentDataWidget {

@@ -24,7 +24,11 @@ class Flex final : public MultiChildRenderObjectWidget {
     WidgetList children = {};
     Key key = {};
   };
-  UI_MULTI_CHILD_WIDGET(Flex);
+  explicit Flex(Props p) : MultiChildRenderObjectWidget(p.key), props(std::move(p)) {}
+  const WidgetList& childWidgets() const override { return props.children; }
+  std::unique_ptr<RenderObject> createRenderObject(BuildContext& context) const override;
+  void updateRenderObject(BuildContext& context, RenderObject& renderObject) const override;
+  const Props props;
 };
 
 // The same props minus the direction.
@@ -44,13 +48,21 @@ struct LinearProps {
 class Row final : public MultiChildRenderObjectWidget {
  public:
   using Props = LinearProps;
-  UI_MULTI_CHILD_WIDGET(Row);
+  explicit Row(Props p) : MultiChildRenderObjectWidget(p.key), props(std::move(p)) {}
+  const WidgetList& childWidgets() const override { return props.children; }
+  std::unique_ptr<RenderObject> createRenderObject(BuildContext& context) const override;
+  void updateRenderObject(BuildContext& context, RenderObject& renderObject) const override;
+  const Props props;
 };
 
 class Column final : public MultiChildRenderObjectWidget {
  public:
   using Props = LinearProps;
-  UI_MULTI_CHILD_WIDGET(Column);
+  explicit Column(Props p) : MultiChildRenderObjectWidget(p.key), props(std::move(p)) {}
+  const WidgetList& childWidgets() const override { return props.children; }
+  std::unique_ptr<RenderObject> createRenderObject(BuildContext& context) const override;
+  void updateRenderObject(BuildContext& context, RenderObject& renderObject) const override;
+  const Props props;
 };
 
 // A child of a flex that takes a share of the free space.

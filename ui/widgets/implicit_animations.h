@@ -13,12 +13,6 @@
 
 namespace ui {
 
-#define UI_IMPLICIT_WIDGET(Name)                                           \
- public:                                                                   \
-  explicit Name(Props p) : StatefulWidget(p.key), props(std::move(p)) {}   \
-  std::unique_ptr<StateBase> createState() const override;                 \
-  const Props props
-
 class AnimatedOpacity final : public StatefulWidget {
  public:
   struct Props {
@@ -27,7 +21,9 @@ class AnimatedOpacity final : public StatefulWidget {
     WidgetRef child = {};
     Key key = {};
   };
-  UI_IMPLICIT_WIDGET(AnimatedOpacity);
+  explicit AnimatedOpacity(Props p) : StatefulWidget(p.key), props(std::move(p)) {}
+  std::unique_ptr<StateBase> createState() const override;
+  const Props props;
 };
 
 class AnimatedAlign final : public StatefulWidget {
@@ -40,7 +36,9 @@ class AnimatedAlign final : public StatefulWidget {
     WidgetRef child = {};
     Key key = {};
   };
-  UI_IMPLICIT_WIDGET(AnimatedAlign);
+  explicit AnimatedAlign(Props p) : StatefulWidget(p.key), props(std::move(p)) {}
+  std::unique_ptr<StateBase> createState() const override;
+  const Props props;
 };
 
 class AnimatedPadding final : public StatefulWidget {
@@ -51,7 +49,9 @@ class AnimatedPadding final : public StatefulWidget {
     WidgetRef child = {};
     Key key = {};
   };
-  UI_IMPLICIT_WIDGET(AnimatedPadding);
+  explicit AnimatedPadding(Props p) : StatefulWidget(p.key), props(std::move(p)) {}
+  std::unique_ptr<StateBase> createState() const override;
+  const Props props;
 };
 
 // A Positioned (child of a Stack) whose edges and size animate.
@@ -68,7 +68,9 @@ class AnimatedPositioned final : public StatefulWidget {
     WidgetRef child = {};
     Key key = {};
   };
-  UI_IMPLICIT_WIDGET(AnimatedPositioned);
+  explicit AnimatedPositioned(Props p) : StatefulWidget(p.key), props(std::move(p)) {}
+  std::unique_ptr<StateBase> createState() const override;
+  const Props props;
 };
 
 // Rotation by `turns` (1 = a full turn) about `alignment`.
@@ -81,7 +83,9 @@ class AnimatedRotation final : public StatefulWidget {
     WidgetRef child = {};
     Key key = {};
   };
-  UI_IMPLICIT_WIDGET(AnimatedRotation);
+  explicit AnimatedRotation(Props p) : StatefulWidget(p.key), props(std::move(p)) {}
+  std::unique_ptr<StateBase> createState() const override;
+  const Props props;
 };
 
 class AnimatedScale final : public StatefulWidget {
@@ -93,7 +97,9 @@ class AnimatedScale final : public StatefulWidget {
     WidgetRef child = {};
     Key key = {};
   };
-  UI_IMPLICIT_WIDGET(AnimatedScale);
+  explicit AnimatedScale(Props p) : StatefulWidget(p.key), props(std::move(p)) {}
+  std::unique_ptr<StateBase> createState() const override;
+  const Props props;
 };
 
 // Translation by a fraction of the child's own size.
@@ -105,7 +111,9 @@ class AnimatedSlide final : public StatefulWidget {
     WidgetRef child = {};
     Key key = {};
   };
-  UI_IMPLICIT_WIDGET(AnimatedSlide);
+  explicit AnimatedSlide(Props p) : StatefulWidget(p.key), props(std::move(p)) {}
+  std::unique_ptr<StateBase> createState() const override;
+  const Props props;
 };
 
 // A Container whose size, insets, alignment, colour and decoration animate.
@@ -125,7 +133,9 @@ class AnimatedContainer final : public StatefulWidget {
     WidgetRef child = {};
     Key key = {};
   };
-  UI_IMPLICIT_WIDGET(AnimatedContainer);
+  explicit AnimatedContainer(Props p) : StatefulWidget(p.key), props(std::move(p)) {}
+  std::unique_ptr<StateBase> createState() const override;
+  const Props props;
 };
 
 class AnimatedDefaultTextStyle final : public StatefulWidget {
@@ -140,9 +150,9 @@ class AnimatedDefaultTextStyle final : public StatefulWidget {
     WidgetRef child = {};
     Key key = {};
   };
-  UI_IMPLICIT_WIDGET(AnimatedDefaultTextStyle);
+  explicit AnimatedDefaultTextStyle(Props p) : StatefulWidget(p.key), props(std::move(p)) {}
+  std::unique_ptr<StateBase> createState() const override;
+  const Props props;
 };
-
-#undef UI_IMPLICIT_WIDGET
 
 }  // namespace ui

@@ -27,7 +27,11 @@ class Listener final : public SingleChildRenderObjectWidget {
     WidgetRef child = {};
     Key key = {};
   };
-  UI_SINGLE_CHILD_WIDGET(Listener);
+  explicit Listener(Props p) : SingleChildRenderObjectWidget(p.key), props(std::move(p)) {}
+  const WidgetRef& childWidget() const override { return props.child; }
+  std::unique_ptr<RenderObject> createRenderObject(BuildContext& context) const override;
+  void updateRenderObject(BuildContext& context, RenderObject& renderObject) const override;
+  const Props props;
 };
 
 class MouseRegion final : public SingleChildRenderObjectWidget {
@@ -43,7 +47,11 @@ class MouseRegion final : public SingleChildRenderObjectWidget {
     WidgetRef child = {};
     Key key = {};
   };
-  UI_SINGLE_CHILD_WIDGET(MouseRegion);
+  explicit MouseRegion(Props p) : SingleChildRenderObjectWidget(p.key), props(std::move(p)) {}
+  const WidgetRef& childWidget() const override { return props.child; }
+  std::unique_ptr<RenderObject> createRenderObject(BuildContext& context) const override;
+  void updateRenderObject(BuildContext& context, RenderObject& renderObject) const override;
+  const Props props;
 };
 
 }  // namespace ui

@@ -20,7 +20,11 @@ class ColoredBox final : public SingleChildRenderObjectWidget {
     WidgetRef child = {};
     Key key = {};
   };
-  UI_SINGLE_CHILD_WIDGET(ColoredBox);
+  explicit ColoredBox(Props p) : SingleChildRenderObjectWidget(p.key), props(std::move(p)) {}
+  const WidgetRef& childWidget() const override { return props.child; }
+  std::unique_ptr<RenderObject> createRenderObject(BuildContext& context) const override;
+  void updateRenderObject(BuildContext& context, RenderObject& renderObject) const override;
+  const Props props;
 };
 
 class DecoratedBox final : public SingleChildRenderObjectWidget {
@@ -31,7 +35,11 @@ class DecoratedBox final : public SingleChildRenderObjectWidget {
     WidgetRef child = {};
     Key key = {};
   };
-  UI_SINGLE_CHILD_WIDGET(DecoratedBox);
+  explicit DecoratedBox(Props p) : SingleChildRenderObjectWidget(p.key), props(std::move(p)) {}
+  const WidgetRef& childWidget() const override { return props.child; }
+  std::unique_ptr<RenderObject> createRenderObject(BuildContext& context) const override;
+  void updateRenderObject(BuildContext& context, RenderObject& renderObject) const override;
+  const Props props;
 };
 
 class Opacity final : public SingleChildRenderObjectWidget {
@@ -41,7 +49,11 @@ class Opacity final : public SingleChildRenderObjectWidget {
     WidgetRef child = {};
     Key key = {};
   };
-  UI_SINGLE_CHILD_WIDGET(Opacity);
+  explicit Opacity(Props p) : SingleChildRenderObjectWidget(p.key), props(std::move(p)) {}
+  const WidgetRef& childWidget() const override { return props.child; }
+  std::unique_ptr<RenderObject> createRenderObject(BuildContext& context) const override;
+  void updateRenderObject(BuildContext& context, RenderObject& renderObject) const override;
+  const Props props;
 };
 
 // Paints with a callback behind (painter) and/or in front of (foregroundPainter)
@@ -55,7 +67,11 @@ class CustomPaint final : public SingleChildRenderObjectWidget {
     WidgetRef child = {};
     Key key = {};
   };
-  UI_SINGLE_CHILD_WIDGET(CustomPaint);
+  explicit CustomPaint(Props p) : SingleChildRenderObjectWidget(p.key), props(std::move(p)) {}
+  const WidgetRef& childWidget() const override { return props.child; }
+  std::unique_ptr<RenderObject> createRenderObject(BuildContext& context) const override;
+  void updateRenderObject(BuildContext& context, RenderObject& renderObject) const override;
+  const Props props;
 };
 
 class RepaintBoundary final : public SingleChildRenderObjectWidget {
@@ -64,7 +80,11 @@ class RepaintBoundary final : public SingleChildRenderObjectWidget {
     WidgetRef child = {};
     Key key = {};
   };
-  UI_SINGLE_CHILD_WIDGET(RepaintBoundary);
+  explicit RepaintBoundary(Props p) : SingleChildRenderObjectWidget(p.key), props(std::move(p)) {}
+  const WidgetRef& childWidget() const override { return props.child; }
+  std::unique_ptr<RenderObject> createRenderObject(BuildContext& context) const override;
+  void updateRenderObject(BuildContext& context, RenderObject& renderObject) const override;
+  const Props props;
 };
 
 // Keeps the child in the tree (state and layout kept) but neither paints nor
@@ -76,7 +96,11 @@ class Offstage final : public SingleChildRenderObjectWidget {
     WidgetRef child = {};
     Key key = {};
   };
-  UI_SINGLE_CHILD_WIDGET(Offstage);
+  explicit Offstage(Props p) : SingleChildRenderObjectWidget(p.key), props(std::move(p)) {}
+  const WidgetRef& childWidget() const override { return props.child; }
+  std::unique_ptr<RenderObject> createRenderObject(BuildContext& context) const override;
+  void updateRenderObject(BuildContext& context, RenderObject& renderObject) const override;
+  const Props props;
 };
 
 class IgnorePointer final : public SingleChildRenderObjectWidget {
@@ -86,7 +110,11 @@ class IgnorePointer final : public SingleChildRenderObjectWidget {
     WidgetRef child = {};
     Key key = {};
   };
-  UI_SINGLE_CHILD_WIDGET(IgnorePointer);
+  explicit IgnorePointer(Props p) : SingleChildRenderObjectWidget(p.key), props(std::move(p)) {}
+  const WidgetRef& childWidget() const override { return props.child; }
+  std::unique_ptr<RenderObject> createRenderObject(BuildContext& context) const override;
+  void updateRenderObject(BuildContext& context, RenderObject& renderObject) const override;
+  const Props props;
 };
 
 class AbsorbPointer final : public SingleChildRenderObjectWidget {
@@ -96,7 +124,11 @@ class AbsorbPointer final : public SingleChildRenderObjectWidget {
     WidgetRef child = {};
     Key key = {};
   };
-  UI_SINGLE_CHILD_WIDGET(AbsorbPointer);
+  explicit AbsorbPointer(Props p) : SingleChildRenderObjectWidget(p.key), props(std::move(p)) {}
+  const WidgetRef& childWidget() const override { return props.child; }
+  std::unique_ptr<RenderObject> createRenderObject(BuildContext& context) const override;
+  void updateRenderObject(BuildContext& context, RenderObject& renderObject) const override;
+  const Props props;
 };
 
 // Calls onSize after every layout that changed the child's size.
@@ -107,7 +139,11 @@ class SizeObserver final : public SingleChildRenderObjectWidget {
     WidgetRef child = {};
     Key key = {};
   };
-  UI_SINGLE_CHILD_WIDGET(SizeObserver);
+  explicit SizeObserver(Props p) : SingleChildRenderObjectWidget(p.key), props(std::move(p)) {}
+  const WidgetRef& childWidget() const override { return props.child; }
+  std::unique_ptr<RenderObject> createRenderObject(BuildContext& context) const override;
+  void updateRenderObject(BuildContext& context, RenderObject& renderObject) const override;
+  const Props props;
 };
 
 class ClipRect final : public SingleChildRenderObjectWidget {
@@ -117,7 +153,11 @@ class ClipRect final : public SingleChildRenderObjectWidget {
     WidgetRef child = {};
     Key key = {};
   };
-  UI_SINGLE_CHILD_WIDGET(ClipRect);
+  explicit ClipRect(Props p) : SingleChildRenderObjectWidget(p.key), props(std::move(p)) {}
+  const WidgetRef& childWidget() const override { return props.child; }
+  std::unique_ptr<RenderObject> createRenderObject(BuildContext& context) const override;
+  void updateRenderObject(BuildContext& context, RenderObject& renderObject) const override;
+  const Props props;
 };
 
 class ClipRRect final : public SingleChildRenderObjectWidget {
@@ -128,7 +168,11 @@ class ClipRRect final : public SingleChildRenderObjectWidget {
     WidgetRef child = {};
     Key key = {};
   };
-  UI_SINGLE_CHILD_WIDGET(ClipRRect);
+  explicit ClipRRect(Props p) : SingleChildRenderObjectWidget(p.key), props(std::move(p)) {}
+  const WidgetRef& childWidget() const override { return props.child; }
+  std::unique_ptr<RenderObject> createRenderObject(BuildContext& context) const override;
+  void updateRenderObject(BuildContext& context, RenderObject& renderObject) const override;
+  const Props props;
 };
 
 class ClipOval final : public SingleChildRenderObjectWidget {
@@ -138,7 +182,11 @@ class ClipOval final : public SingleChildRenderObjectWidget {
     WidgetRef child = {};
     Key key = {};
   };
-  UI_SINGLE_CHILD_WIDGET(ClipOval);
+  explicit ClipOval(Props p) : SingleChildRenderObjectWidget(p.key), props(std::move(p)) {}
+  const WidgetRef& childWidget() const override { return props.child; }
+  std::unique_ptr<RenderObject> createRenderObject(BuildContext& context) const override;
+  void updateRenderObject(BuildContext& context, RenderObject& renderObject) const override;
+  const Props props;
 };
 
 class ClipPath final : public SingleChildRenderObjectWidget {
@@ -151,7 +199,11 @@ class ClipPath final : public SingleChildRenderObjectWidget {
   };
   // Clips to a shape border's outer path.
   static std::shared_ptr<const ClipPath> shape(ShapeBorder shape, WidgetRef child, Clip clip = Clip::antiAlias);
-  UI_SINGLE_CHILD_WIDGET(ClipPath);
+  explicit ClipPath(Props p) : SingleChildRenderObjectWidget(p.key), props(std::move(p)) {}
+  const WidgetRef& childWidget() const override { return props.child; }
+  std::unique_ptr<RenderObject> createRenderObject(BuildContext& context) const override;
+  void updateRenderObject(BuildContext& context, RenderObject& renderObject) const override;
+  const Props props;
 };
 
 // A coloured shape with an elevation shadow, clipping its child to the shape.
@@ -166,7 +218,11 @@ class PhysicalShape final : public SingleChildRenderObjectWidget {
     WidgetRef child = {};
     Key key = {};
   };
-  UI_SINGLE_CHILD_WIDGET(PhysicalShape);
+  explicit PhysicalShape(Props p) : SingleChildRenderObjectWidget(p.key), props(std::move(p)) {}
+  const WidgetRef& childWidget() const override { return props.child; }
+  std::unique_ptr<RenderObject> createRenderObject(BuildContext& context) const override;
+  void updateRenderObject(BuildContext& context, RenderObject& renderObject) const override;
+  const Props props;
 };
 
 }  // namespace ui

@@ -14,7 +14,10 @@ class RawImage final : public LeafRenderObjectWidget {
     ImagePaintSettings settings = {};
     Key key = {};
   };
-  UI_LEAF_WIDGET(RawImage);
+  explicit RawImage(Props p) : LeafRenderObjectWidget(p.key), props(std::move(p)) {}
+  std::unique_ptr<RenderObject> createRenderObject(BuildContext& context) const override;
+  void updateRenderObject(BuildContext& context, RenderObject& renderObject) const override;
+  const Props props;
 };
 
 // `settings` in the ambient text direction (what alignment and

@@ -135,29 +135,4 @@ class ParentDataElement final : public ProxyElement {
   void updated(const ProxyWidget& oldWidget) override;
 };
 
-// Declare the usual members of a render-object widget with `Props`
-// (constructor, child accessor, create/update of the render object, props).
-#define UI_SINGLE_CHILD_WIDGET(Name)                                                              \
- public:                                                                                          \
-  explicit Name(Props p) : SingleChildRenderObjectWidget(p.key), props(std::move(p)) {}           \
-  const WidgetRef& childWidget() const override { return props.child; }                           \
-  std::unique_ptr<RenderObject> createRenderObject(BuildContext& context) const override;         \
-  void updateRenderObject(BuildContext& context, RenderObject& renderObject) const override;      \
-  const Props props
-
-#define UI_MULTI_CHILD_WIDGET(Name)                                                               \
- public:                                                                                          \
-  explicit Name(Props p) : MultiChildRenderObjectWidget(p.key), props(std::move(p)) {}            \
-  const WidgetList& childWidgets() const override { return props.children; }                      \
-  std::unique_ptr<RenderObject> createRenderObject(BuildContext& context) const override;         \
-  void updateRenderObject(BuildContext& context, RenderObject& renderObject) const override;      \
-  const Props props
-
-#define UI_LEAF_WIDGET(Name)                                                                      \
- public:                                                                                          \
-  explicit Name(Props p) : LeafRenderObjectWidget(p.key), props(std::move(p)) {}                  \
-  std::unique_ptr<RenderObject> createRenderObject(BuildContext& context) const override;         \
-  void updateRenderObject(BuildContext& context, RenderObject& renderObject) const override;      \
-  const Props props
-
 }  // namespace ui

@@ -22,7 +22,10 @@ class RichText final : public LeafRenderObjectWidget {
     TextSelectionPaint selection = {};
     Key key = {};
   };
-  UI_LEAF_WIDGET(RichText);
+  explicit RichText(Props p) : LeafRenderObjectWidget(p.key), props(std::move(p)) {}
+  std::unique_ptr<RenderObject> createRenderObject(BuildContext& context) const override;
+  void updateRenderObject(BuildContext& context, RenderObject& renderObject) const override;
+  const Props props;
 
  private:
   ParagraphStyle paragraphStyle(BuildContext& context) const;

@@ -17,7 +17,11 @@ class Stack final : public MultiChildRenderObjectWidget {
     WidgetList children = {};
     Key key = {};
   };
-  UI_MULTI_CHILD_WIDGET(Stack);
+  explicit Stack(Props p) : MultiChildRenderObjectWidget(p.key), props(std::move(p)) {}
+  const WidgetList& childWidgets() const override { return props.children; }
+  std::unique_ptr<RenderObject> createRenderObject(BuildContext& context) const override;
+  void updateRenderObject(BuildContext& context, RenderObject& renderObject) const override;
+  const Props props;
 };
 
 class Positioned final : public ParentDataWidget {

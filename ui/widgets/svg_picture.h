@@ -52,7 +52,10 @@ class SvgLeaf final : public LeafRenderObjectWidget {
     ImagePaintSettings settings = {};
     Key key = {};
   };
-  UI_LEAF_WIDGET(SvgLeaf);
+  explicit SvgLeaf(Props p) : LeafRenderObjectWidget(p.key), props(std::move(p)) {}
+  std::unique_ptr<RenderObject> createRenderObject(BuildContext& context) const override;
+  void updateRenderObject(BuildContext& context, RenderObject& renderObject) const override;
+  const Props props;
 };
 
 }  // namespace ui

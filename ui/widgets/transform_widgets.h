@@ -23,7 +23,11 @@ class Transform final : public SingleChildRenderObjectWidget {
   // Scale about the centre.
   static std::shared_ptr<const Transform> scale(double sx, double sy, WidgetRef child);
   static std::shared_ptr<const Transform> translate(Offset offset, WidgetRef child);
-  UI_SINGLE_CHILD_WIDGET(Transform);
+  explicit Transform(Props p) : SingleChildRenderObjectWidget(p.key), props(std::move(p)) {}
+  const WidgetRef& childWidget() const override { return props.child; }
+  std::unique_ptr<RenderObject> createRenderObject(BuildContext& context) const override;
+  void updateRenderObject(BuildContext& context, RenderObject& renderObject) const override;
+  const Props props;
 };
 
 class RotatedBox final : public SingleChildRenderObjectWidget {
@@ -33,7 +37,11 @@ class RotatedBox final : public SingleChildRenderObjectWidget {
     WidgetRef child = {};
     Key key = {};
   };
-  UI_SINGLE_CHILD_WIDGET(RotatedBox);
+  explicit RotatedBox(Props p) : SingleChildRenderObjectWidget(p.key), props(std::move(p)) {}
+  const WidgetRef& childWidget() const override { return props.child; }
+  std::unique_ptr<RenderObject> createRenderObject(BuildContext& context) const override;
+  void updateRenderObject(BuildContext& context, RenderObject& renderObject) const override;
+  const Props props;
 };
 
 class FractionalTranslation final : public SingleChildRenderObjectWidget {
@@ -44,7 +52,11 @@ class FractionalTranslation final : public SingleChildRenderObjectWidget {
     WidgetRef child = {};
     Key key = {};
   };
-  UI_SINGLE_CHILD_WIDGET(FractionalTranslation);
+  explicit FractionalTranslation(Props p) : SingleChildRenderObjectWidget(p.key), props(std::move(p)) {}
+  const WidgetRef& childWidget() const override { return props.child; }
+  std::unique_ptr<RenderObject> createRenderObject(BuildContext& context) const override;
+  void updateRenderObject(BuildContext& context, RenderObject& renderObject) const override;
+  const Props props;
 };
 
 class FittedBox final : public SingleChildRenderObjectWidget {
@@ -56,7 +68,11 @@ class FittedBox final : public SingleChildRenderObjectWidget {
     WidgetRef child = {};
     Key key = {};
   };
-  UI_SINGLE_CHILD_WIDGET(FittedBox);
+  explicit FittedBox(Props p) : SingleChildRenderObjectWidget(p.key), props(std::move(p)) {}
+  const WidgetRef& childWidget() const override { return props.child; }
+  std::unique_ptr<RenderObject> createRenderObject(BuildContext& context) const override;
+  void updateRenderObject(BuildContext& context, RenderObject& renderObject) const override;
+  const Props props;
 };
 
 }  // namespace ui

@@ -33,16 +33,29 @@ class AnimatedTransition : public StatefulWidget {
   const Props props;
 };
 
-#define UI_TRANSITION(Name, Kind)                                                     \
-  class Name final : public AnimatedTransition {                                      \
-   public:                                                                            \
-    explicit Name(Props p) : AnimatedTransition(TransitionKind::Kind, std::move(p)) {} \
-  }
-UI_TRANSITION(FadeTransition, fade);
-UI_TRANSITION(ScaleTransition, scale);
-UI_TRANSITION(RotationTransition, rotation);
-UI_TRANSITION(SlideTransition, slide);
-UI_TRANSITION(SizeTransition, size);
-#undef UI_TRANSITION
+class FadeTransition final : public AnimatedTransition {
+ public:
+  explicit FadeTransition(Props p) : AnimatedTransition(TransitionKind::fade, std::move(p)) {}
+};
+
+class ScaleTransition final : public AnimatedTransition {
+ public:
+  explicit ScaleTransition(Props p) : AnimatedTransition(TransitionKind::scale, std::move(p)) {}
+};
+
+class RotationTransition final : public AnimatedTransition {
+ public:
+  explicit RotationTransition(Props p) : AnimatedTransition(TransitionKind::rotation, std::move(p)) {}
+};
+
+class SlideTransition final : public AnimatedTransition {
+ public:
+  explicit SlideTransition(Props p) : AnimatedTransition(TransitionKind::slide, std::move(p)) {}
+};
+
+class SizeTransition final : public AnimatedTransition {
+ public:
+  explicit SizeTransition(Props p) : AnimatedTransition(TransitionKind::size, std::move(p)) {}
+};
 
 }  // namespace ui
