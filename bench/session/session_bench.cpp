@@ -6,6 +6,7 @@
 #include "tundel/backend/tundel_backend.h"
 #include "tundel/protocol/packet.h"
 #include "ui/foundation/debug_print.h"
+#include "ui/framework/state.h"
 
 #include "../qt_benchmark_main.h"
 

@@ -3,10 +3,13 @@
 // setState (which should rebuild one element and repaint one boundary).
 #include "bench/qt_benchmark_main.h"
 #include "ui/foundation/debug_print.h"
+#include "ui/framework/state.h"
 #include "ui/hosts/test_host.h"
-#include "ui/widgets/basic_layout.h"
-#include "ui/widgets/flex.h"
-#include "ui/widgets/proxy_widgets.h"
+#include "ui/widgets/effects/colored_box.h"
+#include "ui/widgets/effects/repaint_boundary.h"
+#include "ui/widgets/layout/flex.h"
+#include "ui/widgets/layout/flexible.h"
+#include "ui/widgets/layout/padding.h"
 
 #include <QImage>
 #include <QPainter>

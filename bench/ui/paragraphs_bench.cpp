@@ -3,11 +3,12 @@
 // them all; a frame after one paragraph's text changed must lay out that one
 // only (counter `paragraphs_laid_out`).
 #include "ui/foundation/debug_print.h"
+#include "ui/framework/state.h"
 #include "ui/hosts/test_host.h"
-#include "ui/widgets/flex.h"
-#include "ui/widgets/proxy_widgets.h"
-#include "ui/widgets/state.h"
-#include "ui/widgets/text.h"
+#include "ui/widgets/effects/repaint_boundary.h"
+#include "ui/widgets/layout/flex.h"
+#include "ui/widgets/layout/flexible.h"
+#include "ui/widgets/text/text.h"
 
 #include <benchmark/benchmark.h>
 

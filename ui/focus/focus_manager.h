@@ -3,7 +3,7 @@
 // Tab / Shift+Tab traversal in reading order, and the highlight mode
 // (keyboard after key presses, pointer after clicks and touches) that
 // decides whether focus rings show.
-// Next: ui/widgets/focus.h (the widgets that attach nodes).
+// Next: ui/widgets/input/focus.h (the widgets that attach nodes).
 #pragma once
 
 #include "ui/focus/focus_node.h"

@@ -2,7 +2,7 @@
 // a small value: empty, a value key typed by kind (a string key never equals an
 // int key), an object key (identity), a unique key (equal only to its copies)
 // or a global key (unique app-wide; finds its element, state and render box).
-// Next: ui/widgets/element.h (how keys are matched).
+// Next: ui/framework/element.h (how keys are matched).
 #pragma once
 
 #include <cstdint>

@@ -1,9 +1,9 @@
 #include "ui/hosts/view_root.h"
 
+#include "ui/framework/root_element.h"
+#include "ui/framework/view_services.h"
 #include "ui/rendering/painting_context.h"
-#include "ui/widgets/root_element.h"
-#include "ui/widgets/shortcuts.h"
-#include "ui/widgets/view_services.h"
+#include "ui/widgets/input/shortcuts.h"
 
 namespace ui {
 

@@ -6,14 +6,14 @@
 
 #include "ui/animation/ticker.h"
 #include "ui/focus/focus_manager.h"
+#include "ui/framework/build_owner.h"
+#include "ui/framework/view_services.h"
 #include "ui/gestures/gesture_binding.h"
 #include "ui/input/timer_queue.h"
 #include "ui/rendering/pipeline_owner.h"
 #include "ui/rendering/render_view.h"
 #include "ui/scheduler/frame_scheduler.h"
-#include "ui/widgets/build_owner.h"
-#include "ui/widgets/media_query.h"
-#include "ui/widgets/view_services.h"
+#include "ui/widgets/scopes/media_query.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 // decode size (loading, then ready with frames or failed with an error);
 // widgets listen to it. The process-wide ImageCache hands out streams by
 // source key, least recently used ones go beyond its budget, failed ones are
-// dropped so that the next request retries. Next: ui/widgets/image.h.
+// dropped so that the next request retries. Next: ui/widgets/images/image.h.
 #pragma once
 
 #include "ui/foundation/change_notifier.h"

@@ -1,7 +1,7 @@
 // Pointer events: one value type for every raw pointer event (down, move,
 // up, cancel, hover, enter, exit, scroll and trackpad pan-zoom), in global
 // logical pixels, with the device data hosts can report. `transformed`
-// gives the local view a target sees. Next: pointer_router.h (routing),
+// gives the local view a target sees. Next: ui/gestures/pointer_router.h (routing),
 // qt_pointer_events.h (made from Qt events).
 #pragma once
 

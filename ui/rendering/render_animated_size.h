@@ -1,7 +1,7 @@
 // A box that follows its child's size over time: when the child's size
 // changes it animates its own size from where it is to the new one, driven
 // by a controller its widget owns, aligning the child inside itself and
-// clipping it while the child is the larger. Widget: ui/widgets/animated_size.h.
+// clipping it while the child is the larger. Widget: ui/widgets/animation/animated_size.h.
 #pragma once
 
 #include "ui/animation/curves.h"

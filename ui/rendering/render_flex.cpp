@@ -1,7 +1,7 @@
 #include "ui/rendering/render_flex.h"
 
+#include "ui/rendering/overflow_indicator.h"
 #include "ui/rendering/painting_context.h"
-#include "ui/rendering/render_constrained_box.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // first at their natural size, then flexible ones sharing what is left by
 // their flex factor (tight: fill the share, loose: at most the share).
 // Alignment on both axes, baselines, spacing, RTL and upward columns.
-// Overflow is clipped and marked. Widgets: ui/widgets/flex.h.
+// Overflow is clipped and marked. Widgets: ui/widgets/layout/flex.h.
 #pragma once
 
 #include "ui/rendering/clip.h"

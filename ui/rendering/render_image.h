@@ -2,7 +2,7 @@
 // its size, or raw pixels) into its box: sized from the image and the given
 // width/height, fitted, aligned, repeated, tinted with a colour and blend
 // mode, faded by an opacity and clipped to rounded corners.
-// Next: ui/widgets/image.h.
+// Next: ui/widgets/images/image.h.
 #pragma once
 
 #include "ui/foundation/alignment.h"

@@ -2,7 +2,7 @@
 // font fallback). We place the lines ourselves so that line-height
 // multipliers and struts work, truncate with an ellipsis, and answer the
 // geometry selection and carets need. Offsets are UTF-16 indices into
-// plainText(). Painting: paragraph_painter.cpp. Used by render_paragraph.h.
+// plainText(). Painting: paragraph_painter.cpp. Used by ui/rendering/render_paragraph.h.
 #pragma once
 
 #include "ui/foundation/geometry.h"

@@ -5,13 +5,14 @@
 #include "tests/ui/support/probe.h"
 #include "ui/focus/focus_manager.h"
 #include "ui/hosts/test_host.h"
-#include "ui/rendering/render_effects.h"
-#include "ui/widgets/animated_cross_fade.h"
-#include "ui/widgets/animated_size.h"
-#include "ui/widgets/basic_layout.h"
-#include "ui/widgets/focus.h"
-#include "ui/widgets/gesture_detector.h"
-#include "ui/widgets/proxy_widgets.h"
+#include "ui/rendering/render_opacity.h"
+#include "ui/widgets/animation/animated_cross_fade.h"
+#include "ui/widgets/animation/animated_size.h"
+#include "ui/widgets/effects/colored_box.h"
+#include "ui/widgets/input/focus.h"
+#include "ui/widgets/input/gesture_detector.h"
+#include "ui/widgets/layout/align.h"
+#include "ui/widgets/layout/sized_box.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,18 @@
 // Implicit animations on the fake clock: values at the right times along
 // the curve, targets reached on time, the end callback once per run, and
 // retargeting mid-run from where the value is.
+#include "ui/framework/inherited_widget.h"
 #include "ui/hosts/test_host.h"
-#include "ui/rendering/render_effects.h"
-#include "ui/widgets/basic_layout.h"
-#include "ui/widgets/builders.h"
-#include "ui/widgets/inherited_widget.h"
-#include "ui/widgets/implicit_animations.h"
-#include "ui/widgets/proxy_widgets.h"
-#include "ui/widgets/stack.h"
-#include "ui/widgets/tween_animation_builder.h"
+#include "ui/rendering/render_opacity.h"
+#include "ui/widgets/animation/animated_container.h"
+#include "ui/widgets/animation/animated_opacity.h"
+#include "ui/widgets/animation/animated_positioned.h"
+#include "ui/widgets/animation/tween_animation_builder.h"
+#include "ui/widgets/builders/builder.h"
+#include "ui/widgets/effects/opacity.h"
+#include "ui/widgets/layout/align.h"
+#include "ui/widgets/layout/sized_box.h"
+#include "ui/widgets/layout/stack.h"
 
 #include <gtest/gtest.h>
 

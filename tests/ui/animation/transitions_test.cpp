@@ -1,11 +1,12 @@
 // Explicit transitions follow the caller's controller frame by frame.
 #include "ui/animation/animation_controller.h"
 #include "ui/hosts/test_host.h"
-#include "ui/rendering/render_effects.h"
-#include "ui/widgets/basic_layout.h"
-#include "ui/widgets/flex.h"
-#include "ui/widgets/proxy_widgets.h"
-#include "ui/widgets/transitions.h"
+#include "ui/rendering/render_opacity.h"
+#include "ui/widgets/animation/transitions.h"
+#include "ui/widgets/effects/opacity.h"
+#include "ui/widgets/layout/align.h"
+#include "ui/widgets/layout/flex.h"
+#include "ui/widgets/layout/sized_box.h"
 
 #include <gtest/gtest.h>
 

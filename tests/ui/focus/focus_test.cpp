@@ -2,11 +2,11 @@
 // and the default bindings (Tab, Enter / Space, Escape).
 #include "ui/focus/focus_manager.h"
 #include "ui/hosts/test_host.h"
-#include "ui/widgets/actions.h"
-#include "ui/widgets/basic_layout.h"
-#include "ui/widgets/flex.h"
-#include "ui/widgets/focus.h"
-#include "ui/widgets/shortcuts.h"
+#include "ui/widgets/input/actions.h"
+#include "ui/widgets/input/focus.h"
+#include "ui/widgets/input/shortcuts.h"
+#include "ui/widgets/layout/flex.h"
+#include "ui/widgets/layout/sized_box.h"
 
 #include <QtCore/qnamespace.h>
 

@@ -3,11 +3,13 @@
 // recogniser wins when several compete.
 #include "ui/gestures/gesture_constants.h"
 #include "ui/hosts/test_host.h"
-#include "ui/widgets/basic_layout.h"
-#include "ui/widgets/gesture_detector.h"
-#include "ui/widgets/listener.h"
-#include "ui/widgets/proxy_widgets.h"
-#include "ui/widgets/stack.h"
+#include "ui/widgets/effects/colored_box.h"
+#include "ui/widgets/input/gesture_detector.h"
+#include "ui/widgets/input/listener.h"
+#include "ui/widgets/layout/center.h"
+#include "ui/widgets/layout/positioned.h"
+#include "ui/widgets/layout/sized_box.h"
+#include "ui/widgets/layout/stack.h"
 
 #include <gtest/gtest.h>
 

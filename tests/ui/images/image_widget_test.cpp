@@ -1,13 +1,13 @@
 #include "tests/ui/images/encoded_image.h"
-#include "tests/ui/images/local_http_server.h"
-#include "ui/hosts/test_host.h"
-#include "ui/widgets/basic_layout.h"
-#include "ui/widgets/error_widget.h"
-#include "ui/widgets/image.h"
-#include "ui/widgets/raw_image.h"
-#include "ui/widgets/svg_picture.h"
-#include "ui/widgets/text.h"
 #include "test_paths.h"
+#include "tests/ui/images/local_http_server.h"
+#include "ui/framework/error_widget.h"
+#include "ui/hosts/test_host.h"
+#include "ui/widgets/images/image.h"
+#include "ui/widgets/images/raw_image.h"
+#include "ui/widgets/images/svg_picture.h"
+#include "ui/widgets/layout/align.h"
+#include "ui/widgets/text/text.h"
 
 #include <QFile>
 #include <QPainter>

@@ -1,10 +1,13 @@
 // Hover regions: enter / exit / hover, cursors, opaque versus transparent
 // regions, and re-evaluation when content moves under a still mouse.
 #include "ui/hosts/test_host.h"
-#include "ui/widgets/basic_layout.h"
-#include "ui/widgets/listener.h"
-#include "ui/widgets/proxy_widgets.h"
-#include "ui/widgets/stack.h"
+#include "ui/widgets/effects/colored_box.h"
+#include "ui/widgets/input/listener.h"
+#include "ui/widgets/input/mouse_region.h"
+#include "ui/widgets/layout/padding.h"
+#include "ui/widgets/layout/positioned.h"
+#include "ui/widgets/layout/sized_box.h"
+#include "ui/widgets/layout/stack.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,13 @@
 // Hit testing in reverse paint order through transforms and clips.
 #include "tests/ui/support/layout_harness.h"
-#include "ui/rendering/render_effects.h"
-#include "ui/widgets/proxy_widgets.h"
-#include "ui/widgets/stack.h"
-#include "ui/widgets/transform_widgets.h"
+#include "ui/rendering/render_decorated_box.h"
+#include "ui/widgets/effects/clip_oval.h"
+#include "ui/widgets/effects/colored_box.h"
+#include "ui/widgets/effects/ignore_pointer.h"
+#include "ui/widgets/effects/offstage.h"
+#include "ui/widgets/effects/transform.h"
+#include "ui/widgets/layout/positioned.h"
+#include "ui/widgets/layout/stack.h"
 
 #include <numbers>
 

@@ -2,12 +2,15 @@
 #include "tests/ui/support/layout_harness.h"
 #include "ui/foundation/debug_print.h"
 #include "ui/rendering/render_flex.h"
-#include "ui/widgets/custom_layout.h"
-#include "ui/widgets/flex.h"
-#include "ui/widgets/media_query.h"
-#include "ui/widgets/stack.h"
-#include "ui/widgets/text.h"
-#include "ui/widgets/wrap.h"
+#include "ui/widgets/layout/constrained_box.h"
+#include "ui/widgets/layout/custom_multi_child_layout.h"
+#include "ui/widgets/layout/flex.h"
+#include "ui/widgets/layout/flexible.h"
+#include "ui/widgets/layout/positioned.h"
+#include "ui/widgets/layout/stack.h"
+#include "ui/widgets/layout/wrap.h"
+#include "ui/widgets/scopes/directionality.h"
+#include "ui/widgets/text/text.h"
 
 #include <gtest/gtest.h>
 

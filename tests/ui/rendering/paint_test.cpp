@@ -1,12 +1,23 @@
 // Painting checked by pixels where numbers would not show the fault: group
 // opacity, clips, device pixel ratio, repaint boundaries and damage.
 #include "tests/ui/support/layout_harness.h"
-#include "ui/widgets/flex.h"
-#include "ui/widgets/builders.h"
-#include "ui/widgets/container.h"
-#include "ui/widgets/proxy_widgets.h"
-#include "ui/widgets/stack.h"
-#include "ui/widgets/transform_widgets.h"
+#include "ui/rendering/render_repaint_boundary.h"
+#include "ui/widgets/builders/stateful_builder.h"
+#include "ui/widgets/effects/clip_oval.h"
+#include "ui/widgets/effects/clip_rrect.h"
+#include "ui/widgets/effects/colored_box.h"
+#include "ui/widgets/effects/decorated_box.h"
+#include "ui/widgets/effects/opacity.h"
+#include "ui/widgets/effects/physical_shape.h"
+#include "ui/widgets/effects/repaint_boundary.h"
+#include "ui/widgets/effects/transform.h"
+#include "ui/widgets/layout/center.h"
+#include "ui/widgets/layout/container.h"
+#include "ui/widgets/layout/flex.h"
+#include "ui/widgets/layout/flexible.h"
+#include "ui/widgets/layout/padding.h"
+#include "ui/widgets/layout/positioned.h"
+#include "ui/widgets/layout/stack.h"
 
 #include <QPainter>
 

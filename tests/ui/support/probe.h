@@ -3,8 +3,8 @@
 // a Counted stateless widget counting its builds.
 #pragma once
 
-#include "ui/widgets/basic_layout.h"
-#include "ui/widgets/state.h"
+#include "ui/framework/state.h"
+#include "ui/widgets/layout/sized_box.h"
 
 #include <functional>
 #include <memory>

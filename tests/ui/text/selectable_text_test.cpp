@@ -1,8 +1,8 @@
 #include "ui/hosts/test_host.h"
 #include "ui/rendering/render_paragraph.h"
-#include "ui/widgets/basic_layout.h"
-#include "ui/widgets/rich_text.h"
-#include "ui/widgets/selectable_text.h"
+#include "ui/widgets/layout/align.h"
+#include "ui/widgets/text/rich_text.h"
+#include "ui/widgets/text/selectable_text.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

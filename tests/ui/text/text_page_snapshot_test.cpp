@@ -1,15 +1,17 @@
 // Renders a page of text styles, spans, images and an SVG: checks that each
 // part paints, and writes the page to $OMBEX_SNAPSHOT_DIR/text_page.png when
 // that is set so that a person can look at it.
+#include "test_paths.h"
 #include "tests/ui/images/encoded_image.h"
 #include "ui/hosts/test_host.h"
 #include "ui/text/font_registry.h"
-#include "ui/widgets/basic_layout.h"
-#include "ui/widgets/flex.h"
-#include "ui/widgets/image.h"
-#include "ui/widgets/svg_picture.h"
-#include "ui/widgets/text.h"
-#include "test_paths.h"
+#include "ui/widgets/images/image.h"
+#include "ui/widgets/images/svg_picture.h"
+#include "ui/widgets/layout/flex.h"
+#include "ui/widgets/layout/flexible.h"
+#include "ui/widgets/layout/padding.h"
+#include "ui/widgets/layout/sized_box.h"
+#include "ui/widgets/text/text.h"
 
 #include <QDir>
 #include <QPainter>

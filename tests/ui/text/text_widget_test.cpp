@@ -1,8 +1,10 @@
 #include "ui/hosts/test_host.h"
 #include "ui/rendering/render_paragraph.h"
-#include "ui/widgets/basic_layout.h"
-#include "ui/widgets/media_query.h"
-#include "ui/widgets/text.h"
+#include "ui/widgets/layout/align.h"
+#include "ui/widgets/layout/sized_box.h"
+#include "ui/widgets/scopes/directionality.h"
+#include "ui/widgets/scopes/media_query.h"
+#include "ui/widgets/text/text.h"
 
 #include <gtest/gtest.h>
 
@@ -140,8 +142,8 @@ TEST(TextWidget, TextWithoutHooksIsNotAHoverRegion) {
 }  // namespace
 }  // namespace ui
 
-#include "ui/widgets/flex.h"
-#include "ui/widgets/state.h"
+#include "ui/framework/state.h"
+#include "ui/widgets/layout/flex.h"
 
 namespace ui {
 namespace {

@@ -2,15 +2,19 @@
 // global-key reparenting, build-error isolation, dirty-only rebuilds.
 #include "tests/ui/support/probe.h"
 #include "ui/foundation/debug_print.h"
+#include "ui/framework/error_widget.h"
 #include "ui/hosts/test_host.h"
 #include "ui/rendering/render_constrained_box.h"
 #include "ui/rendering/render_error_box.h"
-#include "ui/widgets/builders.h"
-#include "ui/widgets/error_widget.h"
-#include "ui/widgets/flex.h"
-#include "ui/widgets/listener.h"
-#include "ui/widgets/proxy_widgets.h"
-#include "ui/widgets/stack.h"
+#include "ui/widgets/builders/builder.h"
+#include "ui/widgets/builders/stateful_builder.h"
+#include "ui/widgets/effects/decorated_box.h"
+#include "ui/widgets/input/mouse_region.h"
+#include "ui/widgets/layout/center.h"
+#include "ui/widgets/layout/flex.h"
+#include "ui/widgets/layout/padding.h"
+#include "ui/widgets/layout/positioned.h"
+#include "ui/widgets/layout/stack.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,16 @@
 // Values flowing down (inherited widgets, notifiers, media query, providers,
 // selectors) and notifications flowing up.
 #include "tests/ui/support/probe.h"
+#include "ui/framework/notification.h"
 #include "ui/hosts/test_host.h"
-#include "ui/widgets/app_root.h"
-#include "ui/widgets/builders.h"
-#include "ui/widgets/flex.h"
-#include "ui/widgets/media_query.h"
-#include "ui/widgets/notification.h"
-#include "ui/widgets/provider.h"
-#include "ui/widgets/proxy_widgets.h"
+#include "ui/widgets/builders/builder.h"
+#include "ui/widgets/builders/listenable_builder.h"
+#include "ui/widgets/effects/offstage.h"
+#include "ui/widgets/layout/flex.h"
+#include "ui/widgets/scopes/app_root.h"
+#include "ui/widgets/scopes/directionality.h"
+#include "ui/widgets/scopes/media_query.h"
+#include "ui/widgets/scopes/provider.h"
 
 #include <gtest/gtest.h>
 
