@@ -28,8 +28,10 @@ const InheritedWidget* Element::dependOnInheritedElement(InheritedElement& ances
   return &static_cast<const InheritedWidget&>(ancestor.widget());
 }
 
-const InheritedWidget* Element::inheritedWidgetOf(const InheritedElement& e) {
-  return &static_cast<const InheritedWidget&>(e.widget());
+void Element::visitAncestors(const std::function<bool(BuildContext&)>& visitor) const {
+  for (Element* e = parent_; e; e = e->parent_) {
+    if (!visitor(*e)) return;
+  }
 }
 
 void Element::visitAncestorElements(const std::function<bool(Element&)>& visitor) const {
@@ -49,13 +51,6 @@ RenderObject* Element::findRenderObject() const {
     e = next;
   }
   return nullptr;
-}
-
-RenderBox* Element::findRenderBox() const { return dynamic_cast<RenderBox*>(findRenderObject()); }
-
-Size Element::size() const {
-  RenderBox* box = findRenderBox();
-  return box && box->hasSize() ? box->size() : Size{};
 }
 
 void Element::dispatchNotification(const Notification& notification) const {
@@ -243,6 +238,8 @@ void Element::deactivateChild(std::unique_ptr<Element> child) {
 namespace ui {
 
 // The GlobalKey queries that need the element types live here, beside them.
+BuildContext* GlobalKey::currentContext() const { return currentElement(); }
+
 StateBase* GlobalKey::currentStateBase() const {
   Element* e = currentElement();
   return e ? e->stateOrNull() : nullptr;

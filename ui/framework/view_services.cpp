@@ -20,7 +20,8 @@ void ViewServices::registerOwner(const BuildOwner* owner, const ViewServicesData
 }
 
 const ViewServicesData* ViewServices::maybeOf(const BuildContext& context) {
-  auto it = registry().find(context.owner());
+  // Every context is an element; its owner identifies the view.
+  auto it = registry().find(static_cast<const Element&>(context).owner());
   return it == registry().end() ? nullptr : it->second;
 }
 

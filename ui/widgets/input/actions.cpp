@@ -5,7 +5,7 @@ namespace ui {
 bool Actions::invoke(const BuildContext& context, const Intent& intent) {
   const std::type_index type(typeid(intent));
   Handler found;
-  auto check = [&](const Element& e) {
+  auto check = [&](const BuildContext& e) {
     if (const auto* a = dynamic_cast<const Actions*>(&e.widget())) {
       auto it = a->props.actions.find(type);
       if (it != a->props.actions.end() && it->second) {
@@ -15,7 +15,7 @@ bool Actions::invoke(const BuildContext& context, const Intent& intent) {
     }
     return true;
   };
-  if (check(context)) context.visitAncestorElements([&](Element& e) { return check(e); });
+  if (check(context)) context.visitAncestors([&](BuildContext& e) { return check(e); });
   if (!found) return false;
   found(intent);
   return true;

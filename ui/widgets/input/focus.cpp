@@ -25,7 +25,7 @@ class FocusState final : public State<Focus> {
       }
     }
     if (parent && n.parent() != parent && parent != &n) n.reparent(parent);
-    Element* element = &context;
+    BuildContext* element = &context;
     n.setContext(element);
     n.setRectGetter([element]() -> std::optional<Rect> {
       RenderBox* box = element->findRenderBox();
