@@ -7,6 +7,7 @@
 #pragma once
 
 #include "ui/focus/focus_node.h"
+#include "ui/focus/key_event.h"
 #include "ui/input/pointer_event.h"
 
 #include <functional>

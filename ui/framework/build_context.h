@@ -5,19 +5,14 @@
 #pragma once
 
 #include "ui/foundation/geometry.h"
+#include "ui/framework/forward.h"
 #include "ui/framework/widget.h"
+#include "ui/rendering/forward.h"
 
 #include <functional>
 #include <typeindex>
 
 namespace ui {
-
-class InheritedElement;
-class InheritedWidget;
-class Notification;
-class RenderBox;
-class RenderObject;
-class StateBase;
 
 class BuildContext {
  public:

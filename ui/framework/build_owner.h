@@ -3,13 +3,13 @@
 // key may still re-insert before the frame ends. Next: element.h.
 #pragma once
 
+#include "ui/framework/forward.h"
+
 #include <functional>
 #include <memory>
 #include <vector>
 
 namespace ui {
-
-class Element;
 
 class BuildOwner {
  public:

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "ui/framework/build_context.h"
+#include "ui/framework/forward.h"
 #include "ui/framework/widget.h"
 
 #include <functional>
@@ -15,8 +16,6 @@
 #include <unordered_set>
 
 namespace ui {
-
-class BuildOwner;
 
 // Where a child sits in its parent: its index and the element before it
 // (multi-child parents order render children by it).

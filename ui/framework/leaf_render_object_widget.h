@@ -2,7 +2,7 @@
 #pragma once
 
 #include "ui/framework/render_object_element.h"
-#include "ui/rendering/render_object.h"
+#include "ui/rendering/forward.h"
 
 namespace ui {
 

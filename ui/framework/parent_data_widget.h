@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/framework/proxy_element.h"
-#include "ui/rendering/render_object.h"
+#include "ui/rendering/forward.h"
 
 namespace ui {
 

@@ -1,6 +1,7 @@
 #include "ui/framework/root_element.h"
 
 #include "ui/framework/build_owner.h"
+#include "ui/rendering/render_view.h"
 
 namespace ui {
 

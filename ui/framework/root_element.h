@@ -2,12 +2,11 @@
 // the child of an existing RenderView. Created by the view root of a host.
 #pragma once
 
+#include "ui/framework/forward.h"
 #include "ui/framework/render_object_element.h"
-#include "ui/rendering/render_view.h"
+#include "ui/rendering/forward.h"
 
 namespace ui {
-
-class BuildOwner;
 
 class RootWidget final : public RenderObjectWidget {
  public:

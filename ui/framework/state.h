@@ -5,13 +5,12 @@
 // Next: stateful_element.h (StatefulElement drives these calls).
 #pragma once
 
+#include "ui/framework/forward.h"
 #include "ui/framework/widget.h"
 
 #include <utility>
 
 namespace ui {
-
-class StatefulElement;
 
 class StateBase {
  public:

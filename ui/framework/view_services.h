@@ -4,15 +4,14 @@
 // the tree and never subscribes to anything.
 #pragma once
 
+#include "ui/animation/forward.h"
+#include "ui/focus/forward.h"
 #include "ui/foundation/key.h"
+#include "ui/framework/forward.h"
+#include "ui/gestures/forward.h"
+#include "ui/input/forward.h"
 
 namespace ui {
-
-class BuildOwner;
-class GestureBinding;
-class TickerHost;
-class TimerQueue;
-class FocusManager;
 
 struct ViewServicesData {
   GestureBinding* gestures = nullptr;

@@ -6,16 +6,13 @@
 #pragma once
 
 #include "ui/foundation/key.h"
+#include "ui/framework/forward.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace ui {
-
-class Element;
-class Widget;
-class StateBase;
 
 using WidgetRef = std::shared_ptr<const Widget>;
 using WidgetList = std::vector<WidgetRef>;

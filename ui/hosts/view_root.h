@@ -7,6 +7,7 @@
 #include "ui/animation/ticker.h"
 #include "ui/focus/focus_manager.h"
 #include "ui/framework/build_owner.h"
+#include "ui/framework/forward.h"
 #include "ui/framework/view_services.h"
 #include "ui/gestures/gesture_binding.h"
 #include "ui/input/timer_queue.h"
@@ -20,8 +21,6 @@
 class QPainter;
 
 namespace ui {
-
-class RootElement;
 
 class ViewRoot {
  public:

@@ -6,14 +6,13 @@
 #pragma once
 
 #include "ui/foundation/change_notifier.h"
+#include "ui/images/forward.h"
 #include "ui/images/image_decoder.h"
-#include "ui/images/image_source.h"
 
 #include <functional>
 #include <list>
 #include <memory>
 #include <unordered_map>
-
 
 namespace ui {
 

@@ -4,6 +4,7 @@
 // layer_compositor.h, paths are ui::Path (path.h).
 #pragma once
 
+#include "ui/painting/forward.h"
 #include "ui/painting/paint.h"
 #include "ui/painting/path.h"
 
@@ -17,8 +18,6 @@
 class QPainter;
 
 namespace ui {
-
-class OffscreenLayer;
 
 enum class ClipOp { intersect, difference };
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ui/animation/curves.h"
+#include "ui/animation/forward.h"
 #include "ui/foundation/alignment.h"
 #include "ui/foundation/change_notifier.h"
 #include "ui/rendering/clip.h"
@@ -13,8 +14,6 @@
 #include <memory>
 
 namespace ui {
-
-class AnimationController;
 
 class RenderAnimatedSize final : public RenderSingleChildBox {
  public:

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "ui/foundation/box_constraints.h"
-#include "ui/rendering/hit_test.h"
+#include "ui/rendering/forward.h"
 #include "ui/rendering/render_object.h"
 
 #include <optional>
@@ -20,8 +20,6 @@ class BoxParentData : public ParentData {
  public:
   Offset offset;
 };
-
-class RenderBox;
 
 // Parent data of a child in a list: its siblings.
 class ContainerBoxParentData : public BoxParentData {

@@ -1,5 +1,6 @@
 #include "ui/rendering/render_fractional_translation.h"
 
+#include "ui/rendering/hit_test.h"
 #include "ui/rendering/painting_context.h"
 
 #include <numbers>

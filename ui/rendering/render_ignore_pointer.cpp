@@ -1,5 +1,6 @@
 #include "ui/rendering/render_ignore_pointer.h"
 
+#include "ui/rendering/hit_test.h"
 #include "ui/rendering/layer.h"
 #include "ui/rendering/painting_context.h"
 

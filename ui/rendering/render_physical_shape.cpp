@@ -1,6 +1,7 @@
 #include "ui/rendering/render_physical_shape.h"
 
 #include "ui/painting/canvas.h"
+#include "ui/rendering/hit_test.h"
 #include "ui/rendering/painting_context.h"
 
 #include <QPainter>

@@ -4,17 +4,17 @@
 // sources when asked. Next: raw_image.h, ui/images/image_cache.h.
 #pragma once
 
+#include "ui/animation/forward.h"
+#include "ui/framework/forward.h"
 #include "ui/framework/state.h"
 #include "ui/images/image_cache.h"
+#include "ui/images/image_source.h"
 #include "ui/rendering/render_image.h"
 
 #include <functional>
 #include <memory>
 
 namespace ui {
-
-class Ticker;
-struct ViewServicesData;
 
 class Image final : public StatefulWidget {
  public:

@@ -4,7 +4,9 @@
 // change with its cause. Next: ui/text/text_selection.h, rich_text.h.
 #pragma once
 
+#include "ui/focus/forward.h"
 #include "ui/framework/state.h"
+#include "ui/rendering/forward.h"
 #include "ui/text/text_selection.h"
 #include "ui/widgets/text/text.h"
 
@@ -13,9 +15,6 @@
 #include <functional>
 
 namespace ui {
-
-class RenderParagraph;
-class FocusNode;
 
 class SelectableText final : public StatefulWidget {
  public:
