@@ -28,7 +28,9 @@ using namespace tundel;
 
 // A page with one view holding Text 11.
 const ValueMap kPagePatch{
-    {"views", ValueList{ValueMap{{"_c", "View"}, {"_i", 10}, {"route", "/"},
+    {"views", ValueList{ValueMap{{"_c", "View"},
+                                 {"_i", 10},
+                                 {"route", "/"},
                                  {"controls", ValueList{ValueMap{{"_c", "Text"}, {"_i", 11}, {"value", "0"}}}}}}}};
 
 bool spin(const std::function<bool()>& done, int deadlineMs = 10000) {
@@ -79,8 +81,8 @@ void BM_ApplySmallPatch(benchmark::State& state) {
     state.SkipWithError("the session did not connect");
     return;
   }
-  channel->receive(encodeMessagePacket(Message{MessageAction::registerClient,
-                                               ValueMap{{"session_id", "s"}, {"page_patch", kPagePatch}}}));
+  channel->receive(encodeMessagePacket(
+      Message{MessageAction::registerClient, ValueMap{{"session_id", "s"}, {"page_patch", kPagePatch}}}));
   ControlRef text = session->controlsIndex().get(11);
   if (!text) {
     state.SkipWithError("registration failed");

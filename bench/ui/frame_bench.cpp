@@ -36,12 +36,15 @@ class Cell final : public StatefulWidget {
 
 class CellState final : public State<Cell> {
  public:
-  void toggle() { setState([this] { on_ = !on_; }); }
+  void toggle() {
+    setState([this] { on_ = !on_; });
+  }
   WidgetRef build(BuildContext&) override {
     const int i = widget().props.index;
     const Color c = on_ ? Color(0xFFE53935) : Color::fromARGB(255, (i * 37) % 256, (i * 91) % 256, 200);
     // Cell: boundary -> padding -> colour: each leaf repaints alone.
-    return make<RepaintBoundary>({.child = make<Padding>({.padding = EdgeInsets::all(2), .child = make<ColoredBox>({.color = c})})});
+    return make<RepaintBoundary>(
+        {.child = make<Padding>({.padding = EdgeInsets::all(2), .child = make<ColoredBox>({.color = c})})});
   }
 
  private:
@@ -59,7 +62,8 @@ WidgetRef buildTree(const GlobalKey& probeKey) {
       Key key = index == 57 ? Key(probeKey) : Key(ValueKey(index));
       cells.push_back(make<Expanded>({.child = make<Cell>({.index = index, .key = key})}));
     }
-    rows.push_back(make<Expanded>({.child = make<Row>({.crossAxisAlignment = CrossAxisAlignment::stretch, .children = cells})}));
+    rows.push_back(
+        make<Expanded>({.child = make<Row>({.crossAxisAlignment = CrossAxisAlignment::stretch, .children = cells})}));
   }
   return make<Column>({.crossAxisAlignment = CrossAxisAlignment::stretch, .children = rows});
 }

@@ -15,7 +15,6 @@
 
 namespace ui {
 
-
 enum class FocusHighlightMode { pointer, keyboard };
 enum class TraversalDirection { next, previous };
 

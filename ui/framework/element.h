@@ -64,7 +64,10 @@ class Element : public BuildContext {
   void rebuild();
   virtual void visitChildren(const std::function<void(Element&)>& visitor) const { (void)visitor; }
   // Gives up ownership of a child being taken elsewhere by a global key.
-  virtual std::unique_ptr<Element> takeChild(Element& child) { (void)child; return nullptr; }
+  virtual std::unique_ptr<Element> takeChild(Element& child) {
+    (void)child;
+    return nullptr;
+  }
   // An inherited widget this element depends on has changed.
   virtual void didChangeDependencies();
   virtual void deactivate();

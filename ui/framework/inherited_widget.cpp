@@ -33,7 +33,8 @@ void InheritedElement::unmount() {
 }
 
 void InheritedElement::updated(const ProxyWidget& oldWidget) {
-  if (static_cast<const InheritedWidget&>(widget()).updateShouldNotify(static_cast<const InheritedWidget&>(oldWidget)))
+  if (static_cast<const InheritedWidget&>(widget()).updateShouldNotify(
+          static_cast<const InheritedWidget&>(oldWidget)))
     notifyDependents();
 }
 

@@ -136,7 +136,8 @@ void MultiChildRenderObjectElement::updateChildren(const WidgetList& input) {
   // 4. Suffix.
   newBottom = int(widgets.size()) - 1;
   oldBottom = int(oldChildren.size()) - 1;
-  for (; oldTop <= oldBottom && newTop <= newBottom; ++oldTop, ++newTop) place(std::move(oldChildren[oldTop]), newTop);
+  for (; oldTop <= oldBottom && newTop <= newBottom; ++oldTop, ++newTop)
+    place(std::move(oldChildren[oldTop]), newTop);
   // 5. Leftovers.
   for (auto& [key, old] : keyed) deactivateChild(std::move(old));
   children_ = std::move(fresh);

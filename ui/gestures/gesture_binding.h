@@ -68,7 +68,7 @@ class GestureBinding {
   PointerSignalResolver signalResolver_;
   MouseTracker mouseTracker_;
   std::map<int, std::vector<Target>> down_;  // hit path of each pointer that is down
-  std::map<int, PointerEvent> lastDown_;  // last event of each pointer that is down
+  std::map<int, PointerEvent> lastDown_;     // last event of each pointer that is down
 };
 
 }  // namespace ui

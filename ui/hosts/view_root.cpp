@@ -8,12 +8,8 @@
 namespace ui {
 
 ViewRoot::ViewRoot(Size logicalSize, double devicePixelRatio, const Clock& clock)
-    : scheduler_(clock),
-      timers_(clock),
-      gestures_(timers_, [this](Offset p) { return hitTest(p); }),
-      tickers_(scheduler_),
-      focus_(),
-      view_(std::make_unique<RenderView>(logicalSize, devicePixelRatio)) {
+    : scheduler_(clock), timers_(clock), gestures_(timers_, [this](Offset p) { return hitTest(p); }),
+      tickers_(scheduler_), focus_(), view_(std::make_unique<RenderView>(logicalSize, devicePixelRatio)) {
   media_.size = logicalSize;
   media_.devicePixelRatio = devicePixelRatio;
   buildOwner_.setOnBuildScheduled([this] { scheduler_.ensureVisualUpdate(); });

@@ -1,7 +1,7 @@
 // Everything one view needs to turn a widget into pixels: the build owner,
 // the render tree (RenderView + PipelineOwner), the frame scheduler, the
-// root MediaQuery and the view's services (input, timers, tickers, focus). Both hosts (window and headless test host) drive one.
-// Invariant: a frame with nothing dirty rebuilds nothing and repaints nothing.
+// root MediaQuery and the view's services (input, timers, tickers, focus). Both hosts (window and headless test host)
+// drive one. Invariant: a frame with nothing dirty rebuilds nothing and repaints nothing.
 #pragma once
 
 #include "ui/animation/ticker.h"

@@ -56,8 +56,14 @@ class ImageCache {
                                        std::optional<int> cacheHeight = {});
 
   // Budget: at most this many images and this many decoded bytes.
-  void setMaximumSize(size_t count) { maxCount_ = count; trim(); }
-  void setMaximumBytes(qsizetype bytes) { maxBytes_ = bytes; trim(); }
+  void setMaximumSize(size_t count) {
+    maxCount_ = count;
+    trim();
+  }
+  void setMaximumBytes(qsizetype bytes) {
+    maxBytes_ = bytes;
+    trim();
+  }
   size_t count() const { return entries_.size(); }
   qsizetype bytes() const { return bytes_; }
   void clear();

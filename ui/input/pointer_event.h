@@ -38,7 +38,7 @@ enum class PointerEventType {
   hover,  // moves while not down
   enter,  // synthesized by the mouse tracker for a region
   exit,
-  scroll,  // a wheel or trackpad scroll signal
+  scroll,        // a wheel or trackpad scroll signal
   panZoomStart,  // a trackpad gesture: pan plus pinch and rotation
   panZoomUpdate,
   panZoomEnd,
@@ -68,7 +68,7 @@ struct PointerEvent {
   double radiusMin = 0.0;
   double radiusMax = 0.0;
   double orientation = 0.0;  // radians
-  double tilt = 0.0;  // radians
+  double tilt = 0.0;         // radians
   // scroll: the content offset to apply (positive y scrolls down).
   Offset scrollDelta = {};
   // panZoom*: pan so far, change since the last update, pinch scale and

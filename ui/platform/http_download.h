@@ -4,8 +4,8 @@
 #pragma once
 
 #include <QByteArray>
-#include <QUrl>
 #include <QCoroTask>
+#include <QUrl>
 
 #include <cstdint>
 #include <string>

@@ -14,8 +14,10 @@ void paintOverflowIndicator(QPainter& painter, const Rect& container, const Rect
   // Diagonal yellow and black stripes, as every toolkit's overflow marker.
   QLinearGradient stripes(0, 0, 10, 10);
   stripes.setSpread(QGradient::RepeatSpread);
-  stripes.setStops({{0.0, QColor(0xBF, 0xBF, 0x00, 0xFF)}, {0.5, QColor(0xBF, 0xBF, 0x00, 0xFF)},
-                    {0.5, QColor(0x00, 0x00, 0x00, 0xFF)}, {1.0, QColor(0x00, 0x00, 0x00, 0xFF)}});
+  stripes.setStops({{0.0, QColor(0xBF, 0xBF, 0x00, 0xFF)},
+                    {0.5, QColor(0xBF, 0xBF, 0x00, 0xFF)},
+                    {0.5, QColor(0x00, 0x00, 0x00, 0xFF)},
+                    {1.0, QColor(0x00, 0x00, 0x00, 0xFF)}});
   painter.save();
   auto mark = [&](const Rect& r) { painter.fillRect(r.toQRectF(), stripes); };
   if (content.right > container.right + 0.5)

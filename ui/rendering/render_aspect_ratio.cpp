@@ -29,10 +29,22 @@ Size RenderAspectRatio::sizeFor(const BoxConstraints& c) const {
   }
   if (!std::isfinite(width) || !std::isfinite(height))
     throw LayoutError("AspectRatio needs at least one bounded side, got " + c.toString());
-  if (width > c.maxWidth) { width = c.maxWidth; height = width / ratio; }
-  if (height > c.maxHeight) { height = c.maxHeight; width = height * ratio; }
-  if (width < c.minWidth) { width = c.minWidth; height = width / ratio; }
-  if (height < c.minHeight) { height = c.minHeight; width = height * ratio; }
+  if (width > c.maxWidth) {
+    width = c.maxWidth;
+    height = width / ratio;
+  }
+  if (height > c.maxHeight) {
+    height = c.maxHeight;
+    width = height * ratio;
+  }
+  if (width < c.minWidth) {
+    width = c.minWidth;
+    height = width / ratio;
+  }
+  if (height < c.minHeight) {
+    height = c.minHeight;
+    width = height * ratio;
+  }
   return c.constrain({width, height});
 }
 

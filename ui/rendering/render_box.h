@@ -62,15 +62,30 @@ class RenderBox : public RenderObject {
  protected:
   // Sets the laid-out size; an infinite size is a layout error (thrown).
   void setSize(Size s);
-  virtual double computeMinIntrinsicWidth(double height) { (void)height; return 0; }
-  virtual double computeMaxIntrinsicWidth(double height) { (void)height; return 0; }
-  virtual double computeMinIntrinsicHeight(double width) { (void)width; return 0; }
-  virtual double computeMaxIntrinsicHeight(double width) { (void)width; return 0; }
+  virtual double computeMinIntrinsicWidth(double height) {
+    (void)height;
+    return 0;
+  }
+  virtual double computeMaxIntrinsicWidth(double height) {
+    (void)height;
+    return 0;
+  }
+  virtual double computeMinIntrinsicHeight(double width) {
+    (void)width;
+    return 0;
+  }
+  virtual double computeMaxIntrinsicHeight(double width) {
+    (void)width;
+    return 0;
+  }
   virtual std::optional<double> computeDistanceToActualBaseline(TextBaseline baseline) {
     (void)baseline;
     return std::nullopt;
   }
-  virtual bool hitTestSelf(Offset position) { (void)position; return false; }
+  virtual bool hitTestSelf(Offset position) {
+    (void)position;
+    return false;
+  }
   virtual bool hitTestChildren(HitTestResult& result, Offset position) {
     (void)result;
     (void)position;

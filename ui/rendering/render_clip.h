@@ -19,8 +19,8 @@ class RenderClip final : public RenderSingleChildBox {
  public:
   struct Config {
     ClipShape shape = ClipShape::rect;
-    BorderRadius borderRadius = {};                       // rrect
-    std::function<QPainterPath(Size)> clipper = {};        // path (and custom rects)
+    BorderRadius borderRadius = {};                  // rrect
+    std::function<QPainterPath(Size)> clipper = {};  // path (and custom rects)
     Clip behavior = Clip::antiAlias;
   };
   explicit RenderClip(Config config) : config_(std::move(config)) {}

@@ -52,7 +52,9 @@ class RenderCustomMultiChildLayoutBox final : public RenderContainerBox {
 
  protected:
   void performLayout() override;
-  bool hitTestChildren(HitTestResult& result, Offset position) override { return defaultHitTestChildren(result, position); }
+  bool hitTestChildren(HitTestResult& result, Offset position) override {
+    return defaultHitTestChildren(result, position);
+  }
 
  private:
   std::shared_ptr<const MultiChildLayoutDelegate> delegate_;

@@ -11,7 +11,8 @@ void RenderCustomSingleChildLayoutBox::performLayout() {
   const BoxConstraints& c = constraints();
   setSize(delegate_.sizeFor ? c.constrain(delegate_.sizeFor(c)) : c.biggest());
   if (RenderBox* ch = child()) {
-    const BoxConstraints childConstraints = delegate_.constraintsForChild ? delegate_.constraintsForChild(c) : c.loosen();
+    const BoxConstraints childConstraints = delegate_.constraintsForChild ? delegate_.constraintsForChild(c)
+                                                                          : c.loosen();
     ch->layout(childConstraints, true);
     setChildOffset(*ch, delegate_.positionForChild ? delegate_.positionForChild(size(), ch->size()) : Offset{});
   }

@@ -20,7 +20,8 @@ class RenderDecoratedBox final : public RenderSingleChildBox {
     std::function<void(QPainter&, const Rect&)> paint;
     std::function<bool(Size, Offset)> hitTest;
   };
-  RenderDecoratedBox(Painter painter, DecorationPosition position) : painter_(std::move(painter)), position_(position) {}
+  RenderDecoratedBox(Painter painter, DecorationPosition position)
+      : painter_(std::move(painter)), position_(position) {}
   void setDecoration(Painter painter, DecorationPosition position);
   void paint(PaintingContext& context, Offset offset) override;
 

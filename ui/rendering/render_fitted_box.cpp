@@ -53,9 +53,10 @@ void RenderFittedBox::paint(PaintingContext& context, Offset offset) {
   const bool overflows = mapped.left < -1e-6 || mapped.top < -1e-6 || mapped.right > size().width + 1e-6 ||
                          mapped.bottom > size().height + 1e-6;
   if (overflows && config_.clipBehavior != Clip::none) {
-    context.pushClipRect(needsCompositing(), offset, Rect::fromOffsetSize({}, size()),
-                         [&](PaintingContext& c, Offset o) { c.pushTransform(needsCompositing(), o, m, paintChild); },
-                         config_.clipBehavior);
+    context.pushClipRect(
+        needsCompositing(), offset, Rect::fromOffsetSize({}, size()),
+        [&](PaintingContext& c, Offset o) { c.pushTransform(needsCompositing(), o, m, paintChild); },
+        config_.clipBehavior);
   } else {
     context.pushTransform(needsCompositing(), offset, m, paintChild);
   }

@@ -5,9 +5,9 @@
 // Overflow is clipped and marked. Widgets: ui/widgets/layout/flex.h.
 #pragma once
 
+#include "ui/foundation/text_direction.h"
 #include "ui/rendering/clip.h"
 #include "ui/rendering/render_box.h"
-#include "ui/foundation/text_direction.h"
 
 namespace ui {
 
@@ -47,7 +47,9 @@ class RenderFlex final : public RenderContainerBox {
 
  protected:
   void performLayout() override;
-  bool hitTestChildren(HitTestResult& result, Offset position) override { return defaultHitTestChildren(result, position); }
+  bool hitTestChildren(HitTestResult& result, Offset position) override {
+    return defaultHitTestChildren(result, position);
+  }
   double computeMinIntrinsicWidth(double height) override;
   double computeMaxIntrinsicWidth(double height) override;
   double computeMinIntrinsicHeight(double width) override;

@@ -27,7 +27,8 @@ bool RenderFractionalTranslation::hitTestChildren(HitTestResult& result, Offset 
   RenderBox* ch = child();
   if (!ch) return false;
   if (!transformHitTests_) return ch->hitTest(result, position);
-  return result.addWithPaintOffset(pixels(), position, [ch](HitTestResult& r, Offset p) { return ch->hitTest(r, p); });
+  return result.addWithPaintOffset(pixels(), position,
+                                   [ch](HitTestResult& r, Offset p) { return ch->hitTest(r, p); });
 }
 
 }  // namespace ui

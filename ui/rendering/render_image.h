@@ -45,10 +45,18 @@ class RenderImage final : public RenderBox {
 
  protected:
   void performLayout() override;
-  double computeMinIntrinsicWidth(double height) override { return sizeFor(BoxConstraints::tightForFinite(kInfinity, height)).width; }
-  double computeMaxIntrinsicWidth(double height) override { return sizeFor(BoxConstraints::tightForFinite(kInfinity, height)).width; }
-  double computeMinIntrinsicHeight(double width) override { return sizeFor(BoxConstraints::tightForFinite(width)).height; }
-  double computeMaxIntrinsicHeight(double width) override { return sizeFor(BoxConstraints::tightForFinite(width)).height; }
+  double computeMinIntrinsicWidth(double height) override {
+    return sizeFor(BoxConstraints::tightForFinite(kInfinity, height)).width;
+  }
+  double computeMaxIntrinsicWidth(double height) override {
+    return sizeFor(BoxConstraints::tightForFinite(kInfinity, height)).width;
+  }
+  double computeMinIntrinsicHeight(double width) override {
+    return sizeFor(BoxConstraints::tightForFinite(width)).height;
+  }
+  double computeMaxIntrinsicHeight(double width) override {
+    return sizeFor(BoxConstraints::tightForFinite(width)).height;
+  }
   bool hitTestSelf(Offset) override { return true; }
 
  private:

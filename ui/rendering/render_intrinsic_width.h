@@ -7,7 +7,8 @@ namespace ui {
 // Sizes the child to its max intrinsic width (optionally rounded up to a step).
 class RenderIntrinsicWidth final : public RenderSingleChildBox {
  public:
-  RenderIntrinsicWidth(double stepWidth = 0, double stepHeight = 0) : stepWidth_(stepWidth), stepHeight_(stepHeight) {}
+  RenderIntrinsicWidth(double stepWidth = 0, double stepHeight = 0)
+      : stepWidth_(stepWidth), stepHeight_(stepHeight) {}
   void setSteps(double stepWidth, double stepHeight);
 
  protected:

@@ -15,10 +15,18 @@ class RenderOffstage final : public RenderSingleChildBox {
 
  protected:
   void performLayout() override;
-  double computeMinIntrinsicWidth(double h) override { return offstage_ ? 0 : RenderSingleChildBox::computeMinIntrinsicWidth(h); }
-  double computeMaxIntrinsicWidth(double h) override { return offstage_ ? 0 : RenderSingleChildBox::computeMaxIntrinsicWidth(h); }
-  double computeMinIntrinsicHeight(double w) override { return offstage_ ? 0 : RenderSingleChildBox::computeMinIntrinsicHeight(w); }
-  double computeMaxIntrinsicHeight(double w) override { return offstage_ ? 0 : RenderSingleChildBox::computeMaxIntrinsicHeight(w); }
+  double computeMinIntrinsicWidth(double h) override {
+    return offstage_ ? 0 : RenderSingleChildBox::computeMinIntrinsicWidth(h);
+  }
+  double computeMaxIntrinsicWidth(double h) override {
+    return offstage_ ? 0 : RenderSingleChildBox::computeMaxIntrinsicWidth(h);
+  }
+  double computeMinIntrinsicHeight(double w) override {
+    return offstage_ ? 0 : RenderSingleChildBox::computeMinIntrinsicHeight(w);
+  }
+  double computeMaxIntrinsicHeight(double w) override {
+    return offstage_ ? 0 : RenderSingleChildBox::computeMaxIntrinsicHeight(w);
+  }
 
  private:
   bool offstage_;

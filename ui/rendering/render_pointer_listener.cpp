@@ -1,7 +1,7 @@
 #include "ui/rendering/render_pointer_listener.h"
 
-#include "ui/rendering/hit_test.h"
 #include "ui/input/pointer_event.h"
+#include "ui/rendering/hit_test.h"
 
 namespace ui {
 

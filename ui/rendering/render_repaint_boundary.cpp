@@ -13,7 +13,8 @@ namespace ui {
 QImage RenderRepaintBoundary::toImage(double pixelRatio) const {
   const Size s = size();
   const double ratio = pixelRatio > 0 ? pixelRatio : 1.0;
-  QImage image(int(std::ceil(s.width * ratio)), int(std::ceil(s.height * ratio)), QImage::Format_ARGB32_Premultiplied);
+  QImage image(int(std::ceil(s.width * ratio)), int(std::ceil(s.height * ratio)),
+               QImage::Format_ARGB32_Premultiplied);
   image.setDevicePixelRatio(ratio);
   image.fill(Qt::transparent);
   if (layer()) {

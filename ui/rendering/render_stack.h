@@ -36,7 +36,9 @@ class RenderStack final : public RenderContainerBox {
 
  protected:
   void performLayout() override;
-  bool hitTestChildren(HitTestResult& result, Offset position) override { return defaultHitTestChildren(result, position); }
+  bool hitTestChildren(HitTestResult& result, Offset position) override {
+    return defaultHitTestChildren(result, position);
+  }
   double computeMinIntrinsicWidth(double height) override;
   double computeMaxIntrinsicWidth(double height) override;
   double computeMinIntrinsicHeight(double width) override;

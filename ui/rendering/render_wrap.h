@@ -32,7 +32,9 @@ class RenderWrap final : public RenderContainerBox {
 
  protected:
   void performLayout() override;
-  bool hitTestChildren(HitTestResult& result, Offset position) override { return defaultHitTestChildren(result, position); }
+  bool hitTestChildren(HitTestResult& result, Offset position) override {
+    return defaultHitTestChildren(result, position);
+  }
   double computeMinIntrinsicWidth(double height) override;
   double computeMaxIntrinsicWidth(double height) override;
   double computeMinIntrinsicHeight(double width) override;

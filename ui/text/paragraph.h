@@ -191,8 +191,8 @@ class Paragraph {
   // What a line is drawn and measured from.
   struct LineView {
     QTextLine line;
-    int base = 0;           // paragraph offset of the view's offset 0
-    int limit = 0;          // last paragraph offset the view shows
+    int base = 0;   // paragraph offset of the view's offset 0
+    int limit = 0;  // last paragraph offset the view shows
     const Ellipsized* ellipsis = nullptr;
     int toLocal(int offset) const { return std::clamp(offset, base, limit) - base; }
   };

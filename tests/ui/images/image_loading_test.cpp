@@ -1,6 +1,6 @@
+#include "test_paths.h"
 #include "tests/ui/images/encoded_image.h"
 #include "tests/ui/images/local_http_server.h"
-#include "test_paths.h"
 #include "ui/images/image_cache.h"
 #include "ui/images/image_source.h"
 

@@ -57,7 +57,9 @@ class ProbeState final : public State<Probe> {
     if (widget().props.builder) return widget().props.builder(context);
     return make<SizedBox>({.width = 10.0, .height = 10.0});
   }
-  void bump() { setState([] {}); }
+  void bump() {
+    setState([] {});
+  }
 
  private:
   void log(const std::string& what) {

@@ -23,9 +23,9 @@ class AnimatedContainerState final : public ImplicitlyAnimatedState<AnimatedCont
   bool retarget(double t) override {
     const auto& p = widget().props;
     return anyChanged(alignment_.retarget(p.alignment, t), padding_.retarget(p.padding, t),
-                      margin_.retarget(p.margin, t), color_.retarget(p.color, t), decoration_.retarget(p.decoration, t),
-                      foreground_.retarget(p.foregroundDecoration, t), width_.retarget(p.width, t),
-                      height_.retarget(p.height, t));
+                      margin_.retarget(p.margin, t), color_.retarget(p.color, t),
+                      decoration_.retarget(p.decoration, t), foreground_.retarget(p.foregroundDecoration, t),
+                      width_.retarget(p.width, t), height_.retarget(p.height, t));
   }
   WidgetRef build(BuildContext&) override {
     const double t = progress();

@@ -59,9 +59,10 @@ class AnimatedCrossFadeState final : public State<AnimatedCrossFade> {
            .child = make<IgnorePointer>(
                {.ignoring = !shown, .child = make<Opacity>({.opacity = opacity, .child = child})})});
     };
-    WidgetRef top = side(secondOnTop ? p.secondChild : p.firstChild, secondOnTop ? secondOpacity : firstOpacity, true);
-    WidgetRef bottom =
-        side(secondOnTop ? p.firstChild : p.secondChild, secondOnTop ? firstOpacity : secondOpacity, false);
+    WidgetRef top = side(secondOnTop ? p.secondChild : p.firstChild, secondOnTop ? secondOpacity : firstOpacity,
+                         true);
+    WidgetRef bottom = side(secondOnTop ? p.firstChild : p.secondChild, secondOnTop ? firstOpacity : secondOpacity,
+                            false);
     const Key& topKey = secondOnTop ? secondKey : firstKey;
     const Key& bottomKey = secondOnTop ? firstKey : secondKey;
     WidgetRef layout = p.layoutBuilder ? p.layoutBuilder(top, topKey, bottom, bottomKey)
@@ -79,15 +80,17 @@ class AnimatedCrossFadeState final : public State<AnimatedCrossFade> {
 
 }  // namespace
 
-std::unique_ptr<StateBase> AnimatedCrossFade::createState() const { return std::make_unique<AnimatedCrossFadeState>(); }
+std::unique_ptr<StateBase> AnimatedCrossFade::createState() const {
+  return std::make_unique<AnimatedCrossFadeState>();
+}
 
 WidgetRef AnimatedCrossFade::defaultLayout(const WidgetRef& top, const Key& topKey, const WidgetRef& bottom,
                                            const Key& bottomKey) {
-  return make<Stack>({.clipBehavior = Clip::none,
-                      .children = {make<Positioned>({.left = 0.0, .top = 0.0, .right = 0.0, .child = bottom,
-                                                     .key = bottomKey}),
-                                   // Without edges: sizes the stack.
-                                   make<Positioned>({.child = top, .key = topKey})}});
+  return make<Stack>(
+      {.clipBehavior = Clip::none,
+       .children = {make<Positioned>({.left = 0.0, .top = 0.0, .right = 0.0, .child = bottom, .key = bottomKey}),
+                    // Without edges: sizes the stack.
+                    make<Positioned>({.child = top, .key = topKey})}});
 }
 
 }  // namespace ui

@@ -21,8 +21,8 @@ class AnimatedCrossFade final : public StatefulWidget {
   // Lays out the shown child (`top`) over the other one. Give each the
   // same widget type under its key in both places, so that the two keep
   // their state when they swap.
-  using LayoutBuilder =
-      std::function<WidgetRef(const WidgetRef& top, const Key& topKey, const WidgetRef& bottom, const Key& bottomKey)>;
+  using LayoutBuilder = std::function<WidgetRef(const WidgetRef& top, const Key& topKey, const WidgetRef& bottom,
+                                                const Key& bottomKey)>;
 
   struct Props {
     WidgetRef firstChild = {};

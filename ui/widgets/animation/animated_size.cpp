@@ -52,11 +52,10 @@ class AnimatedSizeState final : public State<AnimatedSize> {
   }
   WidgetRef build(BuildContext&) override {
     const auto& p = widget().props;
-    return make<AnimatedSizeBox>({.controller = controller_,
-                                  .config = {.alignment = p.alignment,
-                                             .curve = p.animation.curve,
-                                             .clipBehavior = p.clipBehavior},
-                                  .child = p.child});
+    return make<AnimatedSizeBox>(
+        {.controller = controller_,
+         .config = {.alignment = p.alignment, .curve = p.animation.curve, .clipBehavior = p.clipBehavior},
+         .child = p.child});
   }
 
  private:

@@ -32,7 +32,8 @@ class AnimatedSwitcherState final : public State<AnimatedSwitcher> {
       e->controller->setDuration(p.duration);
       e->controller->setReverseDuration(p.reverseDuration);
     }
-    const bool sameCurves = old.props.switchInCurve == p.switchInCurve && old.props.switchOutCurve == p.switchOutCurve;
+    const bool sameCurves = old.props.switchInCurve == p.switchInCurve &&
+                            old.props.switchOutCurve == p.switchOutCurve;
     const bool hadChild = current_ != nullptr;
     if (bool(p.child) != hadChild || (p.child && !Widget::canUpdate(*p.child, *current_->child))) {
       addEntryForNewChild(true);
@@ -75,7 +76,8 @@ class AnimatedSwitcherState final : public State<AnimatedSwitcher> {
 
   void buildTransition(SwitcherEntry& e) const {
     const auto& builder = widget().props.transitionBuilder;
-    WidgetRef wrapped = builder ? builder(e.child, e.animation) : AnimatedSwitcher::fadeTransition(e.child, e.animation);
+    WidgetRef wrapped = builder ? builder(e.child, e.animation)
+                                : AnimatedSwitcher::fadeTransition(e.child, e.animation);
     e.transition = make<KeyedSubtree>({.child = std::move(wrapped), .key = ValueKey(e.serial)});
   }
 
@@ -132,11 +134,13 @@ class AnimatedSwitcherState final : public State<AnimatedSwitcher> {
 
 std::unique_ptr<StateBase> AnimatedSwitcher::createState() const { return std::make_unique<AnimatedSwitcherState>(); }
 
-WidgetRef AnimatedSwitcher::fadeTransition(const WidgetRef& child, const std::shared_ptr<Animation<double>>& animation) {
+WidgetRef AnimatedSwitcher::fadeTransition(const WidgetRef& child,
+                                           const std::shared_ptr<Animation<double>>& animation) {
   return make<FadeTransition>({.animation = animation, .child = child});
 }
 
-WidgetRef AnimatedSwitcher::scaleTransition(const WidgetRef& child, const std::shared_ptr<Animation<double>>& animation) {
+WidgetRef AnimatedSwitcher::scaleTransition(const WidgetRef& child,
+                                            const std::shared_ptr<Animation<double>>& animation) {
   return make<ScaleTransition>({.animation = animation, .child = child});
 }
 

@@ -42,7 +42,8 @@ class ImplicitlyAnimatedState : public State<W> {
   void initState() override {
     const ViewServicesData& services = ViewServices::of(this->context());
     controller_ = std::make_unique<AnimationController>(
-        *services.tickers, AnimationController::Options{.value = 1.0, .duration = this->widget().props.animation.duration});
+        *services.tickers,
+        AnimationController::Options{.value = 1.0, .duration = this->widget().props.animation.duration});
     controller_->addListener([this] { this->setState(); });
     controller_->addStatusListener([this](AnimationStatus s) {
       if (s != AnimationStatus::completed) return;

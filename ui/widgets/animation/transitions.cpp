@@ -29,15 +29,15 @@ class TransitionState final : public State<AnimatedTransition> {
     const auto& p = widget().props;
     const double v = p.animation ? p.animation->value() : 1.0;
     switch (widget().kind) {
-      case TransitionKind::fade:
-        return make<Opacity>({.opacity = std::clamp(v, 0.0, 1.0), .child = p.child});
+      case TransitionKind::fade: return make<Opacity>({.opacity = std::clamp(v, 0.0, 1.0), .child = p.child});
       case TransitionKind::scale:
         return make<Transform>({.transform = Matrix4::scaling(v, v), .alignment = p.alignment, .child = p.child});
       case TransitionKind::rotation:
         return make<Transform>(
             {.transform = Matrix4::rotationZ(v * 2 * std::numbers::pi), .alignment = p.alignment, .child = p.child});
       case TransitionKind::slide:
-        return make<FractionalTranslation>({.translation = Offset::lerp(p.slideBegin, p.slideEnd, v), .child = p.child});
+        return make<FractionalTranslation>(
+            {.translation = Offset::lerp(p.slideBegin, p.slideEnd, v), .child = p.child});
       case TransitionKind::size: {
         const double f = std::max(0.0, v);
         const bool vertical = p.axis == TransitionAxis::vertical;

@@ -21,7 +21,7 @@ class AnimatedTransition : public StatefulWidget {
   struct Props {
     std::shared_ptr<Animation<double>> animation = {};
     Alignment alignment = Alignment::center();  // scale, rotation
-    Offset slideBegin = {};  // slide: from here at 0 to slideEnd at 1
+    Offset slideBegin = {};                     // slide: from here at 0 to slideEnd at 1
     Offset slideEnd = {};
     TransitionAxis axis = TransitionAxis::vertical;  // size
     WidgetRef child = {};

@@ -32,8 +32,9 @@ void RenderLayoutBuilder::performLayout() {
 
 void LayoutBuilderElement::mount(Element* parent, Slot slot) {
   RenderObjectElement::mount(parent, slot);
-  static_cast<RenderLayoutBuilder*>(renderObject())->setCallback(
-      [this](const BoxConstraints& c) { rebuildWithConstraints(c); });
+  static_cast<RenderLayoutBuilder*>(renderObject())->setCallback([this](const BoxConstraints& c) {
+    rebuildWithConstraints(c);
+  });
 }
 
 void LayoutBuilderElement::update(WidgetRef newWidget) {

@@ -23,6 +23,8 @@ class ListenableBuilderState final : public State<ListenableBuilder> {
 
 }  // namespace
 
-std::unique_ptr<StateBase> ListenableBuilder::createState() const { return std::make_unique<ListenableBuilderState>(); }
+std::unique_ptr<StateBase> ListenableBuilder::createState() const {
+  return std::make_unique<ListenableBuilderState>();
+}
 
 }  // namespace ui

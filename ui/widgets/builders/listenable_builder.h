@@ -37,9 +37,8 @@ class ValueListenableBuilder final : public StatelessWidget {
     auto builder = props.builder;
     return make<ListenableBuilder>({
         .listenable = notifier,
-        .builder = [notifier, builder](BuildContext& c, const WidgetRef& child) {
-          return builder(c, notifier->value(), child);
-        },
+        .builder = [notifier, builder](BuildContext& c,
+                                       const WidgetRef& child) { return builder(c, notifier->value(), child); },
         .child = props.child,
     });
   }

@@ -8,6 +8,8 @@ std::unique_ptr<RenderObject> ColoredBox::createRenderObject(BuildContext&) cons
   return std::make_unique<RenderColoredBox>(props.color);
 }
 
-void ColoredBox::updateRenderObject(BuildContext&, RenderObject& r) const { static_cast<RenderColoredBox&>(r).setColor(props.color); }
+void ColoredBox::updateRenderObject(BuildContext&, RenderObject& r) const {
+  static_cast<RenderColoredBox&>(r).setColor(props.color);
+}
 
 }  // namespace ui

@@ -20,7 +20,7 @@ std::unique_ptr<RenderObject> DecoratedBox::createRenderObject(BuildContext& con
 
 void DecoratedBox::updateRenderObject(BuildContext& context, RenderObject& r) const {
   static_cast<RenderDecoratedBox&>(r).setDecoration(decorationPainter(props.decoration, Directionality::of(context)),
-                                          props.position);
+                                                    props.position);
 }
 
 }  // namespace ui

@@ -8,6 +8,8 @@ std::unique_ptr<RenderObject> Opacity::createRenderObject(BuildContext&) const {
   return std::make_unique<RenderOpacity>(props.opacity);
 }
 
-void Opacity::updateRenderObject(BuildContext&, RenderObject& r) const { static_cast<RenderOpacity&>(r).setOpacity(props.opacity); }
+void Opacity::updateRenderObject(BuildContext&, RenderObject& r) const {
+  static_cast<RenderOpacity&>(r).setOpacity(props.opacity);
+}
 
 }  // namespace ui

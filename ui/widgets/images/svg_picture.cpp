@@ -23,7 +23,8 @@ void SvgPictureState::load() {
   std::weak_ptr<int> alive = alive_;
   auto sync = std::make_shared<bool>(true);
   SvgDocumentCache::instance().load(widget().props.source,
-                                    [this, alive, generation, sync](std::shared_ptr<QSvgRenderer> doc, std::string error) {
+                                    [this, alive, generation, sync](std::shared_ptr<QSvgRenderer> doc,
+                                                                    std::string error) {
                                       // A newer source or a disposed widget ignores an old answer.
                                       if (alive.expired() || generation != generation_) return;
                                       document_ = std::move(doc);

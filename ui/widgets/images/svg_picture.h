@@ -23,7 +23,9 @@ class SvgPicture final : public StatefulWidget {
   };
   explicit SvgPicture(Props p) : StatefulWidget(p.key), props(std::move(p)) {}
   // An SVG given as text.
-  static ImageSource fromString(const std::string& svg) { return ImageSource::fromBytes(QByteArray::fromStdString(svg)); }
+  static ImageSource fromString(const std::string& svg) {
+    return ImageSource::fromBytes(QByteArray::fromStdString(svg));
+  }
   std::unique_ptr<StateBase> createState() const override;
   const Props props;
 };

@@ -23,13 +23,14 @@ class GestureDetectorState final : public State<GestureDetector> {
   WidgetRef build(BuildContext& context) override {
     syncRecognizers(context);
     const auto& p = widget().props;
-    const HitTestBehavior behavior =
-        p.behavior.value_or(p.child ? HitTestBehavior::deferToChild : HitTestBehavior::translucent);
+    const HitTestBehavior behavior = p.behavior.value_or(p.child ? HitTestBehavior::deferToChild
+                                                                 : HitTestBehavior::translucent);
     return make<Listener>({
         .onPointerDown = [this](const PointerEvent& e) { addPointer(e); },
-        .onPointerPanZoomStart = [this](const PointerEvent& e) {
-          if (scale_) scale_->addPointerPanZoom(e);
-        },
+        .onPointerPanZoomStart =
+            [this](const PointerEvent& e) {
+              if (scale_) scale_->addPointerPanZoom(e);
+            },
         .onPointerSignal = [this](const PointerEvent& e) { handleSignal(e); },
         .behavior = behavior,
         .child = p.child,
@@ -51,8 +52,8 @@ class GestureDetectorState final : public State<GestureDetector> {
   void addPointer(const PointerEvent& e) {
     // A recogniser's callback may rebuild this widget; each pointer goes to
     // the recognisers that exist when it arrives.
-    GestureRecognizer* all[] = {tap_.get(), doubleTap_.get(), longPress_.get(), vertical_.get(),
-                                horizontal_.get(), pan_.get(), scale_.get()};
+    GestureRecognizer* all[] = {tap_.get(),        doubleTap_.get(), longPress_.get(), vertical_.get(),
+                                horizontal_.get(), pan_.get(),       scale_.get()};
     for (GestureRecognizer* r : all) {
       if (r) r->addPointer(e);
     }
@@ -76,9 +77,10 @@ class GestureDetectorState final : public State<GestureDetector> {
     timers_ = services.timers;
     const auto& p = widget().props;
 
-    if (auto* t = ensure(tap_, p.onTapDown || p.onTapUp || p.onTap || p.onTapCancel || p.onSecondaryTapDown ||
-                                   p.onSecondaryTapUp || p.onSecondaryTap || p.onSecondaryTapCancel ||
-                                   p.onTertiaryTapDown || p.onTertiaryTapUp || p.onTertiaryTap || p.onTertiaryTapCancel,
+    if (auto* t = ensure(tap_,
+                         p.onTapDown || p.onTapUp || p.onTap || p.onTapCancel || p.onSecondaryTapDown ||
+                             p.onSecondaryTapUp || p.onSecondaryTap || p.onSecondaryTapCancel ||
+                             p.onTertiaryTapDown || p.onTertiaryTapUp || p.onTertiaryTap || p.onTertiaryTapCancel,
                          binding)) {
       t->onTapDown = p.onTapDown;
       t->onTapUp = p.onTapUp;
@@ -98,17 +100,17 @@ class GestureDetectorState final : public State<GestureDetector> {
       d->onDoubleTap = p.onDoubleTap;
       d->onDoubleTapCancel = p.onDoubleTapCancel;
     }
-    LongPressGestureRecognizer::Callbacks primary{p.onLongPressDown,  p.onLongPressCancel, p.onLongPress,
+    LongPressGestureRecognizer::Callbacks primary{p.onLongPressDown,  p.onLongPressCancel,     p.onLongPress,
                                                   p.onLongPressStart, p.onLongPressMoveUpdate, p.onLongPressUp,
                                                   p.onLongPressEnd};
-    LongPressGestureRecognizer::Callbacks secondary{
-        p.onSecondaryLongPressDown,  p.onSecondaryLongPressCancel,     p.onSecondaryLongPress,
-        p.onSecondaryLongPressStart, p.onSecondaryLongPressMoveUpdate, p.onSecondaryLongPressUp,
-        p.onSecondaryLongPressEnd};
-    LongPressGestureRecognizer::Callbacks tertiary{
-        p.onTertiaryLongPressDown,  p.onTertiaryLongPressCancel,     p.onTertiaryLongPress,
-        p.onTertiaryLongPressStart, p.onTertiaryLongPressMoveUpdate, p.onTertiaryLongPressUp,
-        p.onTertiaryLongPressEnd};
+    LongPressGestureRecognizer::Callbacks secondary{p.onSecondaryLongPressDown,       p.onSecondaryLongPressCancel,
+                                                    p.onSecondaryLongPress,           p.onSecondaryLongPressStart,
+                                                    p.onSecondaryLongPressMoveUpdate, p.onSecondaryLongPressUp,
+                                                    p.onSecondaryLongPressEnd};
+    LongPressGestureRecognizer::Callbacks tertiary{p.onTertiaryLongPressDown,       p.onTertiaryLongPressCancel,
+                                                   p.onTertiaryLongPress,           p.onTertiaryLongPressStart,
+                                                   p.onTertiaryLongPressMoveUpdate, p.onTertiaryLongPressUp,
+                                                   p.onTertiaryLongPressEnd};
     if (auto* l = ensure(longPress_, primary.any() || secondary.any() || tertiary.any(), binding,
                          p.longPressDuration)) {
       l->setDuration(p.longPressDuration);
@@ -116,8 +118,8 @@ class GestureDetectorState final : public State<GestureDetector> {
       l->secondary = secondary;
       l->tertiary = tertiary;
     }
-    auto syncDrag = [&](std::unique_ptr<DragGestureRecognizer>& r, DragAxis axis, const auto& down,
-                        const auto& start, const auto& update, const auto& end, const auto& cancel) {
+    auto syncDrag = [&](std::unique_ptr<DragGestureRecognizer>& r, DragAxis axis, const auto& down, const auto& start,
+                        const auto& update, const auto& end, const auto& cancel) {
       if (auto* d = ensure(r, bool(down || start || update || end || cancel), binding, axis)) {
         d->onDown = down;
         d->onStart = start;

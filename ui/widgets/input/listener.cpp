@@ -5,9 +5,9 @@ namespace ui {
 namespace {
 
 PointerListenerCallbacks callbacksOf(const Listener::Props& p) {
-  return {p.onPointerDown,         p.onPointerMove,          p.onPointerUp,
-          p.onPointerHover,        p.onPointerCancel,        p.onPointerPanZoomStart,
-          p.onPointerPanZoomUpdate, p.onPointerPanZoomEnd,   p.onPointerSignal};
+  return {p.onPointerDown,          p.onPointerMove,       p.onPointerUp,
+          p.onPointerHover,         p.onPointerCancel,     p.onPointerPanZoomStart,
+          p.onPointerPanZoomUpdate, p.onPointerPanZoomEnd, p.onPointerSignal};
 }
 
 }  // namespace

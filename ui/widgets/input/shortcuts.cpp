@@ -23,17 +23,18 @@ WidgetRef Shortcuts::build(BuildContext& context) const {
   FocusManager* manager = nullptr;
   if (const ViewServicesData* s = ViewServices::maybeOf(context)) manager = s->focus;
   return make<Focus>({
-      .onKeyEvent = [bindings, manager](FocusNode& node, const KeyEvent& event) {
-        for (const auto& b : bindings) {
-          if (!b.intent || !b.activator.accepts(event)) continue;
-          // Actions are looked up from the focused widget, so those between
-          // it and these shortcuts take part.
-          FocusNode* primary = manager ? manager->primaryFocus() : nullptr;
-          const BuildContext* from = primary && primary->context() ? primary->context() : node.context();
-          if (from && Actions::invoke(*from, *b.intent)) return KeyEventResult::handled;
-        }
-        return KeyEventResult::ignored;
-      },
+      .onKeyEvent =
+          [bindings, manager](FocusNode& node, const KeyEvent& event) {
+            for (const auto& b : bindings) {
+              if (!b.intent || !b.activator.accepts(event)) continue;
+              // Actions are looked up from the focused widget, so those between
+              // it and these shortcuts take part.
+              FocusNode* primary = manager ? manager->primaryFocus() : nullptr;
+              const BuildContext* from = primary && primary->context() ? primary->context() : node.context();
+              if (from && Actions::invoke(*from, *b.intent)) return KeyEventResult::handled;
+            }
+            return KeyEventResult::ignored;
+          },
       .canRequestFocus = false,
       .skipTraversal = true,
       .debugLabel = "shortcuts",
@@ -82,7 +83,8 @@ class DefaultActions final : public StatelessWidget {
 }  // namespace
 
 WidgetRef withDefaultShortcuts(WidgetRef child) {
-  return make<Shortcuts>({.shortcuts = defaultShortcuts(), .child = make<DefaultActions>({.child = std::move(child)})});
+  return make<Shortcuts>(
+      {.shortcuts = defaultShortcuts(), .child = make<DefaultActions>({.child = std::move(child)})});
 }
 
 }  // namespace ui

@@ -6,12 +6,14 @@
 namespace ui {
 
 std::unique_ptr<RenderObject> Align::createRenderObject(BuildContext& context) const {
-  return std::make_unique<RenderPositionedBox>(RenderPositionedBox::Config{
-      props.alignment, props.widthFactor, props.heightFactor, Directionality::of(context)});
+  return std::make_unique<RenderPositionedBox>(RenderPositionedBox::Config{props.alignment, props.widthFactor,
+                                                                           props.heightFactor,
+                                                                           Directionality::of(context)});
 }
 
 void Align::updateRenderObject(BuildContext& context, RenderObject& r) const {
-  static_cast<RenderPositionedBox&>(r).setConfig({props.alignment, props.widthFactor, props.heightFactor, Directionality::of(context)});
+  static_cast<RenderPositionedBox&>(r).setConfig(
+      {props.alignment, props.widthFactor, props.heightFactor, Directionality::of(context)});
 }
 
 }  // namespace ui

@@ -11,7 +11,8 @@ std::unique_ptr<RenderObject> Center::createRenderObject(BuildContext&) const {
 }
 
 void Center::updateRenderObject(BuildContext&, RenderObject& r) const {
-  static_cast<RenderPositionedBox&>(r).setConfig({Alignment::center(), props.widthFactor, props.heightFactor, TextDirection::ltr});
+  static_cast<RenderPositionedBox&>(r).setConfig(
+      {Alignment::center(), props.widthFactor, props.heightFactor, TextDirection::ltr});
 }
 
 }  // namespace ui

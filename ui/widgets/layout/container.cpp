@@ -24,7 +24,8 @@ WidgetRef Container::build(BuildContext& context) const {
                               : BoxConstraints::tightFor(props.width, props.height);
   }
   if (!current && (!constraints || !constraints->isTight())) {
-    current = make<LimitedBox>({.maxWidth = 0, .maxHeight = 0, .child = make<ConstrainedBox>({.constraints = BoxConstraints::expand()})});
+    current = make<LimitedBox>(
+        {.maxWidth = 0, .maxHeight = 0, .child = make<ConstrainedBox>({.constraints = BoxConstraints::expand()})});
   } else if (props.alignment) {
     current = make<Align>({.alignment = *props.alignment, .child = current});
   }
@@ -47,7 +48,8 @@ WidgetRef Container::build(BuildContext& context) const {
   if (constraints) current = make<ConstrainedBox>({.constraints = *constraints, .child = current});
   if (props.margin) current = make<Padding>({.padding = *props.margin, .child = current});
   if (props.transform)
-    current = make<Transform>({.transform = *props.transform, .alignment = props.transformAlignment, .child = current});
+    current = make<Transform>(
+        {.transform = *props.transform, .alignment = props.transformAlignment, .child = current});
   return current;
 }
 

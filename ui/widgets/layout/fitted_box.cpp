@@ -11,7 +11,8 @@ std::unique_ptr<RenderObject> FittedBox::createRenderObject(BuildContext& contex
 }
 
 void FittedBox::updateRenderObject(BuildContext& context, RenderObject& r) const {
-  static_cast<RenderFittedBox&>(r).setConfig({props.fit, props.alignment, Directionality::of(context), props.clipBehavior});
+  static_cast<RenderFittedBox&>(r).setConfig(
+      {props.fit, props.alignment, Directionality::of(context), props.clipBehavior});
 }
 
 }  // namespace ui

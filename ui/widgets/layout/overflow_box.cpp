@@ -11,8 +11,9 @@ std::unique_ptr<RenderObject> OverflowBox::createRenderObject(BuildContext&) con
 }
 
 void OverflowBox::updateRenderObject(BuildContext&, RenderObject& r) const {
-  static_cast<RenderConstrainedOverflowBox&>(r).setLimits({props.minWidth, props.maxWidth, props.minHeight, props.maxHeight},
-                                                props.alignment);
+  static_cast<RenderConstrainedOverflowBox&>(r).setLimits({props.minWidth, props.maxWidth, props.minHeight,
+                                                           props.maxHeight},
+                                                          props.alignment);
 }
 
 }  // namespace ui

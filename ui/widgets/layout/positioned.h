@@ -20,7 +20,8 @@ class Positioned final : public ParentDataWidget {
   explicit Positioned(Props p) : ParentDataWidget(p.key), props(std::move(p)) {}
   // All four edges at `inset` (the child fills the stack).
   static std::shared_ptr<const Positioned> fill(WidgetRef child, double inset = 0) {
-    return make<Positioned>({.left = inset, .top = inset, .right = inset, .bottom = inset, .child = std::move(child)});
+    return make<Positioned>(
+        {.left = inset, .top = inset, .right = inset, .bottom = inset, .child = std::move(child)});
   }
   const WidgetRef& childWidget() const override { return props.child; }
   void applyParentData(RenderObject& child) const override;

@@ -17,8 +17,8 @@ WidgetRef SafeArea::build(BuildContext& context) const {
   };
   return make<Padding>({
       .padding = insets,
-      .child = make<MediaQuery>({.data = data.removePadding(props.left, props.top, props.right, props.bottom),
-                                 .child = props.child}),
+      .child = make<MediaQuery>(
+          {.data = data.removePadding(props.left, props.top, props.right, props.bottom), .child = props.child}),
   });
 }
 

@@ -6,9 +6,15 @@ namespace ui {
 
 namespace {
 RenderWrap::Config configOf(const Wrap::Props& p, BuildContext& context) {
-  return {p.direction,  p.alignment,          p.spacing,
-          p.runAlignment, p.runSpacing,       p.crossAxisAlignment,
-          p.textDirection.value_or(Directionality::of(context)), p.verticalDirection, p.clipBehavior};
+  return {p.direction,
+          p.alignment,
+          p.spacing,
+          p.runAlignment,
+          p.runSpacing,
+          p.crossAxisAlignment,
+          p.textDirection.value_or(Directionality::of(context)),
+          p.verticalDirection,
+          p.clipBehavior};
 }
 }  // namespace
 

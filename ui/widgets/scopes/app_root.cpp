@@ -9,8 +9,7 @@ namespace {
 
 class AppScope final : public InheritedWidget {
  public:
-  AppScope(const AppRoot* app, int depth, WidgetRef child)
-      : app_(app), depth_(depth), child_(std::move(child)) {}
+  AppScope(const AppRoot* app, int depth, WidgetRef child) : app_(app), depth_(depth), child_(std::move(child)) {}
   const WidgetRef& childWidget() const override { return child_; }
   bool updateShouldNotify(const InheritedWidget& old) const override {
     return static_cast<const AppScope&>(old).app_ != app_;
@@ -32,7 +31,8 @@ WidgetRef AppRoot::build(BuildContext& context) const {
   if (props.color) current = make<ColoredBox>({.color = *props.color, .child = current});
   const TextDirection dir = props.textDirection.value_or(Directionality::of(context));
   current = make<Directionality>({.textDirection = dir, .child = current});
-  if (props.mediaQuery) current = make<MediaQuery>({.data = props.mediaQuery(MediaQuery::of(context)), .child = current});
+  if (props.mediaQuery)
+    current = make<MediaQuery>({.data = props.mediaQuery(MediaQuery::of(context)), .child = current});
   return std::make_shared<const AppScope>(this, outer ? outer->depth() + 1 : 1, current);
 }
 

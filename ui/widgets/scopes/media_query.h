@@ -28,7 +28,9 @@ struct MediaQueryData {
   bool disableAnimations = false;
   bool boldText = false;
 
-  Orientation orientation() const { return size.width > size.height ? Orientation::landscape : Orientation::portrait; }
+  Orientation orientation() const {
+    return size.width > size.height ? Orientation::landscape : Orientation::portrait;
+  }
   // Padding removed on the given sides (as a safe area does for its child).
   MediaQueryData removePadding(bool left, bool top, bool right, bool bottom) const;
   bool operator==(const MediaQueryData&) const = default;

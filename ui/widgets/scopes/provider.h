@@ -47,7 +47,8 @@ class ProviderSlot : public ChangeNotifier {
 template <typename T>
 class ProviderScope final : public InheritedNotifier {
  public:
-  ProviderScope(ProviderSlot<T>* slot, WidgetRef child) : InheritedNotifier(slot, {}), slot_(slot), child_(std::move(child)) {}
+  ProviderScope(ProviderSlot<T>* slot, WidgetRef child)
+      : InheritedNotifier(slot, {}), slot_(slot), child_(std::move(child)) {}
   const WidgetRef& childWidget() const override { return child_; }
   ProviderSlot<T>* slot() const { return slot_; }
 

@@ -6,8 +6,10 @@
 namespace ui {
 
 DefaultTextStyleData DefaultTextStyle::fallback() {
-  return {.style = TextStyle{.color = Color(0xFF000000), .fontSize = TextStyle::kDefaultFontSize,
-                             .fontWeight = 400, .fontFamily = "Roboto"}};
+  return {.style = TextStyle{.color = Color(0xFF000000),
+                             .fontSize = TextStyle::kDefaultFontSize,
+                             .fontWeight = 400,
+                             .fontFamily = "Roboto"}};
 }
 
 DefaultTextStyleData DefaultTextStyle::of(BuildContext& context) {

@@ -116,20 +116,23 @@ WidgetRef SelectableTextState::build(BuildContext& context) {
       selectAll(SelectionChangedCause::keyboard);
       return KeyEventResult::handled;
     }
-    if (e.logicalKey == LogicalKey::character('c')) return copySelection() ? KeyEventResult::handled : KeyEventResult::ignored;
+    if (e.logicalKey == LogicalKey::character('c'))
+      return copySelection() ? KeyEventResult::handled : KeyEventResult::ignored;
     return KeyEventResult::ignored;
   };
-  return make<Focus>({.focusNode = focus_.get(), .onKeyEvent = keys, .child = make<GestureDetector>({
-      .onTapDown = [this](const TapDownDetails& d) { tapDownAt(d.localPosition); },
-      .onTap = p.onTap,
-      .onDoubleTapDown = [this](const TapDownDetails& d) { doubleTapAt(d.localPosition); },
-      // The selection starts where the pointer went down, not where the
-      // drag was recognised.
-      .onPanDown = [this](const DragDownDetails& d) { lastTapDown_ = d.localPosition; },
-      .onPanStart = [this](const DragStartDetails&) { dragStartAt(lastTapDown_); },
-      .onPanUpdate = [this](const DragUpdateDetails& d) { dragUpdateAt(d.localPosition); },
-      .child = text,
-  })});
+  return make<Focus>({.focusNode = focus_.get(),
+                      .onKeyEvent = keys,
+                      .child = make<GestureDetector>({
+                          .onTapDown = [this](const TapDownDetails& d) { tapDownAt(d.localPosition); },
+                          .onTap = p.onTap,
+                          .onDoubleTapDown = [this](const TapDownDetails& d) { doubleTapAt(d.localPosition); },
+                          // The selection starts where the pointer went down, not where the
+                          // drag was recognised.
+                          .onPanDown = [this](const DragDownDetails& d) { lastTapDown_ = d.localPosition; },
+                          .onPanStart = [this](const DragStartDetails&) { dragStartAt(lastTapDown_); },
+                          .onPanUpdate = [this](const DragUpdateDetails& d) { dragUpdateAt(d.localPosition); },
+                          .child = text,
+                      })});
 }
 
 }  // namespace ui

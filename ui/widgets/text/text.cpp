@@ -9,7 +9,9 @@ TextSpan Text::spanFor(const Props& props, const DefaultTextStyleData& defaults,
   TextStyle style = defaults.style.merge(props.style);
   // The accessibility setting makes regular text bold, never thinner.
   if (boldText) style.fontWeight = std::max(style.fontWeight.value_or(400), 700);
-  return TextSpan{.text = props.data, .style = std::move(style), .children = props.spans,
+  return TextSpan{.text = props.data,
+                  .style = std::move(style),
+                  .children = props.spans,
                   .semanticsLabel = props.semanticsLabel};
 }
 
