@@ -6,12 +6,12 @@
 
 #include <benchmark/benchmark.h>
 
-#define OMBEX_QT_BENCHMARK_MAIN()                                                          \
-  int main(int argc, char** argv) {                                                        \
+#define OMBEX_QT_BENCHMARK_MAIN()                                                                \
+  int main(int argc, char** argv) {                                                              \
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen"); \
-    QGuiApplication app(argc, argv);                                                       \
-    benchmark::Initialize(&argc, argv);                                                    \
-    benchmark::RunSpecifiedBenchmarks();                                                   \
-    benchmark::Shutdown();                                                                 \
-    return 0;                                                                              \
+    QGuiApplication app(argc, argv);                                                             \
+    benchmark::Initialize(&argc, argv);                                                          \
+    benchmark::RunSpecifiedBenchmarks();                                                         \
+    benchmark::Shutdown();                                                                       \
+    return 0;                                                                                    \
   }

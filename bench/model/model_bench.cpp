@@ -98,7 +98,8 @@ void BM_ApplyPatches10k(benchmark::State& state) {
   std::vector<Value> patches[2];
   for (int round = 0; round < 2; ++round)
     for (int i = 0; i < 10000; ++i)
-      patches[round].emplace_back(ValueList{ValueList{0}, ValueList{0, 0, "value", "v" + std::to_string(round * 10000 + i)}});
+      patches[round].emplace_back(
+          ValueList{ValueList{0}, ValueList{0, 0, "value", "v" + std::to_string(round * 10000 + i)}});
 
   int round = 0;
   for (auto _ : state) {

@@ -6,9 +6,9 @@
 #include "ui/painting/box_decoration.h"
 #include "ui/painting/gaussian_blur.h"
 
+#include <benchmark/benchmark.h>
 #include <QImage>
 #include <QPainter>
-#include <benchmark/benchmark.h>
 
 namespace {
 

@@ -29,7 +29,8 @@ Value control(int count, int depth) {
              {"on_click", true}};
   ValueList children;
   const int below = count - 1;
-  for (int i = 0; i < 4 && i < below; ++i) children.push_back(control(below / 4 + (i < below % 4 ? 1 : 0), depth + 1));
+  for (int i = 0; i < 4 && i < below; ++i)
+    children.push_back(control(below / 4 + (i < below % 4 ? 1 : 0), depth + 1));
   if (!children.empty()) c.set("controls", std::move(children));
   return c;
 }

@@ -6,6 +6,7 @@
 #include "tundel/backend/tundel_backend.h"
 #include "tundel/protocol/packet.h"
 #include "ui/foundation/debug_print.h"
+#include "ui/framework/state.h"
 
 #include "../qt_benchmark_main.h"
 
@@ -27,7 +28,9 @@ using namespace tundel;
 
 // A page with one view holding Text 11.
 const ValueMap kPagePatch{
-    {"views", ValueList{ValueMap{{"_c", "View"}, {"_i", 10}, {"route", "/"},
+    {"views", ValueList{ValueMap{{"_c", "View"},
+                                 {"_i", 10},
+                                 {"route", "/"},
                                  {"controls", ValueList{ValueMap{{"_c", "Text"}, {"_i", 11}, {"value", "0"}}}}}}}};
 
 bool spin(const std::function<bool()>& done, int deadlineMs = 10000) {
@@ -78,8 +81,8 @@ void BM_ApplySmallPatch(benchmark::State& state) {
     state.SkipWithError("the session did not connect");
     return;
   }
-  channel->receive(encodeMessagePacket(Message{MessageAction::registerClient,
-                                               ValueMap{{"session_id", "s"}, {"page_patch", kPagePatch}}}));
+  channel->receive(encodeMessagePacket(
+      Message{MessageAction::registerClient, ValueMap{{"session_id", "s"}, {"page_patch", kPagePatch}}}));
   ControlRef text = session->controlsIndex().get(11);
   if (!text) {
     state.SkipWithError("registration failed");

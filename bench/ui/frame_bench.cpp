@@ -3,10 +3,13 @@
 // setState (which should rebuild one element and repaint one boundary).
 #include "bench/qt_benchmark_main.h"
 #include "ui/foundation/debug_print.h"
+#include "ui/framework/state.h"
 #include "ui/hosts/test_host.h"
-#include "ui/widgets/basic_layout.h"
-#include "ui/widgets/flex.h"
-#include "ui/widgets/proxy_widgets.h"
+#include "ui/widgets/effects/colored_box.h"
+#include "ui/widgets/effects/repaint_boundary.h"
+#include "ui/widgets/layout/flex.h"
+#include "ui/widgets/layout/flexible.h"
+#include "ui/widgets/layout/padding.h"
 
 #include <QImage>
 #include <QPainter>
@@ -33,12 +36,15 @@ class Cell final : public StatefulWidget {
 
 class CellState final : public State<Cell> {
  public:
-  void toggle() { setState([this] { on_ = !on_; }); }
+  void toggle() {
+    setState([this] { on_ = !on_; });
+  }
   WidgetRef build(BuildContext&) override {
     const int i = widget().props.index;
     const Color c = on_ ? Color(0xFFE53935) : Color::fromARGB(255, (i * 37) % 256, (i * 91) % 256, 200);
     // Cell: boundary -> padding -> colour: each leaf repaints alone.
-    return make<RepaintBoundary>({.child = make<Padding>({.padding = EdgeInsets::all(2), .child = make<ColoredBox>({.color = c})})});
+    return make<RepaintBoundary>(
+        {.child = make<Padding>({.padding = EdgeInsets::all(2), .child = make<ColoredBox>({.color = c})})});
   }
 
  private:
@@ -56,7 +62,8 @@ WidgetRef buildTree(const GlobalKey& probeKey) {
       Key key = index == 57 ? Key(probeKey) : Key(ValueKey(index));
       cells.push_back(make<Expanded>({.child = make<Cell>({.index = index, .key = key})}));
     }
-    rows.push_back(make<Expanded>({.child = make<Row>({.crossAxisAlignment = CrossAxisAlignment::stretch, .children = cells})}));
+    rows.push_back(
+        make<Expanded>({.child = make<Row>({.crossAxisAlignment = CrossAxisAlignment::stretch, .children = cells})}));
   }
   return make<Column>({.crossAxisAlignment = CrossAxisAlignment::stretch, .children = rows});
 }

@@ -3,11 +3,12 @@
 // them all; a frame after one paragraph's text changed must lay out that one
 // only (counter `paragraphs_laid_out`).
 #include "ui/foundation/debug_print.h"
+#include "ui/framework/state.h"
 #include "ui/hosts/test_host.h"
-#include "ui/widgets/flex.h"
-#include "ui/widgets/proxy_widgets.h"
-#include "ui/widgets/state.h"
-#include "ui/widgets/text.h"
+#include "ui/widgets/effects/repaint_boundary.h"
+#include "ui/widgets/layout/flex.h"
+#include "ui/widgets/layout/flexible.h"
+#include "ui/widgets/text/text.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,8 +21,9 @@ constexpr int kPerColumn = 100;
 const Size kView{1280, 24000};
 
 std::string words(int index, int generation) {
-  static const char* kWords[] = {"lorem", "ipsum", "dolor", "sit", "amet", "consectetur", "adipiscing", "elit",
-                                 "sed", "do", "eiusmod", "tempor", "incididunt", "ut", "labore", "magna"};
+  static const char* kWords[] = {"lorem",      "ipsum", "dolor",  "sit",  "amet",    "consectetur",
+                                 "adipiscing", "elit",  "sed",    "do",   "eiusmod", "tempor",
+                                 "incididunt", "ut",    "labore", "magna"};
   const int count = 1 + (index * 7) % 40;
   std::string out;
   for (int i = 0; i < count; ++i) {
@@ -44,12 +46,13 @@ class Para final : public StatefulWidget {
 
 class ParaState final : public State<Para> {
  public:
-  void change() { setState([this] { ++generation_; }); }
+  void change() {
+    setState([this] { ++generation_; });
+  }
   WidgetRef build(BuildContext&) override {
     const int i = widget().props.index;
     std::vector<TextSpan> spans;
-    if (i % 3 == 0)
-      spans.push_back({.text = " bold part", .style = {.color = Color(0xFF1565C0), .fontWeight = 700}});
+    if (i % 3 == 0) spans.push_back({.text = " bold part", .style = {.color = Color(0xFF1565C0), .fontWeight = 700}});
     return make<Text>({.data = words(i, generation_), .spans = spans, .style = {.fontSize = 13}});
   }
 
@@ -67,9 +70,9 @@ WidgetRef buildPage(const GlobalKey& probe) {
       const int index = c * kPerColumn + r;
       paras.push_back(make<Para>({.index = index, .key = index == 555 ? Key(probe) : Key(ValueKey(index))}));
     }
-    columns.push_back(make<Expanded>({.child = make<RepaintBoundary>(
-                                          {.child = make<Column>({.crossAxisAlignment = CrossAxisAlignment::stretch,
-                                                                  .children = paras})})}));
+    columns.push_back(make<Expanded>(
+        {.child = make<RepaintBoundary>(
+             {.child = make<Column>({.crossAxisAlignment = CrossAxisAlignment::stretch, .children = paras})})}));
   }
   return make<Row>({.crossAxisAlignment = CrossAxisAlignment::start, .children = columns});
 }

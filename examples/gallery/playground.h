@@ -3,6 +3,6 @@
 // and a fading panel.
 #pragma once
 
-#include "ui/widgets/widget.h"
+#include "ui/framework/widget.h"
 
 ui::WidgetRef playground();

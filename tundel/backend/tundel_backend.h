@@ -20,7 +20,7 @@
 #include "ui/foundation/change_notifier.h"
 #include "ui/foundation/geometry.h"
 #include "ui/foundation/key.h"
-#include "ui/widgets/media_query.h"
+#include "ui/widgets/scopes/media_query.h"
 
 #include <QCoroTask>
 

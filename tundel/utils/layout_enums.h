@@ -10,7 +10,7 @@
 #include "ui/rendering/render_flex.h"
 #include "ui/rendering/render_stack.h"
 #include "ui/rendering/render_wrap.h"
-#include "ui/widgets/media_query.h"
+#include "ui/widgets/scopes/media_query.h"
 
 namespace tundel {
 

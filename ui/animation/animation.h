@@ -23,9 +23,7 @@ class Animation : public ChangeNotifier {
   virtual AnimationStatus status() const = 0;
   bool isDismissed() const { return status() == AnimationStatus::dismissed; }
   bool isCompleted() const { return status() == AnimationStatus::completed; }
-  bool isAnimating() const {
-    return status() == AnimationStatus::forward || status() == AnimationStatus::reverse;
-  }
+  bool isAnimating() const { return status() == AnimationStatus::forward || status() == AnimationStatus::reverse; }
 
   using StatusListener = std::function<void(AnimationStatus)>;
   ListenerId addStatusListener(StatusListener fn) {

@@ -71,13 +71,11 @@ class RepeatingSimulation final : public Simulation {
 
 AnimationController::AnimationController(TickerHost& tickers, Options o)
     : ticker_(tickers, [this](Duration elapsed) { tick(elapsed); }),
-      value_(std::clamp(o.value, o.lowerBound, o.upperBound)),
-      duration_(o.duration),
-      reverseDuration_(o.reverseDuration),
-      lowerBound_(o.lowerBound),
+      value_(std::clamp(o.value, o.lowerBound, o.upperBound)), duration_(o.duration),
+      reverseDuration_(o.reverseDuration), lowerBound_(o.lowerBound),
       upperBound_(std::max(o.lowerBound, o.upperBound)) {
   status_ = value_ == upperBound_ && upperBound_ != lowerBound_ ? AnimationStatus::completed
-                                                                 : AnimationStatus::dismissed;
+                                                                : AnimationStatus::dismissed;
   lastReportedStatus_ = status_;
 }
 

@@ -4,7 +4,7 @@
 // springs to a bound with a velocity, animateWith follows any simulation.
 // Listeners hear every value change; status listeners hear direction and
 // completion changes.
-// Next: tween.h (mapping the value), ui/widgets/implicit_animations.h.
+// Next: tween.h (mapping the value), ui/widgets/animation/implicitly_animated.h.
 #pragma once
 
 #include "ui/animation/animation.h"

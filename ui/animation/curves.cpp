@@ -47,7 +47,8 @@ double solveCubic(double a, double b, double c, double d, double t) {
   for (int i = 0; i < 60; ++i) {
     const double x = bezier(a, c, m);
     if (std::abs(x - t) < 1e-9) break;
-    if (x < t) lo = m; else hi = m;
+    if (x < t) lo = m;
+    else hi = m;
     m = (lo + hi) / 2;
   }
   return bezier(b, d, m);
@@ -107,11 +108,8 @@ double ElasticCurve::transformInternal(double t) const {
   const double s = period_ / 4.0;
   const double w = 2.0 * std::numbers::pi / period_;
   switch (mode_) {
-    case ElasticMode::in:
-      t -= 1.0;
-      return -std::pow(2.0, 10.0 * t) * std::sin((t - s) * w);
-    case ElasticMode::out:
-      return std::pow(2.0, -10.0 * t) * std::sin((t - s) * w) + 1.0;
+    case ElasticMode::in: t -= 1.0; return -std::pow(2.0, 10.0 * t) * std::sin((t - s) * w);
+    case ElasticMode::out: return std::pow(2.0, -10.0 * t) * std::sin((t - s) * w) + 1.0;
     case ElasticMode::inOut:
       t = 2.0 * t - 1.0;
       if (t < 0) return -0.5 * std::pow(2.0, 10.0 * t) * std::sin((t - s) * w);
@@ -122,10 +120,8 @@ double ElasticCurve::transformInternal(double t) const {
 
 double BounceCurve::transformInternal(double t) const {
   switch (mode_) {
-    case BounceMode::in:
-      return 1.0 - bounce(1.0 - t);
-    case BounceMode::out:
-      return bounce(t);
+    case BounceMode::in: return 1.0 - bounce(1.0 - t);
+    case BounceMode::out: return bounce(t);
     case BounceMode::inOut:
       if (t < 0.5) return (1.0 - bounce(1.0 - t * 2.0)) * 0.5;
       return bounce(t * 2.0 - 1.0) * 0.5 + 0.5;

@@ -4,6 +4,7 @@
 // Next: animation_controller.h (drives them), tween.h (applies them).
 #pragma once
 
+#include "ui/animation/forward.h"
 #include "ui/foundation/geometry.h"
 
 #include <memory>
@@ -13,7 +14,6 @@
 
 namespace ui {
 
-class Curve;
 using CurveRef = std::shared_ptr<const Curve>;
 
 class Curve {

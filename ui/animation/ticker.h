@@ -5,6 +5,7 @@
 // Next: animation_controller.h.
 #pragma once
 
+#include "ui/animation/forward.h"
 #include "ui/scheduler/frame_scheduler.h"
 
 #include <functional>
@@ -13,8 +14,6 @@
 #include <set>
 
 namespace ui {
-
-class Ticker;
 
 class TickerHost {
  public:

@@ -153,8 +153,8 @@ std::vector<FocusNode*> FocusManager::traversalOrder(const FocusScopeNode& scope
     std::vector<Item> row;
     std::vector<Item> rest;
     for (const Item& i : items) {
-      const bool sameRow = i.rect.top < band.bottom && i.rect.bottom > band.top &&
-                           i.rect.center().dy >= band.top && i.rect.center().dy <= band.bottom;
+      const bool sameRow = i.rect.top < band.bottom && i.rect.bottom > band.top && i.rect.center().dy >= band.top &&
+                           i.rect.center().dy <= band.bottom;
       (sameRow || &i == &*top ? row : rest).push_back(i);
     }
     std::stable_sort(row.begin(), row.end(), [](const Item& a, const Item& b) { return a.rect.left < b.rect.left; });

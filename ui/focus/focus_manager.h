@@ -3,17 +3,17 @@
 // Tab / Shift+Tab traversal in reading order, and the highlight mode
 // (keyboard after key presses, pointer after clicks and touches) that
 // decides whether focus rings show.
-// Next: ui/widgets/focus.h (the widgets that attach nodes).
+// Next: ui/widgets/input/focus.h (the widgets that attach nodes).
 #pragma once
 
 #include "ui/focus/focus_node.h"
+#include "ui/focus/key_event.h"
 #include "ui/input/pointer_event.h"
 
 #include <functional>
 #include <map>
 
 namespace ui {
-
 
 enum class FocusHighlightMode { pointer, keyboard };
 enum class TraversalDirection { next, previous };

@@ -5,7 +5,7 @@
 // Next: focus_manager.h.
 #pragma once
 
-#include "ui/focus/key_event.h"
+#include "ui/focus/forward.h"
 #include "ui/foundation/change_notifier.h"
 #include "ui/foundation/geometry.h"
 #include "ui/foundation/key.h"
@@ -16,9 +16,6 @@
 #include <vector>
 
 namespace ui {
-
-class FocusManager;
-class FocusScopeNode;
 
 enum class KeyEventResult { handled, ignored, skipRemainingHandlers };
 

@@ -21,18 +21,21 @@ LogicalKey LogicalKey::character(char c) { return {std::toupper(static_cast<unsi
 
 LogicalKey LogicalKey::synonym() const {
   switch (id - kSidedBase) {
-    case 1: case 2: return {Qt::Key_Shift};
-    case 3: case 4: return {Qt::Key_Control};
-    case 5: case 6: return {Qt::Key_Alt};
-    case 7: case 8: return {Qt::Key_Meta};
+    case 1:
+    case 2: return {Qt::Key_Shift};
+    case 3:
+    case 4: return {Qt::Key_Control};
+    case 5:
+    case 6: return {Qt::Key_Alt};
+    case 7:
+    case 8: return {Qt::Key_Meta};
     default: return *this;
   }
 }
 
 bool LogicalKey::isModifier() const {
   const int64_t g = synonym().id;
-  return g == Qt::Key_Shift || g == Qt::Key_Control || g == Qt::Key_Alt || g == Qt::Key_Meta ||
-         g == Qt::Key_AltGr;
+  return g == Qt::Key_Shift || g == Qt::Key_Control || g == Qt::Key_Alt || g == Qt::Key_Meta || g == Qt::Key_AltGr;
 }
 
 std::string keyLabel(LogicalKey key) {
@@ -53,7 +56,8 @@ std::string keyLabel(LogicalKey key) {
     case Qt::Key_Enter: return "Numpad Enter";
     case Qt::Key_Space: return " ";
     case Qt::Key_Escape: return "Escape";
-    case Qt::Key_Tab: case Qt::Key_Backtab: return "Tab";
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return "Tab";
     case Qt::Key_Backspace: return "Backspace";
     case Qt::Key_Delete: return "Delete";
     case Qt::Key_Insert: return "Insert";

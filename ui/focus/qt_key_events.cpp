@@ -9,14 +9,22 @@ namespace {
 // X11 keysyms and Windows virtual keys of the sided modifiers.
 LogicalKey sided(int key, quint32 native) {
   switch (native) {
-    case 0xffe1: case 0xa0: return LogicalKey::shiftLeft();
-    case 0xffe2: case 0xa1: return LogicalKey::shiftRight();
-    case 0xffe3: case 0xa2: return LogicalKey::controlLeft();
-    case 0xffe4: case 0xa3: return LogicalKey::controlRight();
-    case 0xffe9: case 0xa4: return LogicalKey::altLeft();
-    case 0xffea: case 0xa5: return LogicalKey::altRight();
-    case 0xffeb: case 0x5b: return LogicalKey::metaLeft();
-    case 0xffec: case 0x5c: return LogicalKey::metaRight();
+    case 0xffe1:
+    case 0xa0: return LogicalKey::shiftLeft();
+    case 0xffe2:
+    case 0xa1: return LogicalKey::shiftRight();
+    case 0xffe3:
+    case 0xa2: return LogicalKey::controlLeft();
+    case 0xffe4:
+    case 0xa3: return LogicalKey::controlRight();
+    case 0xffe9:
+    case 0xa4: return LogicalKey::altLeft();
+    case 0xffea:
+    case 0xa5: return LogicalKey::altRight();
+    case 0xffeb:
+    case 0x5b: return LogicalKey::metaLeft();
+    case 0xffec:
+    case 0x5c: return LogicalKey::metaRight();
     default: break;
   }
   switch (key) {
@@ -50,7 +58,8 @@ std::optional<KeyEvent> keyEventFromQt(const QKeyEvent& e, Duration timeStamp) {
   if (out.type != KeyEventType::up) {
     const QString text = e.text();
     // Control characters (Backspace, Enter...) are keys, not text.
-    if (!text.isEmpty() && text.at(0).unicode() >= 0x20 && text.at(0).unicode() != 0x7f) out.character = text.toStdString();
+    if (!text.isEmpty() && text.at(0).unicode() >= 0x20 && text.at(0).unicode() != 0x7f)
+      out.character = text.toStdString();
   }
   const Qt::KeyboardModifiers m = e.modifiers();
   out.modifiers = {m.testFlag(Qt::ShiftModifier), m.testFlag(Qt::ControlModifier), m.testFlag(Qt::AltModifier),

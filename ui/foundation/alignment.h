@@ -24,7 +24,9 @@ struct Alignment {
 
   // The offset of this alignment's point within a box of the given size
   // (e.g. center of 100x50 is 50,25).
-  constexpr Offset alongSize(Size s) const { return {s.width / 2 + x * s.width / 2, s.height / 2 + y * s.height / 2}; }
+  constexpr Offset alongSize(Size s) const {
+    return {s.width / 2 + x * s.width / 2, s.height / 2 + y * s.height / 2};
+  }
   // The offset that places a child of `child` size inside `parent` at this alignment.
   constexpr Offset alongOffset(Size parent, Size child) const {
     return {(parent.width - child.width) / 2 * (1 + x), (parent.height - child.height) / 2 * (1 + y)};
@@ -54,9 +56,7 @@ struct AlignmentDirectional {
   static constexpr AlignmentDirectional bottomStart() { return {-1, 1}; }
   static constexpr AlignmentDirectional bottomEnd() { return {1, 1}; }
 
-  constexpr Alignment resolve(TextDirection d) const {
-    return {d == TextDirection::ltr ? start : -start, y};
-  }
+  constexpr Alignment resolve(TextDirection d) const { return {d == TextDirection::ltr ? start : -start, y}; }
   friend constexpr bool operator==(AlignmentDirectional, AlignmentDirectional) = default;
 };
 

@@ -65,8 +65,7 @@ QPainterPath RRect::toPath() const {
   path.lineTo(r.right - s.tr.x, r.top);
   if (!s.tr.isZero()) path.arcTo(QRectF(r.right - 2 * s.tr.x, r.top, 2 * s.tr.x, 2 * s.tr.y), 90, -90);
   path.lineTo(r.right, r.bottom - s.br.y);
-  if (!s.br.isZero())
-    path.arcTo(QRectF(r.right - 2 * s.br.x, r.bottom - 2 * s.br.y, 2 * s.br.x, 2 * s.br.y), 0, -90);
+  if (!s.br.isZero()) path.arcTo(QRectF(r.right - 2 * s.br.x, r.bottom - 2 * s.br.y, 2 * s.br.x, 2 * s.br.y), 0, -90);
   path.lineTo(r.left + s.bl.x, r.bottom);
   if (!s.bl.isZero()) path.arcTo(QRectF(r.left, r.bottom - 2 * s.bl.y, 2 * s.bl.x, 2 * s.bl.y), 270, -90);
   path.lineTo(r.left, r.top + s.tl.y);

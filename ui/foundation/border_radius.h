@@ -22,7 +22,9 @@ struct Radius {
   friend constexpr Radius operator*(Radius r, double k) { return {r.x * k, r.y * k}; }
   friend constexpr Radius operator+(Radius a, Radius b) { return {a.x + b.x, a.y + b.y}; }
   friend constexpr bool operator==(Radius, Radius) = default;
-  static constexpr Radius lerp(Radius a, Radius b, double t) { return {lerpDouble(a.x, b.x, t), lerpDouble(a.y, b.y, t)}; }
+  static constexpr Radius lerp(Radius a, Radius b, double t) {
+    return {lerpDouble(a.x, b.x, t), lerpDouble(a.y, b.y, t)};
+  }
 };
 
 struct RRect;

@@ -19,8 +19,8 @@ BoxConstraints BoxConstraints::expand(std::optional<double> width, std::optional
 }
 
 bool BoxConstraints::isNormalized() const {
-  return minWidth >= 0 && minWidth <= maxWidth && minHeight >= 0 && minHeight <= maxHeight &&
-         minWidth < kInfinity && minHeight < kInfinity;
+  return minWidth >= 0 && minWidth <= maxWidth && minHeight >= 0 && minHeight <= maxHeight && minWidth < kInfinity &&
+         minHeight < kInfinity;
 }
 
 Size BoxConstraints::constrainSizeAndAttemptToPreserveAspectRatio(Size s) const {
@@ -28,10 +28,22 @@ Size BoxConstraints::constrainSizeAndAttemptToPreserveAspectRatio(Size s) const 
   double w = s.width, h = s.height;
   if (w <= 0 || h <= 0) return constrain(s);
   const double ratio = w / h;
-  if (w > maxWidth) { w = maxWidth; h = w / ratio; }
-  if (h > maxHeight) { h = maxHeight; w = h * ratio; }
-  if (w < minWidth) { w = minWidth; h = w / ratio; }
-  if (h < minHeight) { h = minHeight; w = h * ratio; }
+  if (w > maxWidth) {
+    w = maxWidth;
+    h = w / ratio;
+  }
+  if (h > maxHeight) {
+    h = maxHeight;
+    w = h * ratio;
+  }
+  if (w < minWidth) {
+    w = minWidth;
+    h = w / ratio;
+  }
+  if (h < minHeight) {
+    h = minHeight;
+    w = h * ratio;
+  }
   return constrain({w, h});
 }
 

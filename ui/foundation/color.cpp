@@ -34,8 +34,7 @@ std::string Color::toHex() const {
 
 Color Color::lerp(Color a, Color b, double t) {
   auto ch = [t](int x, int y) { return int(std::lround(x + (y - x) * t)); };
-  return fromARGB(ch(a.alpha(), b.alpha()), ch(a.red(), b.red()), ch(a.green(), b.green()),
-                  ch(a.blue(), b.blue()));
+  return fromARGB(ch(a.alpha(), b.alpha()), ch(a.red(), b.red()), ch(a.green(), b.green()), ch(a.blue(), b.blue()));
 }
 
 Color Color::alphaBlend(Color fg, Color bg) {

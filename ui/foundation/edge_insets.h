@@ -28,10 +28,16 @@ struct EdgeInsets {
   bool isNonNegative() const { return left >= 0 && top >= 0 && right >= 0 && bottom >= 0; }
 
   // The rect shrunk (deflate) or grown (inflate) by these insets.
-  constexpr Rect deflateRect(const Rect& r) const { return {r.left + left, r.top + top, r.right - right, r.bottom - bottom}; }
-  constexpr Rect inflateRect(const Rect& r) const { return {r.left - left, r.top - top, r.right + right, r.bottom + bottom}; }
+  constexpr Rect deflateRect(const Rect& r) const {
+    return {r.left + left, r.top + top, r.right - right, r.bottom - bottom};
+  }
+  constexpr Rect inflateRect(const Rect& r) const {
+    return {r.left - left, r.top - top, r.right + right, r.bottom + bottom};
+  }
   // The size minus these insets, never below zero.
-  Size deflateSize(Size s) const { return {std::max(0.0, s.width - horizontal()), std::max(0.0, s.height - vertical())}; }
+  Size deflateSize(Size s) const {
+    return {std::max(0.0, s.width - horizontal()), std::max(0.0, s.height - vertical())};
+  }
 
   // Per-side maximum / clamp, as safe areas combine insets.
   EdgeInsets max(const EdgeInsets& o) const {

@@ -38,7 +38,11 @@ struct Offset {
   friend constexpr Offset operator-(Offset a) { return {-a.dx, -a.dy}; }
   friend constexpr Offset operator*(Offset a, double k) { return {a.dx * k, a.dy * k}; }
   friend constexpr Offset operator/(Offset a, double k) { return {a.dx / k, a.dy / k}; }
-  Offset& operator+=(Offset o) { dx += o.dx; dy += o.dy; return *this; }
+  Offset& operator+=(Offset o) {
+    dx += o.dx;
+    dy += o.dy;
+    return *this;
+  }
   friend constexpr bool operator==(Offset, Offset) = default;
 
   static constexpr Offset lerp(Offset a, Offset b, double t) {

@@ -25,7 +25,9 @@ std::string Key::toString() const {
     case Kind::none: return "[]";
     case Kind::string:
     case Kind::other: return "[<'" + std::get<std::string>(payload_) + "'>]";
-    case Kind::integer: std::snprintf(buf, sizeof buf, "[<%lld>]", (long long)std::get<int64_t>(payload_)); return buf;
+    case Kind::integer:
+      std::snprintf(buf, sizeof buf, "[<%lld>]", (long long)std::get<int64_t>(payload_));
+      return buf;
     case Kind::number: std::snprintf(buf, sizeof buf, "[<%g>]", std::get<double>(payload_)); return buf;
     case Kind::boolean: return std::get<bool>(payload_) ? "[<true>]" : "[<false>]";
     case Kind::object: std::snprintf(buf, sizeof buf, "[%p]", std::get<const void*>(payload_)); return buf;
@@ -40,13 +42,15 @@ std::string Key::toString() const {
   return "[?]";
 }
 
-UniqueKey::UniqueKey() : Key(Kind::unique, UniqueId{[] {
-                                static std::atomic<uint64_t> next{1};
-                                return next++;
-                              }()}) {}
+UniqueKey::UniqueKey()
+    : Key(Kind::unique, UniqueId{[] {
+            static std::atomic<uint64_t> next{1};
+            return next++;
+          }()}) {}
 
 GlobalKey::GlobalKey(std::string debugLabel)
-    : Key(Kind::global, std::make_shared<detail::GlobalKeyRecord>(detail::GlobalKeyRecord{nullptr, std::move(debugLabel)})) {}
+    : Key(Kind::global,
+          std::make_shared<detail::GlobalKeyRecord>(detail::GlobalKeyRecord{nullptr, std::move(debugLabel)})) {}
 
 GlobalKey GlobalKey::fromKey(const Key& key) {
   if (!key.isGlobal()) return GlobalKey(Kind::none, std::monostate{});

@@ -2,7 +2,7 @@
 // a small value: empty, a value key typed by kind (a string key never equals an
 // int key), an object key (identity), a unique key (equal only to its copies)
 // or a global key (unique app-wide; finds its element, state and render box).
-// Next: ui/widgets/element.h (how keys are matched).
+// Next: ui/framework/element.h (how keys are matched).
 #pragma once
 
 #include <cstdint>
@@ -13,11 +13,11 @@
 
 namespace ui {
 
+class BuildContext;
 class Element;
 class StateBase;
 class RenderBox;
 class RenderObject;
-using BuildContext = Element;
 
 namespace detail {
 // The slot a mounted global key points at; shared by every copy of the key.
@@ -96,7 +96,7 @@ class GlobalKey : public Key {
   static GlobalKey fromKey(const Key& key);
 
   Element* currentElement() const;
-  BuildContext* currentContext() const { return currentElement(); }
+  BuildContext* currentContext() const;
   // The state of the stateful widget carrying this key, or null.
   StateBase* currentStateBase() const;
   template <typename S>

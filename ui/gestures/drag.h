@@ -18,7 +18,8 @@ enum class DragAxis { vertical, horizontal, free };
 
 class DragGestureRecognizer final : public OneSequenceGestureRecognizer {
  public:
-  DragGestureRecognizer(GestureBinding& binding, DragAxis axis) : OneSequenceGestureRecognizer(binding), axis_(axis) {}
+  DragGestureRecognizer(GestureBinding& binding, DragAxis axis)
+      : OneSequenceGestureRecognizer(binding), axis_(axis) {}
   ~DragGestureRecognizer() override;
   DragAxis axis() const { return axis_; }
 

@@ -6,6 +6,8 @@
 // Next: gesture_recognizer.h (the members).
 #pragma once
 
+#include "ui/gestures/forward.h"
+
 #include <map>
 #include <vector>
 
@@ -19,8 +21,6 @@ class GestureArenaMember {
   virtual void acceptGesture(int pointer) = 0;
   virtual void rejectGesture(int pointer) = 0;
 };
-
-class GestureArenaManager;
 
 // A member's handle on one arena.
 class GestureArenaEntry {

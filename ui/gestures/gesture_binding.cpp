@@ -58,8 +58,7 @@ void GestureBinding::handlePointerEvent(const PointerEvent& event) {
       if (event.type == T::move || event.type == T::panZoomUpdate) lastDown_[event.pointer] = event;
       break;
     case T::enter:
-    case T::exit:
-      return;  // made by the mouse tracker, never dispatched raw
+    case T::exit: return;  // made by the mouse tracker, never dispatched raw
   }
   // Regions hear enter before the event itself; a hover or a down reuses its
   // hit test, other mouse events hit test again (content under a pressed
@@ -88,18 +87,11 @@ void GestureBinding::dispatch(const PointerEvent& event, const std::vector<Targe
   router_.route(event);
   switch (event.type) {
     case PointerEventType::down:
-    case PointerEventType::panZoomStart:
-      arena_.close(event.pointer);
-      break;
+    case PointerEventType::panZoomStart: arena_.close(event.pointer); break;
     case PointerEventType::up:
-    case PointerEventType::panZoomEnd:
-      arena_.sweep(event.pointer);
-      break;
-    case PointerEventType::scroll:
-      signalResolver_.resolve(event);
-      break;
-    default:
-      break;
+    case PointerEventType::panZoomEnd: arena_.sweep(event.pointer); break;
+    case PointerEventType::scroll: signalResolver_.resolve(event); break;
+    default: break;
   }
 }
 

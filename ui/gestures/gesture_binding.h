@@ -7,6 +7,7 @@
 
 #include "ui/gestures/gesture_arena.h"
 #include "ui/gestures/pointer_router.h"
+#include "ui/input/forward.h"
 #include "ui/input/mouse_tracker.h"
 #include "ui/input/timer_queue.h"
 
@@ -29,8 +30,6 @@ class PointerSignalResolver {
   std::function<void(const PointerEvent&)> first_;
   PointerEvent event_;
 };
-
-class HitTestTarget;
 
 class GestureBinding {
  public:
@@ -69,7 +68,7 @@ class GestureBinding {
   PointerSignalResolver signalResolver_;
   MouseTracker mouseTracker_;
   std::map<int, std::vector<Target>> down_;  // hit path of each pointer that is down
-  std::map<int, PointerEvent> lastDown_;  // last event of each pointer that is down
+  std::map<int, PointerEvent> lastDown_;     // last event of each pointer that is down
 };
 
 }  // namespace ui

@@ -22,7 +22,8 @@ void OneSequenceGestureRecognizer::stopAll() {
 }
 
 void OneSequenceGestureRecognizer::startTrackingPointer(int pointer, const Matrix4& transform) {
-  binding().router().addRoute(pointer, this, [this](const PointerEvent& e) { handleEvent(e); }, transform);
+  binding().router().addRoute(
+      pointer, this, [this](const PointerEvent& e) { handleEvent(e); }, transform);
   tracked_.insert(pointer);
   entries_[pointer] = binding().arena().add(pointer, this);
 }

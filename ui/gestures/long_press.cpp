@@ -26,7 +26,8 @@ void LongPressGestureRecognizer::addAllowedPointer(const PointerEvent& down) {
 }
 
 void LongPressGestureRecognizer::handlePrimaryPointer(const PointerEvent& event) {
-  if (!event.synthesized && velocity_ && !event.isDown()) velocity_->addPosition(event.timeStamp, event.localPosition);
+  if (!event.synthesized && velocity_ && !event.isDown())
+    velocity_->addPosition(event.timeStamp, event.localPosition);
   if (event.isDown()) {
     initialButtons_ = event.buttons;
     sentDown_ = true;

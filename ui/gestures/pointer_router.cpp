@@ -1,5 +1,7 @@
 #include "ui/gestures/pointer_router.h"
 
+#include "ui/input/pointer_event.h"
+
 #include <algorithm>
 
 namespace ui {

@@ -3,7 +3,8 @@
 // removed during a dispatch take effect safely.
 #pragma once
 
-#include "ui/input/pointer_event.h"
+#include "ui/foundation/matrix4.h"
+#include "ui/input/forward.h"
 
 #include <functional>
 #include <map>

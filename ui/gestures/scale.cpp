@@ -175,8 +175,7 @@ void ScaleGestureRecognizer::handleEvent(const PointerEvent& event) {
       panZooms_.erase(event.pointer);
       changedConfiguration = true;
       break;
-    default:
-      break;
+    default: break;
   }
   update();
   if (!changedConfiguration || reconfigure(event.pointer, countBefore)) advance(shouldStart, event);

@@ -59,7 +59,7 @@ class ScaleGestureRecognizer final : public OneSequenceGestureRecognizer {
 
   State state_ = State::ready;
   std::map<int, Offset> locations_;  // global, of touching pointers
-  std::vector<int> queue_;  // order the pointers came down
+  std::vector<int> queue_;           // order the pointers came down
   std::map<int, PanZoom> panZooms_;
   std::map<int, VelocityTracker> velocity_;
   Offset initialFocal_ = {};

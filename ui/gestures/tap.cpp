@@ -136,8 +136,8 @@ void DoubleTapGestureRecognizer::trackTap(const PointerEvent& down) {
   stopTimer();
   Tracker t{down.pointer, binding().arena().add(down.pointer, this), down.position, down.timeStamp, down.buttons};
   trackers_[down.pointer] = t;
-  binding().router().addRoute(down.pointer, this, [this](const PointerEvent& e) { handleEvent(e); },
-                              down.transform);
+  binding().router().addRoute(
+      down.pointer, this, [this](const PointerEvent& e) { handleEvent(e); }, down.transform);
 }
 
 void DoubleTapGestureRecognizer::handleEvent(const PointerEvent& event) {

@@ -1,7 +1,7 @@
 #include "ui/hosts/test_host.h"
 
 #include "ui/rendering/render_box.h"
-#include "ui/widgets/text.h"
+#include "ui/widgets/text/text.h"
 
 #include <QPainter>
 

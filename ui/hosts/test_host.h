@@ -4,6 +4,7 @@
 // Next: view_root.h (what it drives).
 #pragma once
 
+#include "ui/hosts/forward.h"
 #include "ui/hosts/view_root.h"
 #include "ui/rendering/hit_test.h"
 
@@ -32,8 +33,6 @@ struct Finder {
   static Finder byPredicate(std::string description, std::function<bool(const Element&)> fn);
   static Finder byWidget(const Widget* widget);
 };
-
-class TestHost;
 
 // One pointer in contact, driven by a test: moves, then up or cancel.
 class TestGesture {

@@ -1,19 +1,15 @@
 #include "ui/hosts/view_root.h"
 
+#include "ui/framework/root_element.h"
+#include "ui/framework/view_services.h"
 #include "ui/rendering/painting_context.h"
-#include "ui/widgets/root_element.h"
-#include "ui/widgets/shortcuts.h"
-#include "ui/widgets/view_services.h"
+#include "ui/widgets/input/shortcuts.h"
 
 namespace ui {
 
 ViewRoot::ViewRoot(Size logicalSize, double devicePixelRatio, const Clock& clock)
-    : scheduler_(clock),
-      timers_(clock),
-      gestures_(timers_, [this](Offset p) { return hitTest(p); }),
-      tickers_(scheduler_),
-      focus_(),
-      view_(std::make_unique<RenderView>(logicalSize, devicePixelRatio)) {
+    : scheduler_(clock), timers_(clock), gestures_(timers_, [this](Offset p) { return hitTest(p); }),
+      tickers_(scheduler_), focus_(), view_(std::make_unique<RenderView>(logicalSize, devicePixelRatio)) {
   media_.size = logicalSize;
   media_.devicePixelRatio = devicePixelRatio;
   buildOwner_.setOnBuildScheduled([this] { scheduler_.ensureVisualUpdate(); });

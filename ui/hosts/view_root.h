@@ -1,27 +1,26 @@
 // Everything one view needs to turn a widget into pixels: the build owner,
 // the render tree (RenderView + PipelineOwner), the frame scheduler, the
-// root MediaQuery and the view's services (input, timers, tickers, focus). Both hosts (window and headless test host) drive one.
-// Invariant: a frame with nothing dirty rebuilds nothing and repaints nothing.
+// root MediaQuery and the view's services (input, timers, tickers, focus). Both hosts (window and headless test host)
+// drive one. Invariant: a frame with nothing dirty rebuilds nothing and repaints nothing.
 #pragma once
 
 #include "ui/animation/ticker.h"
 #include "ui/focus/focus_manager.h"
+#include "ui/framework/build_owner.h"
+#include "ui/framework/forward.h"
+#include "ui/framework/view_services.h"
 #include "ui/gestures/gesture_binding.h"
 #include "ui/input/timer_queue.h"
 #include "ui/rendering/pipeline_owner.h"
 #include "ui/rendering/render_view.h"
 #include "ui/scheduler/frame_scheduler.h"
-#include "ui/widgets/build_owner.h"
-#include "ui/widgets/media_query.h"
-#include "ui/widgets/view_services.h"
+#include "ui/widgets/scopes/media_query.h"
 
 #include <memory>
 
 class QPainter;
 
 namespace ui {
-
-class RootElement;
 
 class ViewRoot {
  public:

@@ -3,8 +3,8 @@
 #include "ui/input/qt_cursor.h"
 
 #include <QEvent>
-#include <QKeyEvent>
 #include <QExposeEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
@@ -67,16 +67,13 @@ bool WindowHost::forwardInput(QEvent* event) {
       if (key) view_->handleKeyEvent(*key);
       return true;
     }
-    case QEvent::Leave:
-      view_->gestures().mouseTracker().allDevicesLeft();
-      return false;
+    case QEvent::Leave: view_->gestures().mouseTracker().allDevicesLeft(); return false;
     case QEvent::FocusOut:
       // Keys released elsewhere never reach us; pointer grabs are gone.
       view_->focus().keyboard().clear();
       view_->gestures().cancelAllPointers();
       return false;
-    default:
-      break;
+    default: break;
   }
   const std::vector<PointerEvent> events = pointers_.convert(*event);
   if (events.empty()) return false;
@@ -88,9 +85,7 @@ bool WindowHost::forwardInput(QEvent* event) {
 bool WindowHost::event(QEvent* event) {
   if (forwardInput(event)) return true;
   switch (event->type()) {
-    case QEvent::UpdateRequest:
-      renderFrame(false);
-      return true;
+    case QEvent::UpdateRequest: renderFrame(false); return true;
     case QEvent::Close:
       if (onCloseRequested_ && !onCloseRequested_()) {
         event->ignore();

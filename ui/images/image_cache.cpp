@@ -1,6 +1,7 @@
 #include "ui/images/image_cache.h"
 
 #include "ui/foundation/debug_print.h"
+#include "ui/images/image_source.h"
 #include "ui/platform/http_download.h"
 
 #include <QCoroTask>

@@ -2,18 +2,17 @@
 // decode size (loading, then ready with frames or failed with an error);
 // widgets listen to it. The process-wide ImageCache hands out streams by
 // source key, least recently used ones go beyond its budget, failed ones are
-// dropped so that the next request retries. Next: ui/widgets/image.h.
+// dropped so that the next request retries. Next: ui/widgets/images/image.h.
 #pragma once
 
 #include "ui/foundation/change_notifier.h"
+#include "ui/images/forward.h"
 #include "ui/images/image_decoder.h"
-#include "ui/images/image_source.h"
 
 #include <functional>
 #include <list>
 #include <memory>
 #include <unordered_map>
-
 
 namespace ui {
 
@@ -57,8 +56,14 @@ class ImageCache {
                                        std::optional<int> cacheHeight = {});
 
   // Budget: at most this many images and this many decoded bytes.
-  void setMaximumSize(size_t count) { maxCount_ = count; trim(); }
-  void setMaximumBytes(qsizetype bytes) { maxBytes_ = bytes; trim(); }
+  void setMaximumSize(size_t count) {
+    maxCount_ = count;
+    trim();
+  }
+  void setMaximumBytes(qsizetype bytes) {
+    maxBytes_ = bytes;
+    trim();
+  }
   size_t count() const { return entries_.size(); }
   qsizetype bytes() const { return bytes_; }
   void clear();

@@ -22,7 +22,8 @@ DecodeResult decodeImage(const QByteArray& bytes, std::optional<int> cacheWidth,
   const QSize natural = reader.size();
   if ((cacheWidth || cacheHeight) && natural.isValid() && !natural.isEmpty()) {
     const int w = cacheWidth.value_or(0), h = cacheHeight.value_or(0);
-    QSize target(w > 0 ? w : natural.width() * h / natural.height(), h > 0 ? h : natural.height() * w / natural.width());
+    QSize target(w > 0 ? w : natural.width() * h / natural.height(),
+                 h > 0 ? h : natural.height() * w / natural.width());
     if (target.width() > 0 && target.height() > 0) reader.setScaledSize(target);
   }
   auto out = std::make_shared<DecodedImage>();
@@ -44,8 +45,9 @@ DecodeResult imageFromRgba(quint32 width, quint32 height, QByteArray pixels) {
                          std::to_string(height) + "*4"};
   // The image shares the array's buffer; the array lives as long as it.
   auto holder = new QByteArray(std::move(pixels));
-  QImage image(reinterpret_cast<const uchar*>(holder->constData()), int(width), int(height), int(width) * 4,
-               QImage::Format_RGBA8888, [](void* p) { delete static_cast<QByteArray*>(p); }, holder);
+  QImage image(
+      reinterpret_cast<const uchar*>(holder->constData()), int(width), int(height), int(width) * 4,
+      QImage::Format_RGBA8888, [](void* p) { delete static_cast<QByteArray*>(p); }, holder);
   auto out = std::make_shared<DecodedImage>();
   out->frames.push_back({std::move(image), 0});
   return {std::move(out), {}};

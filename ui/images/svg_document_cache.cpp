@@ -1,6 +1,7 @@
 #include "ui/images/svg_document_cache.h"
 
 #include "ui/images/image_cache.h"
+#include "ui/images/image_source.h"
 
 #include <QSvgRenderer>
 

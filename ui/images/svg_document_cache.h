@@ -4,7 +4,7 @@
 // paths differing only in letter case are two files here).
 #pragma once
 
-#include "ui/images/image_source.h"
+#include "ui/images/forward.h"
 
 #include <functional>
 #include <list>

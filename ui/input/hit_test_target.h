@@ -5,8 +5,8 @@
 // into a new one that happens to be built at the same address.
 #pragma once
 
-#include "ui/input/pointer_event.h"
-#include "ui/rendering/hit_test.h"
+#include "ui/input/forward.h"
+#include "ui/rendering/forward.h"
 
 #include <cstdint>
 

@@ -61,7 +61,7 @@ class MouseCursor {
  public:
   enum class Kind { defer, uncontrolled, system };
 
-  constexpr MouseCursor() = default;  // defer
+  constexpr MouseCursor() = default;                                                         // defer
   constexpr MouseCursor(SystemMouseCursor cursor) : kind_(Kind::system), system_(cursor) {}  // NOLINT implicit
   static constexpr MouseCursor defer() { return {}; }
   static constexpr MouseCursor uncontrolled() {

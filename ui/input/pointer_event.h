@@ -1,7 +1,7 @@
 // Pointer events: one value type for every raw pointer event (down, move,
 // up, cancel, hover, enter, exit, scroll and trackpad pan-zoom), in global
 // logical pixels, with the device data hosts can report. `transformed`
-// gives the local view a target sees. Next: pointer_router.h (routing),
+// gives the local view a target sees. Next: ui/gestures/pointer_router.h (routing),
 // qt_pointer_events.h (made from Qt events).
 #pragma once
 
@@ -38,7 +38,7 @@ enum class PointerEventType {
   hover,  // moves while not down
   enter,  // synthesized by the mouse tracker for a region
   exit,
-  scroll,  // a wheel or trackpad scroll signal
+  scroll,        // a wheel or trackpad scroll signal
   panZoomStart,  // a trackpad gesture: pan plus pinch and rotation
   panZoomUpdate,
   panZoomEnd,
@@ -68,7 +68,7 @@ struct PointerEvent {
   double radiusMin = 0.0;
   double radiusMax = 0.0;
   double orientation = 0.0;  // radians
-  double tilt = 0.0;  // radians
+  double tilt = 0.0;         // radians
   // scroll: the content offset to apply (positive y scrolls down).
   Offset scrollDelta = {};
   // panZoom*: pan so far, change since the last update, pinch scale and

@@ -142,8 +142,7 @@ QCursor drawnCursor(SystemMouseCursor cursor) {
       strokeOutlined(p, puff, 2);
       break;
     }
-    default:
-      break;
+    default: break;
   }
   p.end();
   return QCursor(pixmap, hotX, hotY);

@@ -77,18 +77,15 @@ std::vector<PointerEvent> QtPointerConverter::convert(const QEvent& event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove:
-    case QEvent::MouseButtonDblClick:
-      return fromMouse(event);
+    case QEvent::MouseButtonDblClick: return fromMouse(event);
     case QEvent::Wheel: return fromWheel(event);
     case QEvent::TabletPress:
     case QEvent::TabletMove:
-    case QEvent::TabletRelease:
-      return fromTablet(event);
+    case QEvent::TabletRelease: return fromTablet(event);
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
-    case QEvent::TouchCancel:
-      return fromTouch(event);
+    case QEvent::TouchCancel: return fromTouch(event);
     case QEvent::NativeGesture: return fromGesture(event);
     default: return {};
   }
@@ -181,7 +178,8 @@ std::vector<PointerEvent> QtPointerConverter::fromTablet(const QEvent& event) {
   const double tx = std::tan(t.xTilt() * kDegrees), ty = std::tan(t.yTilt() * kDegrees);
   e.tilt = std::atan(std::sqrt(tx * tx + ty * ty));
   std::vector<PointerEvent> out;
-  if (e.type == PointerEventType::up) addMoveBeforeUp(out, e, kStylusContact | (buttonsOf(t.buttons()) & ~kPrimaryButton));
+  if (e.type == PointerEventType::up)
+    addMoveBeforeUp(out, e, kStylusContact | (buttonsOf(t.buttons()) & ~kPrimaryButton));
   else out.push_back(e);
   return out;
 }
@@ -243,8 +241,7 @@ std::vector<PointerEvent> QtPointerConverter::fromTouch(const QEvent& event) {
         addMoveBeforeUp(out, e, kPrimaryButton);
         continue;
       }
-      default:
-        continue;  // stationary points report nothing new
+      default: continue;  // stationary points report nothing new
     }
     out.push_back(e);
   }
@@ -305,8 +302,7 @@ std::vector<PointerEvent> QtPointerConverter::fromGesture(const QEvent& event) {
       panZoomPan_ += e.panDelta;
       e.type = PointerEventType::panZoomUpdate;
       break;
-    default:
-      return {};
+    default: return {};
   }
   e.pointer = panZoomPointer_;
   e.pan = panZoomPan_;

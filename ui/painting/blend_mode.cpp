@@ -10,11 +10,10 @@ namespace ui {
 namespace {
 
 constexpr std::array<std::string_view, kBlendModeCount> kNames = {
-    "clear",     "src",        "dst",       "srcOver",    "dstOver",    "srcIn",
-    "dstIn",     "srcOut",     "dstOut",    "srcATop",    "dstATop",    "xor",
-    "plus",      "modulate",   "screen",    "overlay",    "darken",     "lighten",
-    "colorDodge", "colorBurn", "hardLight", "softLight",  "difference", "exclusion",
-    "multiply",  "hue",        "saturation", "color",     "luminosity",
+    "clear",    "src",     "dst",        "srcOver",   "dstOver",    "srcIn",     "dstIn",      "srcOut",
+    "dstOut",   "srcATop", "dstATop",    "xor",       "plus",       "modulate",  "screen",     "overlay",
+    "darken",   "lighten", "colorDodge", "colorBurn", "hardLight",  "softLight", "difference", "exclusion",
+    "multiply", "hue",     "saturation", "color",     "luminosity",
 };
 
 struct Rgb {
@@ -68,8 +67,7 @@ float separable(BlendMode mode, float cs, float cb) {
       if (cb >= 1.f) return 1.f;
       if (cs <= 0.f) return 0.f;
       return 1.f - std::min(1.f, (1.f - cb) / cs);
-    case BlendMode::hardLight:
-      return cs <= 0.5f ? cb * 2.f * cs : separable(BlendMode::screen, cb, 2.f * cs - 1.f);
+    case BlendMode::hardLight: return cs <= 0.5f ? cb * 2.f * cs : separable(BlendMode::screen, cb, 2.f * cs - 1.f);
     case BlendMode::softLight: {
       if (cs <= 0.5f) return cb - (1.f - 2.f * cs) * cb * (1.f - cb);
       const float d = cb <= 0.25f ? ((16.f * cb - 12.f) * cb + 4.f) * cb : std::sqrt(cb);
@@ -163,8 +161,7 @@ PremulColor blendPremul(BlendMode mode, PremulColor s, PremulColor d) {
     case BlendMode::dstATop: return porterDuff(1 - d.a, s.a, s, d);
     case BlendMode::xor_: return porterDuff(1 - d.a, 1 - s.a, s, d);
     case BlendMode::plus:
-      return {std::min(1.f, s.r + d.r), std::min(1.f, s.g + d.g), std::min(1.f, s.b + d.b),
-              std::min(1.f, s.a + d.a)};
+      return {std::min(1.f, s.r + d.r), std::min(1.f, s.g + d.g), std::min(1.f, s.b + d.b), std::min(1.f, s.a + d.a)};
     case BlendMode::modulate: return {s.r * d.r, s.g * d.g, s.b * d.b, s.a * d.a};
     default: break;
   }
@@ -181,14 +178,11 @@ PremulColor blendPremul(BlendMode mode, PremulColor s, PremulColor d) {
   } else {
     mixed = {separable(mode, cs.r, cb.r), separable(mode, cs.g, cb.g), separable(mode, cs.b, cb.b)};
   }
-  auto channel = [&](float sc, float dc, float m) {
-    return sc * (1 - d.a) + dc * (1 - s.a) + both * m;
-  };
+  auto channel = [&](float sc, float dc, float m) { return sc * (1 - d.a) + dc * (1 - s.a) + both * m; };
   return {channel(s.r, d.r, mixed.r), channel(s.g, d.g, mixed.g), channel(s.b, d.b, mixed.b), a};
 }
 
-void compositeImage(QImage& dst, QPoint at, const QImage& src, BlendMode mode,
-                    const QImage* coverage) {
+void compositeImage(QImage& dst, QPoint at, const QImage& src, BlendMode mode, const QImage* coverage) {
   if (dst.isNull() || src.isNull()) return;
   // `dst` may be the device of an active QPainter (e.g. a window's RGB32
   // backing image): its pixels are changed in place, never reallocated.
@@ -200,9 +194,7 @@ void compositeImage(QImage& dst, QPoint at, const QImage& src, BlendMode mode,
                             : src.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   QImage cov;
   if (coverage) {
-    cov = coverage->format() == QImage::Format_Alpha8
-              ? *coverage
-              : coverage->convertToFormat(QImage::Format_Alpha8);
+    cov = coverage->format() == QImage::Format_Alpha8 ? *coverage : coverage->convertToFormat(QImage::Format_Alpha8);
   }
   auto load = [&](QRgb p) {
     if (premultiplied) return fromRgb(p);
@@ -223,8 +215,7 @@ void compositeImage(QImage& dst, QPoint at, const QImage& src, BlendMode mode,
   for (int y = y0; y < y1; ++y) {
     auto* d = direct ? reinterpret_cast<QRgb*>(dst.scanLine(y)) : nullptr;
     const auto* s = reinterpret_cast<const QRgb*>(source.constScanLine(y - at.y()));
-    const uchar* c = cov.isNull() || y - at.y() >= cov.height() ? nullptr
-                                                                 : cov.constScanLine(y - at.y());
+    const uchar* c = cov.isNull() || y - at.y() >= cov.height() ? nullptr : cov.constScanLine(y - at.y());
     for (int x = x0; x < x1; ++x) {
       const int sx = x - at.x();
       float k = 1.f;
@@ -234,8 +225,8 @@ void compositeImage(QImage& dst, QPoint at, const QImage& src, BlendMode mode,
       const PremulColor before = d ? load(d[x]) : fromRgb(qPremultiply(dst.pixelColor(x, y).rgba()));
       PremulColor r = blendPremul(mode, fromRgb(s[sx]), before);
       if (k < 1.f) {
-        r = {before.r + (r.r - before.r) * k, before.g + (r.g - before.g) * k,
-             before.b + (r.b - before.b) * k, before.a + (r.a - before.a) * k};
+        r = {before.r + (r.r - before.r) * k, before.g + (r.g - before.g) * k, before.b + (r.b - before.b) * k,
+             before.a + (r.a - before.a) * k};
       }
       if (d) {
         d[x] = store(r);

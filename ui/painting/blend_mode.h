@@ -13,9 +13,35 @@ class QPoint;
 namespace ui {
 
 enum class BlendMode {
-  clear, src, dst, srcOver, dstOver, srcIn, dstIn, srcOut, dstOut, srcATop, dstATop, xor_, plus,
-  modulate, screen, overlay, darken, lighten, colorDodge, colorBurn, hardLight, softLight,
-  difference, exclusion, multiply, hue, saturation, color, luminosity,
+  clear,
+  src,
+  dst,
+  srcOver,
+  dstOver,
+  srcIn,
+  dstIn,
+  srcOut,
+  dstOut,
+  srcATop,
+  dstATop,
+  xor_,
+  plus,
+  modulate,
+  screen,
+  overlay,
+  darken,
+  lighten,
+  colorDodge,
+  colorBurn,
+  hardLight,
+  softLight,
+  difference,
+  exclusion,
+  multiply,
+  hue,
+  saturation,
+  color,
+  luminosity,
 };
 
 inline constexpr int kBlendModeCount = 29;
@@ -43,7 +69,6 @@ PremulColor blendPremul(BlendMode mode, PremulColor src, PremulColor dst);
 // result is mixed with the old destination by that coverage, so pixels outside
 // a shape or clip are left alone whatever the mode. Pixels outside `dst` are
 // skipped.
-void compositeImage(QImage& dst, QPoint at, const QImage& src, BlendMode mode,
-                    const QImage* coverage = nullptr);
+void compositeImage(QImage& dst, QPoint at, const QImage& src, BlendMode mode, const QImage* coverage = nullptr);
 
 }  // namespace ui

@@ -36,9 +36,7 @@ QPainterPath rrectPath(const RRect& r) {
 // Grows a rounded rectangle by per-side amounts; each corner's radii grow by
 // the two sides that meet there.
 RRect growRRect(const RRect& r, const EdgeInsets& by) {
-  auto grow = [](Radius x, double dx, double dy) {
-    return Radius{std::max(0.0, x.x + dx), std::max(0.0, x.y + dy)};
-  };
+  auto grow = [](Radius x, double dx, double dy) { return Radius{std::max(0.0, x.x + dx), std::max(0.0, x.y + dy)}; };
   return {Rect::fromLTRB(r.rect.left - by.left, r.rect.top - by.top, r.rect.right + by.right,
                          r.rect.bottom + by.bottom),
           grow(r.tl, by.left, by.top), grow(r.tr, by.right, by.top), grow(r.bl, by.left, by.bottom),
@@ -83,8 +81,7 @@ void paintUniform(QPainter& painter, const Rect& rect, const BorderSide& side, B
 }  // namespace
 
 EdgeInsets Border::dimensions() const {
-  return EdgeInsets::fromLTRB(visibleInset(left), visibleInset(top), visibleInset(right),
-                              visibleInset(bottom));
+  return EdgeInsets::fromLTRB(visibleInset(left), visibleInset(top), visibleInset(right), visibleInset(bottom));
 }
 
 void Border::paint(QPainter& painter, const Rect& rect, BoxShape shape,
@@ -105,10 +102,10 @@ void Border::paint(QPainter& painter, const Rect& rect, BoxShape shape,
     paintUniform(painter, rect, *first, shape, radius);
     return;
   }
-  const EdgeInsets outsets = EdgeInsets::fromLTRB(visibleOutset(left), visibleOutset(top),
-                                                  visibleOutset(right), visibleOutset(bottom));
-  const EdgeInsets insets = EdgeInsets::fromLTRB(-visibleInset(left), -visibleInset(top),
-                                                 -visibleInset(right), -visibleInset(bottom));
+  const EdgeInsets outsets = EdgeInsets::fromLTRB(visibleOutset(left), visibleOutset(top), visibleOutset(right),
+                                                  visibleOutset(bottom));
+  const EdgeInsets insets = EdgeInsets::fromLTRB(-visibleInset(left), -visibleInset(top), -visibleInset(right),
+                                                 -visibleInset(bottom));
   if (radius && !radius->isZero()) {
     // One colour for a rounded border; the widths may differ per side.
     const RRect border = radius->toRRect(rect);
@@ -120,11 +117,10 @@ void Border::paint(QPainter& painter, const Rect& rect, BoxShape shape,
   }
   // Rectangle: each side is a trapezoid meeting its neighbours on the
   // diagonals, so differing widths and colours join cleanly.
-  const Rect outer = Rect::fromLTRB(rect.left - outsets.left, rect.top - outsets.top,
-                                    rect.right + outsets.right, rect.bottom + outsets.bottom);
+  const Rect outer = Rect::fromLTRB(rect.left - outsets.left, rect.top - outsets.top, rect.right + outsets.right,
+                                    rect.bottom + outsets.bottom);
   const Rect inner = Rect::fromLTRB(outer.left + visibleWidth(left), outer.top + visibleWidth(top),
-                                    outer.right - visibleWidth(right),
-                                    outer.bottom - visibleWidth(bottom));
+                                    outer.right - visibleWidth(right), outer.bottom - visibleWidth(bottom));
   auto side = [&](const BorderSide& s, Offset a, Offset b, Offset c, Offset d) {
     if (s.isNone()) return;
     QPainterPath p;

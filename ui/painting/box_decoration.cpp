@@ -50,8 +50,8 @@ bool BoxDecoration::hitTest(Size size, Offset point, TextDirection direction) co
   return clipPath(rect, direction).contains(point.toQPointF());
 }
 
-void paintBoxShadows(QPainter& painter, const Rect& rect, const std::vector<BoxShadow>& shadows,
-                     BoxShape shape, const std::optional<BorderRadius>& radius) {
+void paintBoxShadows(QPainter& painter, const Rect& rect, const std::vector<BoxShadow>& shadows, BoxShape shape,
+                     const std::optional<BorderRadius>& radius) {
   for (const BoxShadow& s : shadows) {
     if (s.color.isTransparent()) continue;
     // The spread grows the box; the radii stay as they are, as is usual.
@@ -64,8 +64,7 @@ void paintBoxShadows(QPainter& painter, const Rect& rect, const std::vector<BoxS
   }
 }
 
-void paintBoxDecoration(QPainter& painter, const Rect& rect, const BoxDecoration& d,
-                        TextDirection direction) {
+void paintBoxDecoration(QPainter& painter, const Rect& rect, const BoxDecoration& d, TextDirection direction) {
   if (!rect.isFinite() || rect.isEmpty()) return;
   const std::optional<BorderRadius> radius = resolvedRadius(d, direction);
 

@@ -58,7 +58,7 @@ void paintBoxDecoration(QPainter& painter, const Rect& rect, const BoxDecoration
                         TextDirection direction = TextDirection::ltr);
 
 // Paints the shadows alone (also used by shapes that are not boxes).
-void paintBoxShadows(QPainter& painter, const Rect& rect, const std::vector<BoxShadow>& shadows,
-                     BoxShape shape, const std::optional<BorderRadius>& radius);
+void paintBoxShadows(QPainter& painter, const Rect& rect, const std::vector<BoxShadow>& shadows, BoxShape shape,
+                     const std::optional<BorderRadius>& radius);
 
 }  // namespace ui

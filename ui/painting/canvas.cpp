@@ -23,8 +23,11 @@ ElevationShadow elevationShadow(double e) {
   e = std::max(0.0, e);
   // Tuned to read like material elevation: a soft ambient shadow all round
   // and a key shadow cast downwards that spreads as the surface rises.
-  return {.ambientSigma = e * 0.25, .ambientAlpha = 0.12, .spotSigma = e * 0.5,
-          .spotAlpha = 0.25, .spotOffsetY = e * 0.5};
+  return {.ambientSigma = e * 0.25,
+          .ambientAlpha = 0.12,
+          .spotSigma = e * 0.5,
+          .spotAlpha = 0.25,
+          .spotOffsetY = e * 0.5};
 }
 
 Canvas::Canvas(QPainter& painter) : current_(&painter) {}
@@ -37,8 +40,10 @@ void Canvas::save() {
 }
 
 void Canvas::saveLayer(const QRectF* bounds, const Paint& paint) {
-  LayerEffect effect{.opacity = paint.color.alphaF(), .blendMode = paint.blendMode,
-                     .colorFilter = paint.colorFilter, .imageFilter = paint.imageFilter};
+  LayerEffect effect{.opacity = paint.color.alphaF(),
+                     .blendMode = paint.blendMode,
+                     .colorFilter = paint.colorFilter,
+                     .imageFilter = paint.imageFilter};
   const QRectF area = bounds ? *bounds : localClipBounds();
   SaveEntry entry;
   entry.layer = std::make_unique<OffscreenLayer>(*current_, area, effectOutset(*current_, effect));
@@ -57,8 +62,10 @@ void Canvas::restore() {
     current_ = entry.parent;
     current_->restore();
     const Paint& p = entry.paint;
-    compositeLayer(*entry.layer, {.opacity = p.color.alphaF(), .blendMode = p.blendMode,
-                                  .colorFilter = p.colorFilter, .imageFilter = p.imageFilter});
+    compositeLayer(*entry.layer, {.opacity = p.color.alphaF(),
+                                  .blendMode = p.blendMode,
+                                  .colorFilter = p.colorFilter,
+                                  .imageFilter = p.imageFilter});
   } else {
     current_->restore();
   }
@@ -90,9 +97,7 @@ void Canvas::clipRRect(const QRectF& rect, const CornerRadii& radii, bool antiAl
   clipPath(p, antiAlias);
 }
 
-void Canvas::clipPath(const Path& path, bool antiAlias) {
-  clipToPath(*current_, path.qt(), antiAlias);
-}
+void Canvas::clipPath(const Path& path, bool antiAlias) { clipToPath(*current_, path.qt(), antiAlias); }
 
 QRectF Canvas::localClipBounds() const {
   if (current_->hasClipping()) return current_->clipBoundingRect();
@@ -125,9 +130,7 @@ void Canvas::drawLine(QPointF p1, QPointF p2, const Paint& paint) {
   paintShape(*current_, p, paint, ShapeMode::alwaysStroke);
 }
 
-void Canvas::drawRect(const QRectF& rect, const Paint& paint) {
-  paintShape(*current_, rectPath(rect), paint);
-}
+void Canvas::drawRect(const QRectF& rect, const Paint& paint) { paintShape(*current_, rectPath(rect), paint); }
 
 void Canvas::drawRRect(const QRectF& rect, const CornerRadii& radii, const Paint& paint) {
   Path p;
@@ -154,8 +157,7 @@ void Canvas::drawCircle(QPointF center, double radius, const Paint& paint) {
   drawOval(QRectF(center.x() - radius, center.y() - radius, 2 * radius, 2 * radius), paint);
 }
 
-void Canvas::drawArc(const QRectF& oval, double startAngle, double sweepAngle, bool useCenter,
-                     const Paint& paint) {
+void Canvas::drawArc(const QRectF& oval, double startAngle, double sweepAngle, bool useCenter, const Paint& paint) {
   Path p;
   if (useCenter) {
     p.moveTo(oval.center());
@@ -167,9 +169,7 @@ void Canvas::drawArc(const QRectF& oval, double startAngle, double sweepAngle, b
   paintShape(*current_, p.qt(), paint);
 }
 
-void Canvas::drawPath(const Path& path, const Paint& paint) {
-  paintShape(*current_, path.qt(), paint);
-}
+void Canvas::drawPath(const Path& path, const Paint& paint) { paintShape(*current_, path.qt(), paint); }
 
 void Canvas::drawPoints(PointMode mode, std::span<const QPointF> points, const Paint& paint) {
   if (points.empty()) return;
@@ -180,7 +180,8 @@ void Canvas::drawPoints(PointMode mode, std::span<const QPointF> points, const P
     QPainterPath dots;
     for (QPointF pt : points) {
       const QRectF r(pt.x() - w / 2, pt.y() - w / 2, w, w);
-      if (paint.strokeCap == StrokeCap::round) dots.addEllipse(r); else dots.addRect(r);
+      if (paint.strokeCap == StrokeCap::round) dots.addEllipse(r);
+      else dots.addRect(r);
     }
     dots.setFillRule(Qt::WindingFill);
     paintShape(*current_, dots, paint, ShapeMode::alwaysFill);
@@ -205,8 +206,7 @@ void Canvas::drawImage(const QImage& image, QPointF topLeft, const Paint& paint)
   paintImage(*current_, image, QRectF(image.rect()), QRectF(topLeft, size), paint);
 }
 
-void Canvas::drawImageRect(const QImage& image, const QRectF& source, const QRectF& target,
-                           const Paint& paint) {
+void Canvas::drawImageRect(const QImage& image, const QRectF& source, const QRectF& target, const Paint& paint) {
   paintImage(*current_, image, source, target, paint);
 }
 

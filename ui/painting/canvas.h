@@ -4,6 +4,7 @@
 // layer_compositor.h, paths are ui::Path (path.h).
 #pragma once
 
+#include "ui/painting/forward.h"
 #include "ui/painting/paint.h"
 #include "ui/painting/path.h"
 
@@ -17,8 +18,6 @@
 class QPainter;
 
 namespace ui {
-
-class OffscreenLayer;
 
 enum class ClipOp { intersect, difference };
 
@@ -58,7 +57,7 @@ class Canvas {
   QRectF localClipBounds() const;
 
   void drawColor(QColor color, BlendMode mode = BlendMode::srcOver);
-  void drawPaint(const Paint& paint);  // the whole clip
+  void drawPaint(const Paint& paint);                         // the whole clip
   void drawLine(QPointF p1, QPointF p2, const Paint& paint);  // always stroked
   void drawRect(const QRectF& rect, const Paint& paint);
   void drawRRect(const QRectF& rect, const CornerRadii& radii, const Paint& paint);
@@ -69,15 +68,13 @@ class Canvas {
   void drawCircle(QPointF center, double radius, const Paint& paint);
   // Radians, clockwise on screen; with useCenter the arc is closed through
   // the oval's centre (a pie slice).
-  void drawArc(const QRectF& oval, double startAngle, double sweepAngle, bool useCenter,
-               const Paint& paint);
+  void drawArc(const QRectF& oval, double startAngle, double sweepAngle, bool useCenter, const Paint& paint);
   void drawPath(const Path& path, const Paint& paint);
   // points: a dot per point (square, or round with a round cap) of the stroke
   // width; lines: each pair a segment; polygon: one open polyline.
   void drawPoints(PointMode mode, std::span<const QPointF> points, const Paint& paint);
   void drawImage(const QImage& image, QPointF topLeft, const Paint& paint);
-  void drawImageRect(const QImage& image, const QRectF& source, const QRectF& target,
-                     const Paint& paint);
+  void drawImageRect(const QImage& image, const QRectF& source, const QRectF& target, const Paint& paint);
   // The shadow of `path` raised to `elevation` in `color` (its alpha scales
   // both the ambient and the key shadow).
   void drawShadow(const Path& path, QColor color, double elevation, bool transparentOccluder);
@@ -85,9 +82,7 @@ class Canvas {
   // Restores save() and restore() around a scope.
   class SaveGuard {
    public:
-    explicit SaveGuard(Canvas& canvas) : canvas_(canvas), count_(canvas.saveCount()) {
-      canvas_.save();
-    }
+    explicit SaveGuard(Canvas& canvas) : canvas_(canvas), count_(canvas.saveCount()) { canvas_.save(); }
     ~SaveGuard() { canvas_.restoreToCount(count_); }
     SaveGuard(const SaveGuard&) = delete;
     SaveGuard& operator=(const SaveGuard&) = delete;

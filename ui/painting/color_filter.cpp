@@ -67,8 +67,7 @@ PremulColor ColorFilter::applyPremul(PremulColor c) const {
       float out[4];
       for (int row = 0; row < 4; ++row) {
         const float* m = &matrix_[row * 5];
-        out[row] = std::clamp(m[0] * in[0] + m[1] * in[1] + m[2] * in[2] + m[3] * in[3] + m[4],
-                              0.f, 255.f) / 255.f;
+        out[row] = std::clamp(m[0] * in[0] + m[1] * in[1] + m[2] * in[2] + m[3] * in[3] + m[4], 0.f, 255.f) / 255.f;
       }
       return {out[0] * out[3], out[1] * out[3], out[2] * out[3], out[3]};
     }
@@ -97,8 +96,7 @@ void ColorFilter::applyTo(QImage& image) const {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (int x = 0; x < image.width(); ++x) {
       const QRgb p = line[x];
-      const PremulColor r =
-          applyPremul({qRed(p) * k, qGreen(p) * k, qBlue(p) * k, qAlpha(p) * k});
+      const PremulColor r = applyPremul({qRed(p) * k, qGreen(p) * k, qBlue(p) * k, qAlpha(p) * k});
       auto to8 = [](float v) { return std::clamp(int(std::lround(v * 255.f)), 0, 255); };
       const int a = to8(r.a);
       line[x] = qRgba(std::min(to8(r.r), a), std::min(to8(r.g), a), std::min(to8(r.b), a), a);

@@ -11,15 +11,13 @@
 namespace ui {
 namespace {
 
-const std::array<float, 20> kInvert = {-1, 0, 0, 0, 255, 0, -1, 0, 0, 255,
-                                       0,  0, -1, 0, 255, 0, 0,  0, 1, 0};
+const std::array<float, 20> kInvert = {-1, 0, 0, 0, 255, 0, -1, 0, 0, 255, 0, 0, -1, 0, 255, 0, 0, 0, 1, 0};
 
 }  // namespace
 
 std::vector<Rect> imageTileRects(const Rect& output, const Rect& fundamental, ImageRepeat repeat) {
   const double sx = fundamental.width(), sy = fundamental.height();
-  if (repeat == ImageRepeat::noRepeat || !(sx > 0) || !(sy > 0) || !output.isFinite() ||
-      !fundamental.isFinite())
+  if (repeat == ImageRepeat::noRepeat || !(sx > 0) || !(sy > 0) || !output.isFinite() || !fundamental.isFinite())
     return {fundamental};
   double startX = 0, stopX = 0, startY = 0, stopY = 0;
   if (repeat == ImageRepeat::repeat || repeat == ImageRepeat::repeatX) {
@@ -42,16 +40,13 @@ std::vector<Rect> imageTileRects(const Rect& output, const Rect& fundamental, Im
   return out;
 }
 
-void paintDecorationImage(QPainter& painter, const Rect& rect, const DecorationImage& d,
-                          TextDirection direction, const QPainterPath* clip) {
-  if (d.image.isNull() || rect.isEmpty() || !rect.isFinite() || !(d.scale > 0) ||
-      !std::isfinite(d.scale))
-    return;
+void paintDecorationImage(QPainter& painter, const Rect& rect, const DecorationImage& d, TextDirection direction,
+                          const QPainterPath* clip) {
+  if (d.image.isNull() || rect.isEmpty() || !rect.isFinite() || !(d.scale > 0) || !std::isfinite(d.scale)) return;
   // 1. Sizes: fit the image (in logical pixels) into the box.
   const Size output = rect.size();
   const Size input{double(d.image.width()), double(d.image.height())};
-  const FittedSizes fitted =
-      applyBoxFit(d.fit.value_or(BoxFit::scaleDown), input / d.scale, output);
+  const FittedSizes fitted = applyBoxFit(d.fit.value_or(BoxFit::scaleDown), input / d.scale, output);
   const Size source = fitted.source * d.scale;
   const Size destination = fitted.destination;
   if (source.isEmpty() || destination.isEmpty()) return;
@@ -63,8 +58,8 @@ void paintDecorationImage(QPainter& painter, const Rect& rect, const DecorationI
   const Alignment a = d.alignment.resolve(direction);
   const double hw = (output.width - destination.width) / 2;
   const double hh = (output.height - destination.height) / 2;
-  const Rect target = Rect::fromOffsetSize(
-      rect.topLeft() + Offset{hw + (flip ? -a.x : a.x) * hw, hh + a.y * hh}, destination);
+  const Rect target = Rect::fromOffsetSize(rect.topLeft() + Offset{hw + (flip ? -a.x : a.x) * hw, hh + a.y * hh},
+                                           destination);
   const Rect sourceRect = a.inscribe(source, Rect::fromOffsetSize({}, input));
 
   Paint paint;

@@ -39,8 +39,7 @@ struct DecorationImage {
 // Paints `image` into `rect` as the decoration describes; `clip` (painter
 // coordinates) limits it, e.g. to a rounded or circular box.
 void paintDecorationImage(QPainter& painter, const Rect& rect, const DecorationImage& image,
-                          TextDirection direction = TextDirection::ltr,
-                          const QPainterPath* clip = nullptr);
+                          TextDirection direction = TextDirection::ltr, const QPainterPath* clip = nullptr);
 
 // The rectangles an image repeated from `fundamental` covers over `output`.
 std::vector<Rect> imageTileRects(const Rect& output, const Rect& fundamental, ImageRepeat repeat);

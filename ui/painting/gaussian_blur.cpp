@@ -49,8 +49,7 @@ void blurRow(const float* in, float* out, int n, const std::vector<float>& w, Ti
 
 // One vertical pass: each output row is a weighted sum of whole input rows,
 // which keeps memory access sequential.
-void blurColumns(const float* in, float* out, int rowFloats, int h, const std::vector<float>& w,
-                 TileMode edges) {
+void blurColumns(const float* in, float* out, int rowFloats, int h, const std::vector<float>& w, TileMode edges) {
   const int r = int(w.size() / 2);
   for (int y = 0; y < h; ++y) {
     float* o = out + size_t(y) * rowFloats;
@@ -93,7 +92,7 @@ void unpack(const QImage& src, int nc, int f, int& bw, int& bh, std::vector<floa
     }
   }
   for (size_t i = 0; i < counts.size(); ++i)
-      for (int c = 0; c < nc; ++c) out[i * nc + c] /= float(counts[i]);
+    for (int c = 0; c < nc; ++c) out[i * nc + c] /= float(counts[i]);
 }
 
 // Writes floats back into `out` (w x h), sampling a lower-resolution buffer
@@ -209,7 +208,8 @@ QImage gaussianBlur(const QImage& image, double sigmaX, double sigmaY, TileMode 
     for (int y = 0; y < bh; ++y) {
       const float* in = a.data() + size_t(y) * bw * nc;
       float* out = b.data() + size_t(y) * bw * nc;
-      if (nc == 4) blurRow<4>(in, out, bw, k, edges, pad); else blurRow<1>(in, out, bw, k, edges, pad);
+      if (nc == 4) blurRow<4>(in, out, bw, k, edges, pad);
+      else blurRow<1>(in, out, bw, k, edges, pad);
     }
     std::swap(a, b);
   }
@@ -231,8 +231,7 @@ QImage gaussianBlur(const QImage& image, double sigmaX, double sigmaY, TileMode 
   return out;
 }
 
-QImage gaussianBlurCached(const QImage& image, double sigmaX, double sigmaY, TileMode edges,
-                          const QByteArray& key) {
+QImage gaussianBlurCached(const QImage& image, double sigmaX, double sigmaY, TileMode edges, const QByteArray& key) {
   if (image.isNull()) return image;
   const QByteArray k = key.isEmpty() ? QByteArray::number(image.cacheKey()) : key;
   BlurCache& c = cache();
@@ -250,8 +249,7 @@ QImage gaussianBlurCached(const QImage& image, double sigmaX, double sigmaY, Til
   std::lock_guard lock(c.mutex);
   c.entries.push_front({k, sigmaX, sigmaY, edges, result});
   c.bytes += result.sizeInBytes();
-  while (c.entries.size() > BlurCache::kMaxEntries ||
-         (c.bytes > BlurCache::kMaxBytes && c.entries.size() > 1)) {
+  while (c.entries.size() > BlurCache::kMaxEntries || (c.bytes > BlurCache::kMaxBytes && c.entries.size() > 1)) {
     c.bytes -= c.entries.back().result.sizeInBytes();
     c.entries.pop_back();
   }

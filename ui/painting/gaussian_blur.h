@@ -5,8 +5,8 @@
 
 #include "ui/painting/tile_mode.h"
 
-#include <QImage>
 #include <QByteArray>
+#include <QImage>
 
 namespace ui {
 
@@ -27,15 +27,14 @@ int blurExtent(double sigma);
 // converted to the former) with independent sigmas along x and y. The result
 // has the same size; pixels beyond the edges are read through `edges` (decal:
 // transparent). A sigma of 0 or less leaves that axis alone.
-QImage gaussianBlur(const QImage& image, double sigmaX, double sigmaY,
-                    TileMode edges = TileMode::decal);
+QImage gaussianBlur(const QImage& image, double sigmaX, double sigmaY, TileMode edges = TileMode::decal);
 
 // Like gaussianBlur, remembering the last few results. `key` names the
 // input's content when the caller can (e.g. a shadow's shape and size) so that
 // freshly drawn but equal inputs hit the cache; otherwise the image's own
 // cache key is used.
-QImage gaussianBlurCached(const QImage& image, double sigmaX, double sigmaY,
-                          TileMode edges = TileMode::decal, const QByteArray& key = {});
+QImage gaussianBlurCached(const QImage& image, double sigmaX, double sigmaY, TileMode edges = TileMode::decal,
+                          const QByteArray& key = {});
 
 // Empties the blur cache (tests; memory pressure).
 void clearBlurCache();

@@ -17,20 +17,16 @@ Shader Gradient::createShader(const Rect& rect, TextDirection direction) const {
   qcolors.reserve(colors.size());
   for (Color c : colors) qcolors.push_back(c.toQColor());
   const QTransform local = rotation ? gradientRotation(*rotation, rect) : QTransform();
-  auto at = [&](const AlignmentGeometry& a) {
-    return alignmentWithinRect(a.resolve(direction), rect).toQPointF();
-  };
+  auto at = [&](const AlignmentGeometry& a) { return alignmentWithinRect(a.resolve(direction), rect).toQPointF(); };
   switch (kind) {
     case Kind::linear: return Shader::linear(at(begin), at(end), qcolors, stops, tileMode, local);
     case Kind::radial: {
       const double side = rect.shortestSide();
       std::optional<QPointF> f;
       if (focal) f = at(*focal);
-      return Shader::radial(at(center), radius * side, qcolors, stops, tileMode, local, f,
-                            focalRadius * side);
+      return Shader::radial(at(center), radius * side, qcolors, stops, tileMode, local, f, focalRadius * side);
     }
-    case Kind::sweep:
-      return Shader::sweep(at(center), qcolors, stops, tileMode, startAngle, endAngle, local);
+    case Kind::sweep: return Shader::sweep(at(center), qcolors, stops, tileMode, startAngle, endAngle, local);
   }
   return {};
 }

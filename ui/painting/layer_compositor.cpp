@@ -28,15 +28,13 @@ void warnNoTarget(const char* what) {
   static bool warned = false;
   if (warned) return;
   warned = true;
-  debugPrint(std::string("painting: ") + what +
-             " needs an image to draw into; drawn with srcOver instead");
+  debugPrint(std::string("painting: ") + what + " needs an image to draw into; drawn with srcOver instead");
 }
 
 }  // namespace
 
 OffscreenLayer::OffscreenLayer(QPainter& parent, const QRectF& userBounds, double outset)
-    : parent_(parent),
-      deviceRect_(deviceRectFor(parent, userBounds.adjusted(-outset, -outset, outset, outset))) {}
+    : parent_(parent), deviceRect_(deviceRectFor(parent, userBounds.adjusted(-outset, -outset, outset, outset))) {}
 
 OffscreenLayer::~OffscreenLayer() = default;
 
@@ -51,8 +49,7 @@ QPainter& OffscreenLayer::painter() {
     painter_->setFont(parent_.font());
     // Same device pixels as the parent, shifted to the layer's corner.
     painter_->setWorldTransform(parent_.worldTransform() *
-                                QTransform::fromTranslate(-deviceRect_.x() / dpr,
-                                                          -deviceRect_.y() / dpr));
+                                QTransform::fromTranslate(-deviceRect_.x() / dpr, -deviceRect_.y() / dpr));
   }
   return *painter_;
 }
@@ -80,14 +77,13 @@ QImage clipCoverage(const QPainter& painter, const QRect& deviceRect) {
   mask.fill(0);
   QPainter m(&mask);
   m.setRenderHint(QPainter::Antialiasing);
-  m.setTransform(pixelTransform(painter) *
-                 QTransform::fromTranslate(-deviceRect.x(), -deviceRect.y()));
+  m.setTransform(pixelTransform(painter) * QTransform::fromTranslate(-deviceRect.x(), -deviceRect.y()));
   m.fillPath(painter.clipPath(), Qt::white);
   return mask;
 }
 
-void compositeDevicePixels(QPainter& painter, const QImage& source, QPoint devicePos,
-                           BlendMode mode, double opacity, const QImage* coverage) {
+void compositeDevicePixels(QPainter& painter, const QImage& source, QPoint devicePos, BlendMode mode, double opacity,
+                           const QImage* coverage) {
   if (source.isNull() || opacity <= 0) return;
   const auto native = qtCompositionMode(mode);
   QImage* target = targetImage(painter);
@@ -169,8 +165,7 @@ void compositeLayer(OffscreenLayer& layer, const LayerEffect& effect) {
   layer.composite(effect.blendMode, std::clamp(effect.opacity, 0.0, 1.0));
 }
 
-void paintWithEffect(QPainter& painter, const QRectF& bounds, const LayerEffect& effect,
-                     const PaintCallback& child) {
+void paintWithEffect(QPainter& painter, const QRectF& bounds, const LayerEffect& effect, const PaintCallback& child) {
   if (!child) return;
   if (effect.isIdentity()) {
     child(painter);
@@ -209,8 +204,8 @@ void paintShaderMask(QPainter& painter, const QRectF& bounds, const Shader& shad
   layer.composite(BlendMode::srcOver);
 }
 
-void paintBackdropFilter(QPainter& painter, const QPainterPath& shape, const ImageFilter& filter,
-                         BlendMode mode, const PaintCallback& child) {
+void paintBackdropFilter(QPainter& painter, const QPainterPath& shape, const ImageFilter& filter, BlendMode mode,
+                         const PaintCallback& child) {
   QImage* target = targetImage(painter);
   const QRect area = deviceRectFor(painter, shape.boundingRect());
   if (target && !area.isEmpty()) {
@@ -219,9 +214,8 @@ void paintBackdropFilter(QPainter& painter, const QPainterPath& shape, const Ima
     // Read a margin around the area so its edges blur with real neighbours.
     const int margin = std::max(blurExtent(sx), blurExtent(sy));
     const QRect read = area.adjusted(-margin, -margin, margin, margin) & target->rect();
-    const QImage blurred = gaussianBlur(
-        target->copy(read).convertToFormat(QImage::Format_ARGB32_Premultiplied), sx, sy,
-        filter.tileMode);
+    const QImage blurred = gaussianBlur(target->copy(read).convertToFormat(QImage::Format_ARGB32_Premultiplied), sx,
+                                        sy, filter.tileMode);
     const QImage piece = blurred.copy(QRect(area.topLeft() - read.topLeft(), area.size()));
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

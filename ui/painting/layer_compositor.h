@@ -62,8 +62,8 @@ QImage clipCoverage(const QPainter& painter, const QRect& deviceRect);
 // Puts device pixels `source` (premultiplied) at `devicePos` through the
 // painter's clip with a blend mode and opacity. `coverage` (Alpha8, the size
 // of source) limits the pixels affected, e.g. to a shape.
-void compositeDevicePixels(QPainter& painter, const QImage& source, QPoint devicePos,
-                           BlendMode mode, double opacity = 1.0, const QImage* coverage = nullptr);
+void compositeDevicePixels(QPainter& painter, const QImage& source, QPoint devicePos, BlendMode mode,
+                           double opacity = 1.0, const QImage* coverage = nullptr);
 
 // An effect applied to a whole subtree's picture.
 struct LayerEffect {
@@ -84,8 +84,7 @@ void compositeLayer(OffscreenLayer& layer, const LayerEffect& effect);
 
 // Paints `child` over `bounds` through the effect: directly when the effect
 // is the identity, nothing when fully transparent, else through a layer.
-void paintWithEffect(QPainter& painter, const QRectF& bounds, const LayerEffect& effect,
-                     const PaintCallback& child);
+void paintWithEffect(QPainter& painter, const QRectF& bounds, const LayerEffect& effect, const PaintCallback& child);
 
 // Paints `child` (limited to `bounds`), then the shader over `bounds` blended
 // onto it with `mode` (dstIn fades the child by the shader's alpha, modulate
@@ -97,7 +96,7 @@ void paintShaderMask(QPainter& painter, const QRectF& bounds, const Shader& shad
 // Blurs what is already painted under `shape` (painter coordinates) and puts
 // it back inside the shape with `mode`, then paints `child` (may be empty).
 // Without an image to read from, only the child is painted.
-void paintBackdropFilter(QPainter& painter, const QPainterPath& shape, const ImageFilter& filter,
-                         BlendMode mode, const PaintCallback& child);
+void paintBackdropFilter(QPainter& painter, const QPainterPath& shape, const ImageFilter& filter, BlendMode mode,
+                         const PaintCallback& child);
 
 }  // namespace ui

@@ -110,15 +110,12 @@ void Path::arcTo(const QRectF& oval, double startAngle, double sweepAngle, bool 
   const QPointF c = oval.center();
   const double rx = oval.width() / 2, ry = oval.height() / 2;
   const QPointF start(c.x() + rx * std::cos(startAngle), c.y() + ry * std::sin(startAngle));
-  if (forceMoveTo || path_.elementCount() == 0)
-    path_.moveTo(start);
-  else
-    path_.lineTo(start);
+  if (forceMoveTo || path_.elementCount() == 0) path_.moveTo(start);
+  else path_.lineTo(start);
   if (sweepAngle != 0) appendArc(c, rx, ry, 0, startAngle, std::clamp(sweepAngle, -2 * kPi, 2 * kPi));
 }
 
-void Path::arcToPoint(QPointF end, QSizeF radius, double rotationDegrees, bool largeArc,
-                      bool clockwise) {
+void Path::arcToPoint(QPointF end, QSizeF radius, double rotationDegrees, bool largeArc, bool clockwise) {
   if (!finite(end) || !std::isfinite(rotationDegrees)) return;
   ensureStart();
   const QPointF start = path_.currentPosition();
@@ -168,11 +165,9 @@ void Path::addOval(const QRectF& oval) {
 
 void Path::addRoundedRect(const QRectF& rectIn, const CornerRadii& radiiIn) {
   const QRectF r = rectIn.normalized();
-  auto clean = [](QSizeF s) {
-    return QSizeF(std::max(0.0, s.width()), std::max(0.0, s.height()));
-  };
-  QSizeF tl = clean(radiiIn.topLeft), tr = clean(radiiIn.topRight),
-         br = clean(radiiIn.bottomRight), bl = clean(radiiIn.bottomLeft);
+  auto clean = [](QSizeF s) { return QSizeF(std::max(0.0, s.width()), std::max(0.0, s.height())); };
+  QSizeF tl = clean(radiiIn.topLeft), tr = clean(radiiIn.topRight), br = clean(radiiIn.bottomRight),
+         bl = clean(radiiIn.bottomLeft);
   // Radii that do not fit are all scaled down by the same factor.
   double scale = 1;
   auto fit = [&](double sum, double side) {
@@ -184,8 +179,7 @@ void Path::addRoundedRect(const QRectF& rectIn, const CornerRadii& radiiIn) {
   fit(tr.height() + br.height(), r.height());
   tl *= scale, tr *= scale, br *= scale, bl *= scale;
   auto corner = [&](QSizeF s, QPointF centre, double start) {
-    if (s.width() > 0 && s.height() > 0)
-      appendArc(centre, s.width(), s.height(), 0, start, kPi / 2);
+    if (s.width() > 0 && s.height() > 0) appendArc(centre, s.width(), s.height(), 0, start, kPi / 2);
   };
   path_.moveTo(r.left() + tl.width(), r.top());
   path_.lineTo(r.right() - tr.width(), r.top());
@@ -218,7 +212,8 @@ void Path::addPath(const Path& other, QPointF offset) {
 
 void Path::appendPiece(const QPainterPath& piece, bool connect) {
   const Qt::FillRule rule = path_.fillRule();
-  if (connect && path_.elementCount() > 0) path_.connectPath(piece); else path_.addPath(piece);
+  if (connect && path_.elementCount() > 0) path_.connectPath(piece);
+  else path_.addPath(piece);
   path_.setFillRule(rule);
 }
 

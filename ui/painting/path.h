@@ -42,8 +42,7 @@ class Path {
   // SVG-style elliptical arc from the current point to `end` with radii
   // (rx, ry), the x axis rotated by `rotationDegrees`. Radii too small to
   // reach are scaled up; a zero radius gives a straight line.
-  void arcToPoint(QPointF end, QSizeF radius, double rotationDegrees, bool largeArc,
-                  bool clockwise);
+  void arcToPoint(QPointF end, QSizeF radius, double rotationDegrees, bool largeArc, bool clockwise);
 
   // Closed shapes, each a new contour.
   void addRect(const QRectF& rect);

@@ -59,7 +59,8 @@ int ContourMetric::segmentAt(double distance) const {
   int lo = 0, hi = int(segments_.size()) - 1;
   while (lo < hi) {
     const int mid = (lo + hi + 1) / 2;
-    if (segments_[mid].start <= distance) lo = mid; else hi = mid - 1;
+    if (segments_[mid].start <= distance) lo = mid;
+    else hi = mid - 1;
   }
   return lo;
 }
@@ -94,7 +95,8 @@ void ContourMetric::extractPath(double start, double end, Path& into, bool start
       q[3] = s.p[0] + (s.p[1] - s.p[0]) * t1;
     }
     if (piece.elementCount() == 0) piece.moveTo(q[0]);
-    if (s.cubic) piece.cubicTo(q[1], q[2], q[3]); else piece.lineTo(q[3]);
+    if (s.cubic) piece.cubicTo(q[1], q[2], q[3]);
+    else piece.lineTo(q[3]);
   }
   if (piece.elementCount() != 0) into.appendPiece(piece, !startWithMoveTo);
 }

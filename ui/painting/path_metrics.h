@@ -11,7 +11,7 @@ namespace ui {
 
 struct Tangent {
   QPointF position;
-  QPointF vector;  // unit direction of travel
+  QPointF vector;        // unit direction of travel
   double angle() const;  // radians, clockwise on screen from +x
 };
 
@@ -57,7 +57,7 @@ class PathMetrics {
 };
 
 enum class DashContinuation {
-  restartEachContour,    // every contour starts at the pattern's phase
+  restartEachContour,     // every contour starts at the pattern's phase
   continueAcrossContours  // the pattern runs on from where the last contour ended
 };
 

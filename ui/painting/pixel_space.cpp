@@ -36,8 +36,8 @@ QTransform pixelTransform(const QPainter& painter) {
 QRect deviceRectFor(const QPainter& painter, const QRectF& userBounds) {
   const QTransform toPixels = pixelTransform(painter);
   const QRectF mapped = toPixels.mapRect(userBounds);
-  if (!std::isfinite(mapped.left()) || !std::isfinite(mapped.top()) ||
-      !std::isfinite(mapped.right()) || !std::isfinite(mapped.bottom()))
+  if (!std::isfinite(mapped.left()) || !std::isfinite(mapped.top()) || !std::isfinite(mapped.right()) ||
+      !std::isfinite(mapped.bottom()))
     return {};
   QRect r;
   if (paintsIntoImage(painter)) {
@@ -65,8 +65,7 @@ QRect deviceRectFor(const QPainter& painter, const QRectF& userBounds) {
   return r;
 }
 
-void drawPixels(QPainter& painter, const QImage& pixels, QPoint pos,
-                QPainter::CompositionMode mode, double opacity) {
+void drawPixels(QPainter& painter, const QImage& pixels, QPoint pos, QPainter::CompositionMode mode, double opacity) {
   if (pixels.isNull()) return;
   QImage image = pixels;
   image.setDevicePixelRatio(1.0);

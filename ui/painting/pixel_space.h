@@ -31,7 +31,6 @@ QRect deviceRectFor(const QPainter& painter, const QRectF& userBounds);
 // Draws an image of pixels with its top-left at pixel `pos`, through the
 // painter's clip, with a composition mode and opacity.
 void drawPixels(QPainter& painter, const QImage& pixels, QPoint pos,
-                QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver,
-                double opacity = 1.0);
+                QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver, double opacity = 1.0);
 
 }  // namespace ui

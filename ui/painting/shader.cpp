@@ -27,8 +27,7 @@ QGradient::Spread spreadFor(TileMode t) {
 void Shader::normaliseStops() {
   const size_t n = colors_.size();
   bool valid = stops_.size() == n;
-  for (size_t i = 0; valid && i < n; ++i)
-    valid = std::isfinite(stops_[i]) && (i == 0 || stops_[i] >= stops_[i - 1]);
+  for (size_t i = 0; valid && i < n; ++i) valid = std::isfinite(stops_[i]) && (i == 0 || stops_[i] >= stops_[i - 1]);
   if (valid) return;
   // Missing or unusable stops: spread the colours evenly.
   stops_.resize(n);
@@ -39,8 +38,8 @@ namespace {
 bool finitePoint(QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
 }  // namespace
 
-Shader Shader::linear(QPointF from, QPointF to, std::vector<QColor> colors, std::vector<double> stops,
-                      TileMode tile, QTransform localMatrix) {
+Shader Shader::linear(QPointF from, QPointF to, std::vector<QColor> colors, std::vector<double> stops, TileMode tile,
+                      QTransform localMatrix) {
   if (colors.empty() || !finitePoint(from) || !finitePoint(to)) return {};
   Shader s = gradient(Kind::linear, std::move(colors), std::move(stops), tile, localMatrix);
   s.a_ = from;
@@ -48,11 +47,10 @@ Shader Shader::linear(QPointF from, QPointF to, std::vector<QColor> colors, std:
   return s;
 }
 
-Shader Shader::radial(QPointF center, double radius, std::vector<QColor> colors,
-                      std::vector<double> stops, TileMode tile, QTransform localMatrix,
-                      std::optional<QPointF> focal, double focalRadius) {
-  if (colors.empty() || !finitePoint(center) || !std::isfinite(radius) ||
-      (focal && !finitePoint(*focal)) || !std::isfinite(focalRadius))
+Shader Shader::radial(QPointF center, double radius, std::vector<QColor> colors, std::vector<double> stops,
+                      TileMode tile, QTransform localMatrix, std::optional<QPointF> focal, double focalRadius) {
+  if (colors.empty() || !finitePoint(center) || !std::isfinite(radius) || (focal && !finitePoint(*focal)) ||
+      !std::isfinite(focalRadius))
     return {};
   Shader s = gradient(Kind::radial, std::move(colors), std::move(stops), tile, localMatrix);
   s.a_ = center;
@@ -62,10 +60,9 @@ Shader Shader::radial(QPointF center, double radius, std::vector<QColor> colors,
   return s;
 }
 
-Shader Shader::sweep(QPointF center, std::vector<QColor> colors, std::vector<double> stops,
-                     TileMode tile, double startAngle, double endAngle, QTransform localMatrix) {
-  if (colors.empty() || !finitePoint(center) || !std::isfinite(startAngle) || !std::isfinite(endAngle))
-    return {};
+Shader Shader::sweep(QPointF center, std::vector<QColor> colors, std::vector<double> stops, TileMode tile,
+                     double startAngle, double endAngle, QTransform localMatrix) {
+  if (colors.empty() || !finitePoint(center) || !std::isfinite(startAngle) || !std::isfinite(endAngle)) return {};
   Shader s = gradient(Kind::sweep, std::move(colors), std::move(stops), tile, localMatrix);
   s.a_ = center;
   s.start_ = startAngle;

@@ -25,21 +25,19 @@ class Shader {
 
   Shader() = default;
   // Colours run from `from` (t = 0) to `to` (t = 1).
-  static Shader linear(QPointF from, QPointF to, std::vector<QColor> colors,
-                       std::vector<double> stops = {}, TileMode tile = TileMode::clamp,
-                       QTransform localMatrix = {});
+  static Shader linear(QPointF from, QPointF to, std::vector<QColor> colors, std::vector<double> stops = {},
+                       TileMode tile = TileMode::clamp, QTransform localMatrix = {});
   // t = 0 at the focal circle (focal point, focal radius; the centre and a
   // zero radius when no focal point is given), t = 1 at the circle (centre,
   // radius): the usual two-point conical gradient.
-  static Shader radial(QPointF center, double radius, std::vector<QColor> colors,
-                       std::vector<double> stops = {}, TileMode tile = TileMode::clamp,
-                       QTransform localMatrix = {}, std::optional<QPointF> focal = {},
-                       double focalRadius = 0);
+  static Shader radial(QPointF center, double radius, std::vector<QColor> colors, std::vector<double> stops = {},
+                       TileMode tile = TileMode::clamp, QTransform localMatrix = {},
+                       std::optional<QPointF> focal = {}, double focalRadius = 0);
   // t runs with the angle around `center`, clockwise on screen from the +x
   // axis, from startAngle (t = 0) to endAngle (t = 1), radians.
   static Shader sweep(QPointF center, std::vector<QColor> colors, std::vector<double> stops = {},
-                      TileMode tile = TileMode::clamp, double startAngle = 0,
-                      double endAngle = 6.283185307179586, QTransform localMatrix = {});
+                      TileMode tile = TileMode::clamp, double startAngle = 0, double endAngle = 6.283185307179586,
+                      QTransform localMatrix = {});
 
   Kind kind() const { return kind_; }
   bool isNull() const { return kind_ == Kind::none; }
@@ -80,8 +78,8 @@ class Shader {
   std::vector<double> stops_;
   TileMode tile_ = TileMode::clamp;
   QTransform local_;
-  QPointF a_, b_;            // linear: from, to; radial: centre, focal; sweep: centre
-  double r1_ = 0, r0_ = 0;   // radial: radius, focal radius
+  QPointF a_, b_;           // linear: from, to; radial: centre, focal; sweep: centre
+  double r1_ = 0, r0_ = 0;  // radial: radius, focal radius
   double start_ = 0, end_ = 0;
 };
 

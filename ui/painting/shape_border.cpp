@@ -68,9 +68,7 @@ QPainterPath continuousPath(const RRect& r) {
 
 }  // namespace
 
-EdgeInsets ShapeBorder::dimensions() const {
-  return EdgeInsets::all(side.isNone() ? 0 : side.strokeInset());
-}
+EdgeInsets ShapeBorder::dimensions() const { return EdgeInsets::all(side.isNone() ? 0 : side.strokeInset()); }
 
 QPainterPath ShapeBorder::outerPath(const Rect& rect, TextDirection direction) const {
   const RRect rr = borderRadius.resolve(direction).toRRect(rect);

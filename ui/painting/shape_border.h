@@ -22,7 +22,7 @@ struct ShapeBorder {
   Kind kind = Kind::roundedRectangle;
   BorderSide side = BorderSide::none();
   BorderRadiusGeometry borderRadius = {};  // rounded, beveled and continuous rectangles
-  double eccentricity = 0;            // circle: 0 a circle in the box, 1 the box's oval
+  double eccentricity = 0;                 // circle: 0 a circle in the box, 1 the box's oval
 
   static ShapeBorder roundedRectangle(BorderRadius r = {}, BorderSide s = BorderSide::none()) {
     return {Kind::roundedRectangle, s, r};

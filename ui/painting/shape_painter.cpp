@@ -10,13 +10,10 @@
 namespace ui {
 namespace {
 
-double deviceScale(const QTransform& t) {
-  return std::sqrt(std::fabs(t.m11() * t.m22() - t.m12() * t.m21()));
-}
+double deviceScale(const QTransform& t) { return std::sqrt(std::fabs(t.m11() * t.m22() - t.m12() * t.m21())); }
 
 bool isStroke(const Paint& paint, ShapeMode mode) {
-  return mode == ShapeMode::alwaysStroke ||
-         (mode == ShapeMode::byPaintStyle && paint.style == PaintingStyle::stroke);
+  return mode == ShapeMode::alwaysStroke || (mode == ShapeMode::byPaintStyle && paint.style == PaintingStyle::stroke);
 }
 
 // Fills `path` through the painter's transform. Qt fills a path drawn
@@ -39,8 +36,8 @@ void fillPath(QPainter& painter, const QPainterPath& path, const QBrush& brush) 
 }
 
 // Draws the shape's coverage (white) into an Alpha8 mask over `area`.
-QImage coverageMask(const QPainter& painter, const QRect& area, const QPainterPath& path,
-                    const Paint& paint, bool stroke) {
+QImage coverageMask(const QPainter& painter, const QRect& area, const QPainterPath& path, const Paint& paint,
+                    bool stroke) {
   QImage mask(area.size().expandedTo({1, 1}), QImage::Format_Alpha8);
   mask.fill(0);
   QPainter m(&mask);
@@ -72,10 +69,9 @@ void maskImage(QImage& image, const QImage& mask) {
 // Names a coverage mask by what it was drawn from (the shape in device pixels
 // relative to the mask's corner), so a shadow redrawn at the same size, or
 // shifted by whole pixels, finds its blur in the cache.
-QByteArray maskKey(const QPainter& painter, const QRect& area, const QPainterPath& path,
-                   const Paint& paint, bool stroke, double sigma) {
-  const QPainterPath mapped =
-      (pixelTransform(painter) * QTransform::fromTranslate(-area.x(), -area.y())).map(path);
+QByteArray maskKey(const QPainter& painter, const QRect& area, const QPainterPath& path, const Paint& paint,
+                   bool stroke, double sigma) {
+  const QPainterPath mapped = (pixelTransform(painter) * QTransform::fromTranslate(-area.x(), -area.y())).map(path);
   QByteArray key;
   key.reserve(mapped.elementCount() * 12 + 64);
   auto put = [&key](qint64 v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
@@ -131,9 +127,9 @@ void paintShape(QPainter& painter, const QPainterPath& path, const Paint& paint,
   if (!needsSlowPath(paint)) {
     const QBrush brush = paint.shader.isNull()
                              ? QBrush(color)
-                             : paint.shader.brushFor(painter, bounds.adjusted(
-                                   -paint.strokeOutset(), -paint.strokeOutset(),
-                                   paint.strokeOutset(), paint.strokeOutset()));
+                             : paint.shader.brushFor(painter,
+                                                     bounds.adjusted(-paint.strokeOutset(), -paint.strokeOutset(),
+                                                                     paint.strokeOutset(), paint.strokeOutset()));
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, paint.antiAlias);
     painter.setCompositionMode(*qtCompositionMode(paint.blendMode));
@@ -156,8 +152,7 @@ void paintShape(QPainter& painter, const QPainterPath& path, const Paint& paint,
   const double maskSigma = paint.maskFilter ? paint.maskFilter->sigma * scale : 0;
   const double imageSigmaX = paint.imageFilter ? paint.imageFilter->sigmaX * scale : 0;
   const double imageSigmaY = paint.imageFilter ? paint.imageFilter->sigmaY * scale : 0;
-  const int blurPixels =
-      blurExtent(maskSigma) + std::max(blurExtent(imageSigmaX), blurExtent(imageSigmaY));
+  const int blurPixels = blurExtent(maskSigma) + std::max(blurExtent(imageSigmaX), blurExtent(imageSigmaY));
   const double outset = paint.strokeOutset() + (scale > 0 ? (blurPixels + 1) / scale : 0);
   const QRect area = deviceRectFor(painter, bounds.adjusted(-outset, -outset, outset, outset));
   if (area.isEmpty()) return;
@@ -197,8 +192,8 @@ void paintShape(QPainter& painter, const QPainterPath& path, const Paint& paint,
                         coverage.isNull() ? nullptr : &coverage);
 }
 
-void paintImage(QPainter& painter, const QImage& image, const QRectF& source,
-                const QRectF& target, const Paint& paint) {
+void paintImage(QPainter& painter, const QImage& image, const QRectF& source, const QRectF& target,
+                const Paint& paint) {
   if (image.isNull() || target.isEmpty()) return;
   auto draw = [&](QPainter& p) {
     p.save();

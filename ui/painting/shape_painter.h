@@ -21,8 +21,8 @@ void paintShape(QPainter& painter, const QPainterPath& path, const Paint& paint,
 
 // Draws `image` (its `source` part) into `target` with the paint's opacity
 // (colour alpha), blend mode, colour filter, image filter and filter quality.
-void paintImage(QPainter& painter, const QImage& image, const QRectF& source,
-                const QRectF& target, const Paint& paint);
+void paintImage(QPainter& painter, const QImage& image, const QRectF& source, const QRectF& target,
+                const Paint& paint);
 
 // Applies a blur style to a coverage mask given its blurred version (Alpha8):
 // normal keeps the blur, solid adds the original inside, outer keeps the

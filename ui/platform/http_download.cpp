@@ -1,9 +1,9 @@
 #include "ui/platform/http_download.h"
 
+#include <QCoroNetworkReply>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QCoroNetworkReply>
 
 #include <memory>
 
@@ -21,12 +21,13 @@ QCoro::Task<DownloadResult> downloadBytes(QUrl url, int64_t maxBytes) {
   // Checked as data arrives: the announced total may be absent or a lie.
   bool tooLarge = false;
   QNetworkReply* raw = reply.get();
-  QObject::connect(raw, &QNetworkReply::downloadProgress, raw, [raw, maxBytes, &tooLarge](qint64 received, qint64 total) {
-    if (!tooLarge && (received > maxBytes || total > maxBytes)) {
-      tooLarge = true;
-      raw->abort();
-    }
-  });
+  QObject::connect(raw, &QNetworkReply::downloadProgress, raw,
+                   [raw, maxBytes, &tooLarge](qint64 received, qint64 total) {
+                     if (!tooLarge && (received > maxBytes || total > maxBytes)) {
+                       tooLarge = true;
+                       raw->abort();
+                     }
+                   });
   co_await reply.get();
   const QString where = url.toString();
   if (tooLarge) co_return DownloadResult{{}, "download too large: " + where.toStdString()};

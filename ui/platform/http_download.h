@@ -1,11 +1,11 @@
 // Bounded HTTP(S) downloads through Qt's network stack, shared by everything
-// the toolkit fetches by URL (images, SVG, fonts). Read next: image_cache.h,
-// font_registry.h.
+// the toolkit fetches by URL (images, SVG, fonts). Read next: ui/images/image_cache.h,
+// ui/text/font_registry.h.
 #pragma once
 
 #include <QByteArray>
-#include <QUrl>
 #include <QCoroTask>
+#include <QUrl>
 
 #include <cstdint>
 #include <string>

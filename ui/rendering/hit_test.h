@@ -6,13 +6,12 @@
 
 #include "ui/foundation/geometry.h"
 #include "ui/foundation/matrix4.h"
+#include "ui/rendering/forward.h"
 
 #include <functional>
 #include <vector>
 
 namespace ui {
-
-class RenderObject;
 
 struct HitTestEntry {
   RenderObject* target = nullptr;

@@ -113,7 +113,8 @@ class OpacityLayer final : public ContainerLayer {
 // backdrop filter...) that draws them however it needs.
 class EffectLayer final : public ContainerLayer {
  public:
-  using Effect = std::function<void(QPainter&, const QRectF& bounds, const std::function<void(QPainter&)>& paintChildren)>;
+  using Effect =
+      std::function<void(QPainter&, const QRectF& bounds, const std::function<void(QPainter&)>& paintChildren)>;
   EffectLayer(Effect effect, Rect bounds) : effect_(std::move(effect)), bounds_(bounds) {}
   void composite(QPainter& painter) const override;
   std::optional<Rect> paintedBounds() const override;

@@ -1,5 +1,6 @@
 #include "ui/rendering/painting_context.h"
 
+#include "ui/foundation/border_radius.h"
 #include "ui/painting/pixel_space.h"
 #include "ui/rendering/render_error_box.h"
 #include "ui/rendering/render_object.h"

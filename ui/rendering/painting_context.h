@@ -5,10 +5,10 @@
 // render_box.h (who paints).
 #pragma once
 
-#include "ui/foundation/border_radius.h"
+#include "ui/foundation/forward.h"
 #include "ui/foundation/geometry.h"
-#include "ui/foundation/matrix4.h"
 #include "ui/rendering/clip.h"
+#include "ui/rendering/forward.h"
 #include "ui/rendering/layer.h"
 
 #include <QPainter>
@@ -21,8 +21,6 @@
 class QPainterPath;
 
 namespace ui {
-
-class RenderObject;
 
 class PaintingContext {
  public:

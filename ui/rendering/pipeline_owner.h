@@ -5,13 +5,12 @@
 #pragma once
 
 #include "ui/foundation/geometry.h"
+#include "ui/rendering/forward.h"
 
 #include <functional>
 #include <vector>
 
 namespace ui {
-
-class RenderObject;
 
 class PipelineOwner {
  public:

@@ -1,10 +1,11 @@
 // A box that follows its child's size over time: when the child's size
 // changes it animates its own size from where it is to the new one, driven
 // by a controller its widget owns, aligning the child inside itself and
-// clipping it while the child is the larger. Widget: ui/widgets/animated_size.h.
+// clipping it while the child is the larger. Widget: ui/widgets/animation/animated_size.h.
 #pragma once
 
 #include "ui/animation/curves.h"
+#include "ui/animation/forward.h"
 #include "ui/foundation/alignment.h"
 #include "ui/foundation/change_notifier.h"
 #include "ui/rendering/clip.h"
@@ -13,8 +14,6 @@
 #include <memory>
 
 namespace ui {
-
-class AnimationController;
 
 class RenderAnimatedSize final : public RenderSingleChildBox {
  public:

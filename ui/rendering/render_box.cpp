@@ -1,5 +1,6 @@
 #include "ui/rendering/render_box.h"
 
+#include "ui/rendering/hit_test.h"
 #include "ui/rendering/painting_context.h"
 
 namespace ui {
@@ -124,10 +125,18 @@ void RenderSingleChildBox::paint(PaintingContext& context, Offset offset) {
   if (child_) context.paintChild(*child_, offset + childOffset(*child_));
 }
 
-double RenderSingleChildBox::computeMinIntrinsicWidth(double h) { return child_ ? child_->getMinIntrinsicWidth(h) : 0; }
-double RenderSingleChildBox::computeMaxIntrinsicWidth(double h) { return child_ ? child_->getMaxIntrinsicWidth(h) : 0; }
-double RenderSingleChildBox::computeMinIntrinsicHeight(double w) { return child_ ? child_->getMinIntrinsicHeight(w) : 0; }
-double RenderSingleChildBox::computeMaxIntrinsicHeight(double w) { return child_ ? child_->getMaxIntrinsicHeight(w) : 0; }
+double RenderSingleChildBox::computeMinIntrinsicWidth(double h) {
+  return child_ ? child_->getMinIntrinsicWidth(h) : 0;
+}
+double RenderSingleChildBox::computeMaxIntrinsicWidth(double h) {
+  return child_ ? child_->getMaxIntrinsicWidth(h) : 0;
+}
+double RenderSingleChildBox::computeMinIntrinsicHeight(double w) {
+  return child_ ? child_->getMinIntrinsicHeight(w) : 0;
+}
+double RenderSingleChildBox::computeMaxIntrinsicHeight(double w) {
+  return child_ ? child_->getMaxIntrinsicHeight(w) : 0;
+}
 
 std::optional<double> RenderSingleChildBox::computeDistanceToActualBaseline(TextBaseline baseline) {
   if (!child_) return std::nullopt;
@@ -172,9 +181,11 @@ void RenderContainerBox::link(RenderBox& child, RenderBox* after) {
 
 void RenderContainerBox::unlink(RenderBox& child) {
   auto& data = parentDataOf<ContainerBoxParentData>(child);
-  if (data.previousSibling) parentDataOf<ContainerBoxParentData>(*data.previousSibling).nextSibling = data.nextSibling;
+  if (data.previousSibling)
+    parentDataOf<ContainerBoxParentData>(*data.previousSibling).nextSibling = data.nextSibling;
   else first_ = data.nextSibling;
-  if (data.nextSibling) parentDataOf<ContainerBoxParentData>(*data.nextSibling).previousSibling = data.previousSibling;
+  if (data.nextSibling)
+    parentDataOf<ContainerBoxParentData>(*data.nextSibling).previousSibling = data.previousSibling;
   else last_ = data.previousSibling;
   data.previousSibling = data.nextSibling = nullptr;
   --count_;
@@ -211,7 +222,8 @@ void RenderContainerBox::defaultPaint(PaintingContext& context, Offset offset) {
 
 bool RenderContainerBox::defaultHitTestChildren(HitTestResult& result, Offset position) {
   for (RenderBox* c = last_; c; c = previousSibling(*c)) {
-    if (result.addWithPaintOffset(childOffset(*c), position, [c](HitTestResult& r, Offset p) { return c->hitTest(r, p); }))
+    if (result.addWithPaintOffset(childOffset(*c), position,
+                                  [c](HitTestResult& r, Offset p) { return c->hitTest(r, p); }))
       return true;
   }
   return false;

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "ui/foundation/box_constraints.h"
-#include "ui/rendering/hit_test.h"
+#include "ui/rendering/forward.h"
 #include "ui/rendering/render_object.h"
 
 #include <optional>
@@ -20,8 +20,6 @@ class BoxParentData : public ParentData {
  public:
   Offset offset;
 };
-
-class RenderBox;
 
 // Parent data of a child in a list: its siblings.
 class ContainerBoxParentData : public BoxParentData {
@@ -64,15 +62,30 @@ class RenderBox : public RenderObject {
  protected:
   // Sets the laid-out size; an infinite size is a layout error (thrown).
   void setSize(Size s);
-  virtual double computeMinIntrinsicWidth(double height) { (void)height; return 0; }
-  virtual double computeMaxIntrinsicWidth(double height) { (void)height; return 0; }
-  virtual double computeMinIntrinsicHeight(double width) { (void)width; return 0; }
-  virtual double computeMaxIntrinsicHeight(double width) { (void)width; return 0; }
+  virtual double computeMinIntrinsicWidth(double height) {
+    (void)height;
+    return 0;
+  }
+  virtual double computeMaxIntrinsicWidth(double height) {
+    (void)height;
+    return 0;
+  }
+  virtual double computeMinIntrinsicHeight(double width) {
+    (void)width;
+    return 0;
+  }
+  virtual double computeMaxIntrinsicHeight(double width) {
+    (void)width;
+    return 0;
+  }
   virtual std::optional<double> computeDistanceToActualBaseline(TextBaseline baseline) {
     (void)baseline;
     return std::nullopt;
   }
-  virtual bool hitTestSelf(Offset position) { (void)position; return false; }
+  virtual bool hitTestSelf(Offset position) {
+    (void)position;
+    return false;
+  }
   virtual bool hitTestChildren(HitTestResult& result, Offset position) {
     (void)result;
     (void)position;

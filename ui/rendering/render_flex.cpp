@@ -1,7 +1,7 @@
 #include "ui/rendering/render_flex.h"
 
+#include "ui/rendering/overflow_indicator.h"
 #include "ui/rendering/painting_context.h"
-#include "ui/rendering/render_constrained_box.h"
 
 #include <algorithm>
 
@@ -169,9 +169,10 @@ void RenderFlex::paint(PaintingContext& context, Offset offset) {
     return;
   }
   // Overflowing: clip to our box and mark the overflowing edge.
-  context.pushClipRect(needsCompositing(), offset, Rect::fromOffsetSize({}, size()),
-                       [this](PaintingContext& c, Offset o) { defaultPaint(c, o); },
-                       config_.clipBehavior == Clip::none ? Clip::hardEdge : config_.clipBehavior);
+  context.pushClipRect(
+      needsCompositing(), offset, Rect::fromOffsetSize({}, size()),
+      [this](PaintingContext& c, Offset o) { defaultPaint(c, o); },
+      config_.clipBehavior == Clip::none ? Clip::hardEdge : config_.clipBehavior);
   const Rect box = Rect::fromOffsetSize(offset, size());
   Rect content = box;
   const bool horizontal = config_.direction == Axis::horizontal;

@@ -2,12 +2,12 @@
 // first at their natural size, then flexible ones sharing what is left by
 // their flex factor (tight: fill the share, loose: at most the share).
 // Alignment on both axes, baselines, spacing, RTL and upward columns.
-// Overflow is clipped and marked. Widgets: ui/widgets/flex.h.
+// Overflow is clipped and marked. Widgets: ui/widgets/layout/flex.h.
 #pragma once
 
+#include "ui/foundation/text_direction.h"
 #include "ui/rendering/clip.h"
 #include "ui/rendering/render_box.h"
-#include "ui/foundation/text_direction.h"
 
 namespace ui {
 
@@ -47,7 +47,9 @@ class RenderFlex final : public RenderContainerBox {
 
  protected:
   void performLayout() override;
-  bool hitTestChildren(HitTestResult& result, Offset position) override { return defaultHitTestChildren(result, position); }
+  bool hitTestChildren(HitTestResult& result, Offset position) override {
+    return defaultHitTestChildren(result, position);
+  }
   double computeMinIntrinsicWidth(double height) override;
   double computeMaxIntrinsicWidth(double height) override;
   double computeMinIntrinsicHeight(double width) override;

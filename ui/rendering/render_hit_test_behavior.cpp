@@ -1,5 +1,7 @@
 #include "ui/rendering/render_hit_test_behavior.h"
 
+#include "ui/rendering/hit_test.h"
+
 namespace ui {
 
 bool RenderProxyBoxWithHitTestBehavior::hitTest(HitTestResult& result, Offset position) {

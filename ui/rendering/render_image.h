@@ -2,7 +2,7 @@
 // its size, or raw pixels) into its box: sized from the image and the given
 // width/height, fitted, aligned, repeated, tinted with a colour and blend
 // mode, faded by an opacity and clipped to rounded corners.
-// Next: ui/widgets/image.h.
+// Next: ui/widgets/images/image.h.
 #pragma once
 
 #include "ui/foundation/alignment.h"
@@ -45,10 +45,18 @@ class RenderImage final : public RenderBox {
 
  protected:
   void performLayout() override;
-  double computeMinIntrinsicWidth(double height) override { return sizeFor(BoxConstraints::tightForFinite(kInfinity, height)).width; }
-  double computeMaxIntrinsicWidth(double height) override { return sizeFor(BoxConstraints::tightForFinite(kInfinity, height)).width; }
-  double computeMinIntrinsicHeight(double width) override { return sizeFor(BoxConstraints::tightForFinite(width)).height; }
-  double computeMaxIntrinsicHeight(double width) override { return sizeFor(BoxConstraints::tightForFinite(width)).height; }
+  double computeMinIntrinsicWidth(double height) override {
+    return sizeFor(BoxConstraints::tightForFinite(kInfinity, height)).width;
+  }
+  double computeMaxIntrinsicWidth(double height) override {
+    return sizeFor(BoxConstraints::tightForFinite(kInfinity, height)).width;
+  }
+  double computeMinIntrinsicHeight(double width) override {
+    return sizeFor(BoxConstraints::tightForFinite(width)).height;
+  }
+  double computeMaxIntrinsicHeight(double width) override {
+    return sizeFor(BoxConstraints::tightForFinite(width)).height;
+  }
   bool hitTestSelf(Offset) override { return true; }
 
  private:

@@ -7,17 +7,13 @@
 
 #include "ui/foundation/geometry.h"
 #include "ui/foundation/matrix4.h"
+#include "ui/rendering/forward.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 
 namespace ui {
-
-class PaintingContext;
-class PipelineOwner;
-class OffsetLayer;
-class HitTestResult;
 
 // Data a parent stores on each child (offset, flex factor, position...).
 class ParentData {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ui/foundation/change_notifier.h"
+#include "ui/gestures/forward.h"
 #include "ui/input/hit_test_target.h"
 #include "ui/input/mouse_tracker.h"
 #include "ui/rendering/render_box.h"
@@ -13,9 +14,6 @@
 #include <QColor>
 
 namespace ui {
-
-class GestureBinding;
-class TapGestureRecognizer;
 
 struct TextSelectionPaint {
   TextRange selection = {};

@@ -1,5 +1,8 @@
 #include "ui/rendering/render_pointer_listener.h"
 
+#include "ui/input/pointer_event.h"
+#include "ui/rendering/hit_test.h"
+
 namespace ui {
 
 void RenderPointerListener::handleEvent(const PointerEvent& event, const HitTestEntry&) {

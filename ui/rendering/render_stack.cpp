@@ -10,8 +10,8 @@ StackParentData& stackData(const RenderBox& child) { return parentDataOf<StackPa
 
 void RenderStack::setConfig(const Config& config) {
   if (config == config_) return;
-  const bool layoutChange = !(config.alignment == config_.alignment) || config.textDirection != config_.textDirection ||
-                            config.fit != config_.fit;
+  const bool layoutChange = !(config.alignment == config_.alignment) ||
+                            config.textDirection != config_.textDirection || config.fit != config_.fit;
   config_ = config;
   if (layoutChange) markNeedsLayout();
   else markNeedsPaint();
@@ -71,8 +71,9 @@ void RenderStack::performLayout() {
 
 void RenderStack::paint(PaintingContext& context, Offset offset) {
   if (overflow_ && config_.clipBehavior != Clip::none) {
-    context.pushClipRect(needsCompositing(), offset, Rect::fromOffsetSize({}, size()),
-                         [this](PaintingContext& c, Offset o) { defaultPaint(c, o); }, config_.clipBehavior);
+    context.pushClipRect(
+        needsCompositing(), offset, Rect::fromOffsetSize({}, size()),
+        [this](PaintingContext& c, Offset o) { defaultPaint(c, o); }, config_.clipBehavior);
   } else {
     defaultPaint(context, offset);
   }

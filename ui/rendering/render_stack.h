@@ -1,6 +1,6 @@
 // Stack: non-positioned children aligned inside (sized by `fit`), positioned
 // children placed by any of left/top/right/bottom/width/height; the stack
-// sizes to its largest non-positioned child. Widgets: ui/widgets/stack.h.
+// sizes to its largest non-positioned child. Widgets: ui/widgets/layout/stack.h.
 #pragma once
 
 #include "ui/foundation/alignment.h"
@@ -36,7 +36,9 @@ class RenderStack final : public RenderContainerBox {
 
  protected:
   void performLayout() override;
-  bool hitTestChildren(HitTestResult& result, Offset position) override { return defaultHitTestChildren(result, position); }
+  bool hitTestChildren(HitTestResult& result, Offset position) override {
+    return defaultHitTestChildren(result, position);
+  }
   double computeMinIntrinsicWidth(double height) override;
   double computeMaxIntrinsicWidth(double height) override;
   double computeMinIntrinsicHeight(double width) override;

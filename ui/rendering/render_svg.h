@@ -1,7 +1,7 @@
 // Paints an SVG document (Qt SVG, SVG Tiny 1.2) into its box: sized from the
 // document's own size and the given width/height like an image, fitted
 // (contain by default), aligned, tinted by a colour with a blend mode
-// (srcIn by default) and faded. Next: ui/widgets/svg_picture.h.
+// (srcIn by default) and faded. Next: ui/widgets/images/svg_picture.h.
 #pragma once
 
 #include "ui/rendering/render_image.h"

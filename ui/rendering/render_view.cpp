@@ -1,5 +1,6 @@
 #include "ui/rendering/render_view.h"
 
+#include "ui/rendering/hit_test.h"
 #include "ui/rendering/layer.h"
 
 namespace ui {

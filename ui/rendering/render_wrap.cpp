@@ -122,8 +122,9 @@ void RenderWrap::performLayout() { setSize(layoutRuns(constraints(), true)); }
 
 void RenderWrap::paint(PaintingContext& context, Offset offset) {
   if (overflow_ && config_.clipBehavior != Clip::none) {
-    context.pushClipRect(needsCompositing(), offset, Rect::fromOffsetSize({}, size()),
-                         [this](PaintingContext& c, Offset o) { defaultPaint(c, o); }, config_.clipBehavior);
+    context.pushClipRect(
+        needsCompositing(), offset, Rect::fromOffsetSize({}, size()),
+        [this](PaintingContext& c, Offset o) { defaultPaint(c, o); }, config_.clipBehavior);
   } else {
     defaultPaint(context, offset);
   }

@@ -1,6 +1,6 @@
 // Wrap: children in runs along the main axis, a new run when the next child
 // does not fit; alignment within runs, run alignment across them, spacing
-// and run spacing, RTL and upward directions. Widget: ui/widgets/wrap.h.
+// and run spacing, RTL and upward directions. Widget: ui/widgets/layout/wrap.h.
 #pragma once
 
 #include "ui/rendering/clip.h"
@@ -32,7 +32,9 @@ class RenderWrap final : public RenderContainerBox {
 
  protected:
   void performLayout() override;
-  bool hitTestChildren(HitTestResult& result, Offset position) override { return defaultHitTestChildren(result, position); }
+  bool hitTestChildren(HitTestResult& result, Offset position) override {
+    return defaultHitTestChildren(result, position);
+  }
   double computeMinIntrinsicWidth(double height) override;
   double computeMaxIntrinsicWidth(double height) override;
   double computeMinIntrinsicHeight(double width) override;

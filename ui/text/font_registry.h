@@ -7,8 +7,8 @@
 
 #include "ui/foundation/change_notifier.h"
 
-#include <QCoroFwd>
 #include <QByteArray>
+#include <QCoroFwd>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -17,7 +17,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
 
 namespace ui {
 
@@ -59,7 +58,7 @@ class FontRegistry {
   bool registerFont(const std::string& family, int fontId);
 
   QHash<QString, QStringList> aliases_;  // caller's family -> Qt families
-  QHash<QString, int> ids_;               // caller's family -> application font id
+  QHash<QString, int> ids_;              // caller's family -> application font id
   ChangeNotifier changes_;
   int pending_ = 0;
 };

@@ -111,7 +111,8 @@ void Paragraph::flatten(const TextSpan& span, const TextStyle& inherited) {
     plain_ += t;
     QFont font = merged.toQFont(style_.textScale);
     const auto [ascent, descent] = lineBoxOf(QFontMetricsF(font), font.pixelSize(), merged.height);
-    const bool custom = merged.foreground && !merged.foreground->shader.isNull() && !merged.foreground->shader.nativeBrush();
+    const bool custom = merged.foreground && !merged.foreground->shader.isNull() &&
+                        !merged.foreground->shader.nativeBrush();
     runs_.push_back({start, int(plain_.size()), merged, &span, std::move(font), ascent, descent, custom});
   }
   for (const TextSpan& c : span.children) flatten(c, merged);
@@ -126,7 +127,8 @@ QTextCharFormat Paragraph::formatFor(const Run& r) {
     return f;
   }
   const Paint& paint = *style.foreground;
-  std::optional<QBrush> brush = paint.shader.isNull() ? std::optional<QBrush>(QBrush(paint.color)) : paint.shader.nativeBrush();
+  std::optional<QBrush> brush = paint.shader.isNull() ? std::optional<QBrush>(QBrush(paint.color))
+                                                      : paint.shader.nativeBrush();
   if (!brush || r.customGlyphs) {
     f.setForeground(Qt::transparent);
   } else if (paint.style == PaintingStyle::stroke) {
@@ -148,7 +150,8 @@ void Paragraph::prepareLayout() {
   if (prepared_) return;
   QString text = plain_;
   text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-  layout_ = std::make_unique<QTextLayout>(text, runs_.empty() ? root_.style.toQFont(style_.textScale) : runs_.front().font);
+  layout_ = std::make_unique<QTextLayout>(text,
+                                          runs_.empty() ? root_.style.toQFont(style_.textScale) : runs_.front().font);
   layout_->setFormats(formats());
   layout_->setCacheEnabled(true);
   prepared_ = true;
@@ -427,7 +430,8 @@ Rect Paragraph::caretRect(TextPosition position, double caretWidth) const {
   size_t i = 0;
   for (; i < lines_.size(); ++i) {
     const LineMetrics& m = lines_[i];
-    const bool inside = offset < m.end || (offset == m.end && (position.affinity == TextAffinity::upstream || !m.hardBreak));
+    const bool inside = offset < m.end ||
+                        (offset == m.end && (position.affinity == TextAffinity::upstream || !m.hardBreak));
     if (offset >= m.start && inside) break;
   }
   if (i == lines_.size()) i = lines_.size() - 1;
@@ -466,8 +470,8 @@ const Paragraph::Run* Paragraph::runAt(int offset) const {
 }
 
 std::span<const Paragraph::Run> Paragraph::runsIn(int start, int end) const {
-  const auto first =
-      std::upper_bound(runs_.begin(), runs_.end(), start, [](int o, const Run& r) { return o < r.end; });
+  const auto first = std::upper_bound(runs_.begin(), runs_.end(), start,
+                                      [](int o, const Run& r) { return o < r.end; });
   const auto last = std::lower_bound(first, runs_.end(), end, [](const Run& r, int o) { return r.start < o; });
   return {first, last};
 }

@@ -2,7 +2,7 @@
 // font fallback). We place the lines ourselves so that line-height
 // multipliers and struts work, truncate with an ellipsis, and answer the
 // geometry selection and carets need. Offsets are UTF-16 indices into
-// plainText(). Painting: paragraph_painter.cpp. Used by render_paragraph.h.
+// plainText(). Painting: paragraph_painter.cpp. Used by ui/rendering/render_paragraph.h.
 #pragma once
 
 #include "ui/foundation/geometry.h"
@@ -191,8 +191,8 @@ class Paragraph {
   // What a line is drawn and measured from.
   struct LineView {
     QTextLine line;
-    int base = 0;           // paragraph offset of the view's offset 0
-    int limit = 0;          // last paragraph offset the view shows
+    int base = 0;   // paragraph offset of the view's offset 0
+    int limit = 0;  // last paragraph offset the view shows
     const Ellipsized* ellipsis = nullptr;
     int toLocal(int offset) const { return std::clamp(offset, base, limit) - base; }
   };

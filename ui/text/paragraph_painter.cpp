@@ -139,7 +139,8 @@ class ParagraphPainter {
     const double a = line.cursorToX(ls), b = line.cursorToX(le);
     // Glyph runs only where we draw glyphs ourselves (they are costly).
     const bool needGlyphs = r.customGlyphs || (r.style.shadows && !r.style.shadows->empty());
-    out.push_back({&r, needGlyphs ? line.glyphRuns(ls, le - ls) : QList<QGlyphRun>{}, std::min(a, b), std::max(a, b), index});
+    out.push_back(
+        {&r, needGlyphs ? line.glyphRuns(ls, le - ls) : QList<QGlyphRun>{}, std::min(a, b), std::max(a, b), index});
   }
 
   void drawLines() {

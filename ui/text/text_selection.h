@@ -21,8 +21,8 @@ struct TextSelection {
   }
   // Both offsets limited to [0, length].
   TextSelection clampedTo(int length) const {
-    return {std::clamp(baseOffset, 0, std::max(0, length)), std::clamp(extentOffset, 0, std::max(0, length)), affinity,
-            isDirectional};
+    return {std::clamp(baseOffset, 0, std::max(0, length)), std::clamp(extentOffset, 0, std::max(0, length)),
+            affinity, isDirectional};
   }
   bool isValid() const { return baseOffset >= 0 && extentOffset >= 0; }
   bool isCollapsed() const { return baseOffset == extentOffset; }

@@ -2,16 +2,17 @@
 // child's size over time (also when retargeted mid-run), clips what sticks
 // out, stays put under tight constraints, and the cross fade blends, swaps
 // which child takes input and focus, and keeps each child's state across swaps.
+#include "ui/widgets/animation/animated_size.h"
 #include "tests/ui/support/probe.h"
 #include "ui/focus/focus_manager.h"
 #include "ui/hosts/test_host.h"
-#include "ui/rendering/render_effects.h"
-#include "ui/widgets/animated_cross_fade.h"
-#include "ui/widgets/animated_size.h"
-#include "ui/widgets/basic_layout.h"
-#include "ui/widgets/focus.h"
-#include "ui/widgets/gesture_detector.h"
-#include "ui/widgets/proxy_widgets.h"
+#include "ui/rendering/render_opacity.h"
+#include "ui/widgets/animation/animated_cross_fade.h"
+#include "ui/widgets/effects/colored_box.h"
+#include "ui/widgets/input/focus.h"
+#include "ui/widgets/input/gesture_detector.h"
+#include "ui/widgets/layout/align.h"
+#include "ui/widgets/layout/sized_box.h"
 
 #include <gtest/gtest.h>
 
@@ -119,11 +120,16 @@ class CrossFadeTest : public ::testing::Test {
   std::map<std::string, int> taps;
   // A tappable child whose state records its life.
   WidgetRef child(const std::string& name, double height) {
-    return make<test::Probe>({.label = name, .log = log, .builder = [this, name, height](BuildContext&) -> WidgetRef {
-      return make<GestureDetector>({.onTap = [this, name] { ++taps[name]; },
-                                    .child = make<ColoredBox>({.color = Color(0xff00ff00),
-                                                               .child = make<SizedBox>({.width = 100.0, .height = height})})});
-    }, .key = ValueKey(name)});
+    return make<test::Probe>(
+        {.label = name,
+         .log = log,
+         .builder = [this, name, height](BuildContext&) -> WidgetRef {
+           return make<GestureDetector>(
+               {.onTap = [this, name] { ++taps[name]; },
+                .child = make<ColoredBox>(
+                    {.color = Color(0xff00ff00), .child = make<SizedBox>({.width = 100.0, .height = height})})});
+         },
+         .key = ValueKey(name)});
   }
   void show(CrossFadeState state) {
     host.pumpWidget(make<Align>({

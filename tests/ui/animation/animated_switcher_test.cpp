@@ -2,9 +2,9 @@
 // one comes in (each along its own curve), rebuilding the same child does
 // not transition, rapid switches and switching to nothing settle on the
 // last child, and the named transitions shape the incoming child.
+#include "ui/widgets/animation/animated_switcher.h"
 #include "ui/hosts/test_host.h"
-#include "ui/widgets/animated_switcher.h"
-#include "ui/widgets/basic_layout.h"
+#include "ui/widgets/layout/sized_box.h"
 
 #include <gtest/gtest.h>
 

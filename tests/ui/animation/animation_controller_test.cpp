@@ -38,7 +38,7 @@ TEST(AnimationController, ForwardReverseAndStatuses) {
   rig.frame(100);
   EXPECT_EQ(c.value(), 0.0);
   EXPECT_EQ(statuses, (std::vector<AnimationStatus>{AnimationStatus::forward, AnimationStatus::completed,
-                                                      AnimationStatus::reverse, AnimationStatus::dismissed}));
+                                                    AnimationStatus::reverse, AnimationStatus::dismissed}));
   EXPECT_FALSE(rig.scheduler.hasScheduledFrame());
 }
 

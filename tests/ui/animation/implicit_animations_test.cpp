@@ -1,15 +1,18 @@
 // Implicit animations on the fake clock: values at the right times along
 // the curve, targets reached on time, the end callback once per run, and
 // retargeting mid-run from where the value is.
+#include "ui/framework/inherited_widget.h"
 #include "ui/hosts/test_host.h"
-#include "ui/rendering/render_effects.h"
-#include "ui/widgets/basic_layout.h"
-#include "ui/widgets/builders.h"
-#include "ui/widgets/inherited_widget.h"
-#include "ui/widgets/implicit_animations.h"
-#include "ui/widgets/proxy_widgets.h"
-#include "ui/widgets/stack.h"
-#include "ui/widgets/tween_animation_builder.h"
+#include "ui/rendering/render_opacity.h"
+#include "ui/widgets/animation/animated_container.h"
+#include "ui/widgets/animation/animated_opacity.h"
+#include "ui/widgets/animation/animated_positioned.h"
+#include "ui/widgets/animation/tween_animation_builder.h"
+#include "ui/widgets/builders/builder.h"
+#include "ui/widgets/effects/opacity.h"
+#include "ui/widgets/layout/align.h"
+#include "ui/widgets/layout/sized_box.h"
+#include "ui/widgets/layout/stack.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +36,8 @@ class Implicit : public ::testing::Test {
     return r.alpha() / 255.0;
   }
   void showOpacity(double value, ImplicitAnimationTiming s) {
-    host.pumpWidget(make<AnimatedOpacity>({.opacity = value, .animation = std::move(s),
-                                           .child = make<SizedBox>({.width = 10.0, .height = 10.0})}));
+    host.pumpWidget(make<AnimatedOpacity>(
+        {.opacity = value, .animation = std::move(s), .child = make<SizedBox>({.width = 10.0, .height = 10.0})}));
   }
 };
 
@@ -80,19 +83,20 @@ TEST_F(Implicit, NewTargetMidRunStartsFromTheCurrentValue) {
 
 TEST_F(Implicit, ContainerPositionedAndAlignReachTheirTargets) {
   auto show = [&](double size, double left, Alignment align, Color color) {
-    host.pumpWidget(make<Stack>({.children = {make<AnimatedPositioned>({
-                                     .left = left,
-                                     .top = 0.0,
-                                     .animation = timing(300),
-                                     .child = make<AnimatedContainer>({
-                                         .alignment = align,
-                                         .color = color,
-                                         .width = size,
-                                         .height = size,
-                                         .animation = timing(300),
-                                         .child = make<SizedBox>({.width = 10.0, .height = 10.0, .key = ValueKey("dot")}),
-                                     }),
-                                 })}}));
+    host.pumpWidget(
+        make<Stack>({.children = {make<AnimatedPositioned>({
+                         .left = left,
+                         .top = 0.0,
+                         .animation = timing(300),
+                         .child = make<AnimatedContainer>({
+                             .alignment = align,
+                             .color = color,
+                             .width = size,
+                             .height = size,
+                             .animation = timing(300),
+                             .child = make<SizedBox>({.width = 10.0, .height = 10.0, .key = ValueKey("dot")}),
+                         }),
+                     })}}));
   };
   show(100, 0, Alignment::topLeft(), Color(0xff000000));
   show(200, 100, Alignment::bottomRight(), Color(0xffffffff));
@@ -119,7 +123,10 @@ TEST_F(Implicit, ContainerColourFadesInFromNone) {
   const Color red(0xffff0000), white(0xffffffff);
   const Case cases[] = {
       {"colour", {}, {.color = red}, Qt::white, QColor(255, 128, 128)},
-      {"decoration colour", {.decoration = BoxDecoration{}}, {.decoration = BoxDecoration{.color = white}}, Qt::black,
+      {"decoration colour",
+       {.decoration = BoxDecoration{}},
+       {.decoration = BoxDecoration{.color = white}},
+       Qt::black,
        QColor(128, 128, 128)},
   };
   for (const Case& c : cases) {
@@ -129,7 +136,8 @@ TEST_F(Implicit, ContainerColourFadesInFromNone) {
       p.width = 100.0;
       p.height = 100.0;
       p.animation = timing(100);
-      host.pumpWidget(make<Align>({.alignment = Alignment::topLeft(), .child = make<AnimatedContainer>(std::move(p))}));
+      host.pumpWidget(
+          make<Align>({.alignment = Alignment::topLeft(), .child = make<AnimatedContainer>(std::move(p))}));
     };
     show(c.before);
     show(c.after);
@@ -146,10 +154,11 @@ TEST_F(Implicit, TweenBuilderStartsFromBegin) {
   host.pumpWidget(make<TweenAnimationBuilder<>>({
       .begin = 0.0,
       .end = 2.0,
-      .builder = [&](BuildContext&, double v, const WidgetRef&) {
-        seen.push_back(v);
-        return make<SizedBox>({});
-      },
+      .builder =
+          [&](BuildContext&, double v, const WidgetRef&) {
+            seen.push_back(v);
+            return make<SizedBox>({});
+          },
       .animation = timing(100),
   }));
   host.pumpAndSettle(milliseconds(50));
@@ -167,10 +176,11 @@ TEST_F(Implicit, TweenBuilderFollowsOvershootingCurves) {
   auto show = [&](double end) {
     host.pumpWidget(make<TweenAnimationBuilder<>>({
         .end = end,
-        .builder = [&](BuildContext&, double v, const WidgetRef&) {
-          value = v;
-          return make<SizedBox>({});
-        },
+        .builder =
+            [&](BuildContext&, double v, const WidgetRef&) {
+              value = v;
+              return make<SizedBox>({});
+            },
         .animation = timing(100, Curves::easeInOutBack),
     }));
   };

@@ -1,11 +1,12 @@
 // Explicit transitions follow the caller's controller frame by frame.
+#include "ui/widgets/animation/transitions.h"
 #include "ui/animation/animation_controller.h"
 #include "ui/hosts/test_host.h"
-#include "ui/rendering/render_effects.h"
-#include "ui/widgets/basic_layout.h"
-#include "ui/widgets/flex.h"
-#include "ui/widgets/proxy_widgets.h"
-#include "ui/widgets/transitions.h"
+#include "ui/rendering/render_opacity.h"
+#include "ui/widgets/effects/opacity.h"
+#include "ui/widgets/layout/align.h"
+#include "ui/widgets/layout/flex.h"
+#include "ui/widgets/layout/sized_box.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +17,17 @@ using std::chrono::milliseconds;
 
 TEST(Transitions, FadeAndSizeFollowTheController) {
   TestHost host{{400, 300}};
-  auto controller = std::make_shared<AnimationController>(host.view().tickers(),
-                                                          AnimationController::Options{.duration = milliseconds(100)});
-  host.pumpWidget(make<Align>({.alignment = Alignment::topLeft(), .child = make<Row>({.children = {
-      make<FadeTransition>({.animation = controller, .child = make<SizedBox>({.width = 10.0, .height = 10.0})}),
-      make<SizeTransition>({.animation = controller,
-                            .child = make<SizedBox>({.width = 40.0, .height = 80.0, .key = ValueKey("grow")})}),
-  }})}));
+  auto controller = std::make_shared<AnimationController>(host.view().tickers(), AnimationController::Options{
+                                                                                     .duration = milliseconds(100)});
+  host.pumpWidget(make<Align>(
+      {.alignment = Alignment::topLeft(),
+       .child = make<Row>({.children = {
+                               make<FadeTransition>({.animation = controller,
+                                                     .child = make<SizedBox>({.width = 10.0, .height = 10.0})}),
+                               make<SizeTransition>({.animation = controller,
+                                                     .child = make<SizedBox>(
+                                                         {.width = 40.0, .height = 80.0, .key = ValueKey("grow")})}),
+                           }})}));
   auto alpha = [&] {
     return dynamic_cast<RenderOpacity&>(*host.find(Finder::byType<Opacity>()).findRenderObject()).alpha();
   };

@@ -25,7 +25,8 @@ TEST(DecorationTween, DirectionalRadiiBlendOnTheirOwnCorners) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const BoxDecoration half = lerpValue(BoxDecoration{.borderRadius = c.from}, BoxDecoration{.borderRadius = c.to}, 0.5);
+    const BoxDecoration half = lerpValue(BoxDecoration{.borderRadius = c.from}, BoxDecoration{.borderRadius = c.to},
+                                         0.5);
     ASSERT_TRUE(half.borderRadius.has_value());
     const BorderRadius r = half.borderRadius->resolve(TextDirection::rtl);
     EXPECT_EQ(r.topLeft.x, c.topLeft);

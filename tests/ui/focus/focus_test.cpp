@@ -1,12 +1,12 @@
 // Focus: traversal order, key bubbling, autofocus, scopes, highlight mode
 // and the default bindings (Tab, Enter / Space, Escape).
+#include "ui/widgets/input/focus.h"
 #include "ui/focus/focus_manager.h"
 #include "ui/hosts/test_host.h"
-#include "ui/widgets/actions.h"
-#include "ui/widgets/basic_layout.h"
-#include "ui/widgets/flex.h"
-#include "ui/widgets/focus.h"
-#include "ui/widgets/shortcuts.h"
+#include "ui/widgets/input/actions.h"
+#include "ui/widgets/input/shortcuts.h"
+#include "ui/widgets/layout/flex.h"
+#include "ui/widgets/layout/sized_box.h"
 
 #include <QtCore/qnamespace.h>
 
@@ -89,18 +89,20 @@ TEST_F(FocusTest, KeysBubbleFromTheFocusedNodeUntilHandled) {
       .child = make<Focus>({
           .onKeyEvent = handler("middle", KeyEventResult::ignored),
           .child = make<Focus>({.focusNode = &inner,
-                                .onKeyEvent = [this](FocusNode&, const KeyEvent& e) {
-                                  log.push_back("inner " + keyLabel(e.logicalKey));
-                                  return e.logicalKey == LogicalKey::character('a') ? KeyEventResult::handled
-                                                                                     : KeyEventResult::ignored;
-                                },
+                                .onKeyEvent =
+                                    [this](FocusNode&, const KeyEvent& e) {
+                                      log.push_back("inner " + keyLabel(e.logicalKey));
+                                      return e.logicalKey == LogicalKey::character('a') ? KeyEventResult::handled
+                                                                                        : KeyEventResult::ignored;
+                                    },
                                 .child = make<SizedBox>({.width = 10.0, .height = 10.0})}),
       }),
   }));
   inner.requestFocus();
   EXPECT_TRUE(host.sendKeyDown(LogicalKey::character('a'), {}, "a"));
   EXPECT_TRUE(host.sendKeyDown(LogicalKey::arrowUp()));
-  EXPECT_EQ(log, (std::vector<std::string>{"inner A", "inner Arrow Up", "middle Arrow Up down", "outer Arrow Up down"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"inner A", "inner Arrow Up", "middle Arrow Up down", "outer Arrow Up down"}));
   EXPECT_TRUE(host.view().focus().keyboard().isPressed(LogicalKey::arrowUp()));
   host.sendKeyUp(LogicalKey::arrowUp());
   EXPECT_FALSE(host.view().focus().keyboard().isPressed(LogicalKey::arrowUp()));
@@ -126,7 +128,8 @@ TEST_F(FocusTest, EnterAndSpaceActivateEscapeDismisses) {
 TEST_F(FocusTest, ShortcutsBindKeysToIntentsForTheirSubtree) {
   FocusNode node("field");
   host.pumpWidget(make<Shortcuts>({
-      .shortcuts = {{{.trigger = LogicalKey::character('s'), .control = true}, std::make_shared<const ActivateIntent>()}},
+      .shortcuts = {{{.trigger = LogicalKey::character('s'), .control = true},
+                     std::make_shared<const ActivateIntent>()}},
       .child = make<Actions>({
           .actions = {Actions::on<ActivateIntent>([this] { log.push_back("save"); })},
           .child = make<Focus>({.focusNode = &node, .child = make<SizedBox>({.width = 10.0, .height = 10.0})}),
@@ -140,11 +143,11 @@ TEST_F(FocusTest, ShortcutsBindKeysToIntentsForTheirSubtree) {
 
 TEST_F(FocusTest, ScopesKeepTraversalInsideAndRestoreTheirLastFocus) {
   FocusScopeNode scope("dialog");
-  host.pumpWidget(make<Column>({.children = {
-                                    box("outside"),
-                                    make<FocusScope>({.focusNode = &scope,
-                                                      .child = make<Row>({.children = {box("x"), box("y")}})}),
-                                }}));
+  host.pumpWidget(make<Column>(
+      {.children = {
+           box("outside"),
+           make<FocusScope>({.focusNode = &scope, .child = make<Row>({.children = {box("x"), box("y")}})}),
+       }}));
   scope.requestFocus();  // nothing focused inside yet: the scope itself
   host.pressKey(LogicalKey::tab());
   EXPECT_EQ(focused(), "x");
@@ -208,9 +211,8 @@ TEST_F(FocusTest, SwappingTheNodeOfAFocusWidgetLetsTheOldOneGo) {
 TEST_F(FocusTest, NodeHandedToAnotherFocusWidgetStaysInTheTree) {
   FocusNode n("n");
   auto withNode = [&](const char* key) {
-    return make<Focus>({.focusNode = &n,
-                        .child = make<SizedBox>({.width = 50.0, .height = 40.0}),
-                        .key = ValueKey(key)});
+    return make<Focus>(
+        {.focusNode = &n, .child = make<SizedBox>({.width = 50.0, .height = 40.0}), .key = ValueKey(key)});
   };
   host.pumpWidget(make<Row>({.children = {withNode("first"), box("b")}}));
   n.requestFocus();
@@ -229,15 +231,14 @@ TEST_F(FocusTest, NodeMovedToAnotherScopeIsForgottenByTheFirst) {
   auto n = std::make_unique<FocusNode>("n");
   auto show = [&](bool inLeft, bool withNode = true) {
     auto node = [&] {
-      return make<Focus>({.focusNode = n.get(), .child = make<SizedBox>({.width = 50.0, .height = 40.0}),
-                          .key = ValueKey("n")});
+      return make<Focus>(
+          {.focusNode = n.get(), .child = make<SizedBox>({.width = 50.0, .height = 40.0}), .key = ValueKey("n")});
     };
-    host.pumpWidget(make<Row>({.children = {
-                                   make<FocusScope>({.focusNode = &left,
-                                                     .child = inLeft && withNode ? node() : box("l")}),
-                                   make<FocusScope>({.focusNode = &right,
-                                                     .child = !inLeft && withNode ? node() : box("r")}),
-                               }}));
+    host.pumpWidget(
+        make<Row>({.children = {
+                       make<FocusScope>({.focusNode = &left, .child = inLeft && withNode ? node() : box("l")}),
+                       make<FocusScope>({.focusNode = &right, .child = !inLeft && withNode ? node() : box("r")}),
+                   }}));
   };
   show(true);
   n->requestFocus();
@@ -302,10 +303,11 @@ TEST(KeyLabels, ReadableNames) {
     const char* label;
   };
   const Case cases[] = {
-      {LogicalKey::character('a'), "A"}, {LogicalKey::character('7'), "7"},   {LogicalKey::enter(), "Enter"},
-      {LogicalKey::arrowUp(), "Arrow Up"}, {LogicalKey::escape(), "Escape"}, {LogicalKey::space(), " "},
+      {LogicalKey::character('a'), "A"},       {LogicalKey::character('7'), "7"},
+      {LogicalKey::enter(), "Enter"},          {LogicalKey::arrowUp(), "Arrow Up"},
+      {LogicalKey::escape(), "Escape"},        {LogicalKey::space(), " "},
       {LogicalKey::shiftLeft(), "Shift Left"}, {LogicalKey::controlRight(), "Control Right"},
-      {LogicalKey{Qt::Key_F5}, "F5"},     {LogicalKey{Qt::Key_PageDown}, "Page Down"},
+      {LogicalKey{Qt::Key_F5}, "F5"},          {LogicalKey{Qt::Key_PageDown}, "Page Down"},
   };
   for (const auto& c : cases) EXPECT_EQ(keyLabel(c.key), c.label);
   EXPECT_EQ(LogicalKey::shiftLeft().synonym(), LogicalKey{Qt::Key_Shift});

@@ -15,8 +15,8 @@ TEST(ChangeNotifier, ListenersMayChangeTheListDuringNotify) {
   ListenerId second = 0;
   n.addListener([&] {
     calls.push_back(1);
-    n.removeListener(second);                        // removed before its turn: not called
-    n.addListener([&] { calls.push_back(9); });      // added: waits for the next round
+    n.removeListener(second);                    // removed before its turn: not called
+    n.addListener([&] { calls.push_back(9); });  // added: waits for the next round
   });
   second = n.addListener([&] { calls.push_back(2); });
   n.notifyListeners();

@@ -1,7 +1,7 @@
+#include "ui/foundation/geometry.h"
 #include "ui/foundation/alignment.h"
 #include "ui/foundation/border_radius.h"
 #include "ui/foundation/edge_insets.h"
-#include "ui/foundation/geometry.h"
 
 #include <QPainterPath>
 
@@ -60,7 +60,7 @@ TEST(RRect, OversizedRadiiScaleTogether) {
   EXPECT_DOUBLE_EQ(s.br.y, 10);
   EXPECT_TRUE(r.contains({20, 10}));
   EXPECT_FALSE(r.contains({0.5, 0.5}));  // cut-off corner
-  EXPECT_TRUE(r.contains({10, 0.5}));   // corner circle's top point region
+  EXPECT_TRUE(r.contains({10, 0.5}));    // corner circle's top point region
   const QPainterPath p = r.toPath();
   EXPECT_TRUE(p.contains(QPointF(20, 10)));
   EXPECT_FALSE(p.contains(QPointF(0.5, 0.5)));

@@ -1,13 +1,15 @@
 // Gesture recognition from scripted pointer sequences on the test host's
 // fake clock: taps, double taps, long presses, drags, pinches and which
 // recogniser wins when several compete.
+#include "ui/widgets/input/gesture_detector.h"
 #include "ui/gestures/gesture_constants.h"
 #include "ui/hosts/test_host.h"
-#include "ui/widgets/basic_layout.h"
-#include "ui/widgets/gesture_detector.h"
-#include "ui/widgets/listener.h"
-#include "ui/widgets/proxy_widgets.h"
-#include "ui/widgets/stack.h"
+#include "ui/widgets/effects/colored_box.h"
+#include "ui/widgets/input/listener.h"
+#include "ui/widgets/layout/center.h"
+#include "ui/widgets/layout/positioned.h"
+#include "ui/widgets/layout/sized_box.h"
+#include "ui/widgets/layout/stack.h"
 
 #include <gtest/gtest.h>
 
@@ -51,10 +53,11 @@ class Gestures : public ::testing::Test {
 
 TEST_F(Gestures, TapReportsDownUpAndTapWithPositionsAndKind) {
   show({
-      .onTapDown = [&](const TapDownDetails& d) {
-        log.push_back("down l" + fmt(d.localPosition) + " g" + fmt(d.globalPosition) + " " +
-                      std::string(pointerDeviceKindName(*d.kind)));
-      },
+      .onTapDown =
+          [&](const TapDownDetails& d) {
+            log.push_back("down l" + fmt(d.localPosition) + " g" + fmt(d.globalPosition) + " " +
+                          std::string(pointerDeviceKindName(*d.kind)));
+          },
       .onTapUp = [&](const TapUpDetails& d) { log.push_back("up l" + fmt(d.localPosition)); },
       .onTap = note("tap"),
       .onTapCancel = note("cancel"),
@@ -88,9 +91,10 @@ TEST_F(Gestures, DragPastTheSlopBeatsTap) {
       .onTap = note("tap"),
       .onTapCancel = note("tap cancel"),
       .onPanStart = [&](const DragStartDetails& d) { log.push_back("start l" + fmt(d.localPosition)); },
-      .onPanUpdate = [&](const DragUpdateDetails& d) {
-        log.push_back("update d" + fmt(d.delta) + (d.primaryDelta ? " primary" : ""));
-      },
+      .onPanUpdate =
+          [&](const DragUpdateDetails& d) {
+            log.push_back("update d" + fmt(d.delta) + (d.primaryDelta ? " primary" : ""));
+          },
       .onPanEnd = [&](const DragEndDetails&) { log.push_back("end"); },
   });
   TestGesture g = host.startGesture(inside);
@@ -144,12 +148,14 @@ TEST_F(Gestures, TwoFingerDragFollowsTheNewestFinger) {
 TEST_F(Gestures, OneAxisDragsReportPrimaryDeltaAndTheOtherAxisLoses) {
   show({
       .onVerticalDragStart = [&](const DragStartDetails&) { log.push_back("v start"); },
-      .onHorizontalDragUpdate = [&](const DragUpdateDetails& d) {
-        log.push_back("h update " + fmt(d.delta) + " " + std::to_string(int(*d.primaryDelta)));
-      },
-      .onHorizontalDragEnd = [&](const DragEndDetails& d) {
-        log.push_back("h end primary " + std::to_string(d.primaryVelocity.has_value()));
-      },
+      .onHorizontalDragUpdate =
+          [&](const DragUpdateDetails& d) {
+            log.push_back("h update " + fmt(d.delta) + " " + std::to_string(int(*d.primaryDelta)));
+          },
+      .onHorizontalDragEnd =
+          [&](const DragEndDetails& d) {
+            log.push_back("h end primary " + std::to_string(d.primaryVelocity.has_value()));
+          },
   });
   TestGesture g = host.startGesture(inside);
   g.moveBy({kTouchSlop + 2, 1});
@@ -194,7 +200,9 @@ TEST_F(Gestures, SwipeHeldStillBeforeReleaseHasNoVelocity) {
     host.pump(milliseconds(200));
     g.up();
   };
-  show({.onHorizontalDragEnd = [&](const DragEndDetails& d) { ends.push_back("drag " + fmt(d.velocity.pixelsPerSecond)); }});
+  show({.onHorizontalDragEnd = [&](const DragEndDetails& d) {
+    ends.push_back("drag " + fmt(d.velocity.pixelsPerSecond));
+  }});
   swipeThenHold();
   show({.onScaleEnd = [&](const ScaleEndDetails& d) { ends.push_back("scale " + fmt(d.velocity.pixelsPerSecond)); }});
   swipeThenHold();
@@ -258,9 +266,10 @@ TEST_F(Gestures, LongPressAfterItsDelayWithMovesAndEnd) {
       .onTap = note("tap"),
       .onLongPressDown = [&](const LongPressDownDetails&) { log.push_back("lp down"); },
       .onLongPressStart = [&](const LongPressStartDetails& d) { log.push_back("start l" + fmt(d.localPosition)); },
-      .onLongPressMoveUpdate = [&](const LongPressMoveUpdateDetails& d) {
-        log.push_back("move ofo" + fmt(d.offsetFromOrigin) + " lofo" + fmt(d.localOffsetFromOrigin));
-      },
+      .onLongPressMoveUpdate =
+          [&](const LongPressMoveUpdateDetails& d) {
+            log.push_back("move ofo" + fmt(d.offsetFromOrigin) + " lofo" + fmt(d.localOffsetFromOrigin));
+          },
       .onLongPressUp = note("lp up"),
       .onLongPressEnd = [&](const LongPressEndDetails&) { log.push_back("end"); },
   });
@@ -271,8 +280,8 @@ TEST_F(Gestures, LongPressAfterItsDelayWithMovesAndEnd) {
   host.pump(milliseconds(1));
   g.moveBy({30, -10});  // past the slop, but the press is already accepted
   g.up();
-  EXPECT_EQ(log, (std::vector<std::string>{"lp down", "start l(50,50)", "move ofo(30,-10) lofo(30,-10)", "end",
-                                           "lp up"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"lp down", "start l(50,50)", "move ofo(30,-10) lofo(30,-10)", "end", "lp up"}));
   log.clear();
 
   // Released early: a tap, not a long press.
@@ -300,7 +309,10 @@ TEST_F(Gestures, LoneLongPressGivenUpEarlySendsCancel) {
   };
   const Case cases[] = {
       {"released", [](TestGesture& g) { g.up(); }},
-      {"moved away", [](TestGesture& g) { g.moveBy({kTouchSlop + 5, 0}); }},
+      {"moved away",
+       [](TestGesture& g) {
+         g.moveBy({kTouchSlop + 5, 0});
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -383,9 +395,10 @@ TEST_F(Gestures, PinchWithTwoPointersScalesAndRotates) {
 TEST_F(Gestures, TrackpadScrollThatZoomsIsClaimedOnce) {
   auto& resolver = host.view().gestures().signalResolver();
   host.pumpWidget(make<Listener>({
-      .onPointerSignal = [&](const PointerEvent& e) {
-        resolver.registerHandler(e, [&](const PointerEvent&) { log.push_back("outer scrolls"); });
-      },
+      .onPointerSignal =
+          [&](const PointerEvent& e) {
+            resolver.registerHandler(e, [&](const PointerEvent&) { log.push_back("outer scrolls"); });
+          },
       .child = make<GestureDetector>({
           .onScaleUpdate = [&](const ScaleUpdateDetails&) { log.push_back("zoom"); },
           .trackpadScrollCausesScale = true,
@@ -405,11 +418,12 @@ TEST_F(Gestures, InnerDetectorWinsATapOverTheOuterOne) {
   host.pumpWidget(make<GestureDetector>({
       .onTap = note("outer"),
       .behavior = HitTestBehavior::opaque,
-      .child = make<Center>({.child = make<SizedBox>({
-                                 .width = 50.0,
-                                 .height = 50.0,
-                                 .child = make<GestureDetector>({.onTap = note("inner"), .behavior = HitTestBehavior::opaque}),
-                             })}),
+      .child = make<Center>(
+          {.child = make<SizedBox>({
+               .width = 50.0,
+               .height = 50.0,
+               .child = make<GestureDetector>({.onTap = note("inner"), .behavior = HitTestBehavior::opaque}),
+           })}),
   }));
   host.tapAt({200, 150});
   host.tapAt({10, 10});

@@ -2,8 +2,8 @@
 // paints through its backing store when exposed, follows resizes, and lets a
 // callback refuse a close request.
 #include "ui/hosts/window_host.h"
-#include "ui/widgets/basic_layout.h"
-#include "ui/widgets/proxy_widgets.h"
+#include "ui/widgets/effects/colored_box.h"
+#include "ui/widgets/layout/padding.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

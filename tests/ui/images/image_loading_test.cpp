@@ -1,7 +1,8 @@
+#include "test_paths.h"
 #include "tests/ui/images/encoded_image.h"
 #include "tests/ui/images/local_http_server.h"
 #include "ui/images/image_cache.h"
-#include "test_paths.h"
+#include "ui/images/image_source.h"
 
 #include <QFile>
 #include <QImageWriter>

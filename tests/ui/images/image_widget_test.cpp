@@ -1,13 +1,13 @@
+#include "test_paths.h"
 #include "tests/ui/images/encoded_image.h"
 #include "tests/ui/images/local_http_server.h"
+#include "ui/framework/error_widget.h"
 #include "ui/hosts/test_host.h"
-#include "ui/widgets/basic_layout.h"
-#include "ui/widgets/error_widget.h"
-#include "ui/widgets/image.h"
-#include "ui/widgets/raw_image.h"
-#include "ui/widgets/svg_picture.h"
-#include "ui/widgets/text.h"
-#include "test_paths.h"
+#include "ui/widgets/images/image.h"
+#include "ui/widgets/images/raw_image.h"
+#include "ui/widgets/images/svg_picture.h"
+#include "ui/widgets/layout/align.h"
+#include "ui/widgets/text/text.h"
 
 #include <QFile>
 #include <QPainter>
@@ -34,7 +34,8 @@ WidgetRef at(WidgetRef child) { return make<Align>({.alignment = Alignment::topL
 
 // Near a colour within a small tolerance (filtering blends edges).
 bool near(QColor a, QColor b) {
-  return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 && std::abs(a.blue() - b.blue()) < 40;
+  return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 &&
+         std::abs(a.blue() - b.blue()) < 40;
 }
 
 class ImageWidgetTest : public ::testing::Test {
@@ -66,7 +67,8 @@ TEST_F(ImageWidgetTest, ShowsImagesFromEverySource) {
   };
   const Case cases[] = {
       {"bytes", ImageSource::fromBytes(solidImage(Qt::red))},
-      {"base64", *ImageSource::fromBase64("data:image/png;base64," + QString::fromLatin1(solidImage(Qt::red).toBase64()))},
+      {"base64",
+       *ImageSource::fromBase64("data:image/png;base64," + QString::fromLatin1(solidImage(Qt::red).toBase64()))},
       {"file", ImageSource::fromFile(dir.filePath("red.png"))},
       {"asset", ImageSource::fromAsset("red.png", dir.path())},
       {"url", ImageSource::fromUrl(server.url("/red.png"))},
@@ -99,12 +101,11 @@ TEST_F(ImageWidgetTest, PlaceholderWhileLoadingThenErrorBuilderOnFailure) {
   for (const Case& c : cases) {
     TestHost host;
     std::string reported;
-    host.pumpWidget(at(make<Image>({.source = c.source,
-                                    .placeholder = make<Text>({.data = "loading"}),
-                                    .errorBuilder = [](BuildContext&, const std::string& e) {
-                                      return make<Text>({.data = "failed: " + e});
-                                    },
-                                    .onError = [&](const std::string& e) { reported = e; }})));
+    host.pumpWidget(at(make<Image>(
+        {.source = c.source,
+         .placeholder = make<Text>({.data = "loading"}),
+         .errorBuilder = [](BuildContext&, const std::string& e) { return make<Text>({.data = "failed: " + e}); },
+         .onError = [&](const std::string& e) { reported = e; }})));
     if (c.source.kind() == ImageSource::Kind::network) {
       EXPECT_TRUE(host.exists(Finder::byText("loading"))) << c.name;
     }
@@ -137,14 +138,25 @@ TEST_F(ImageWidgetTest, FitAndRepeatPlaceThePixels) {
   };
   const std::vector<Case> cases = {
       {"fill", {40, 40}, {.fit = BoxFit::fill}, {{{10, 35}, red}, {{30, 5}, blue}}},
-      {"contain letterboxes", {40, 40}, {.fit = BoxFit::contain}, {{{10, 5}, white}, {{10, 20}, red}, {{30, 20}, blue}, {{30, 35}, white}}},
+      {"contain letterboxes",
+       {40, 40},
+       {.fit = BoxFit::contain},
+       {{{10, 5}, white}, {{10, 20}, red}, {{30, 20}, blue}, {{30, 35}, white}}},
       {"cover crops the sides", {40, 40}, {.fit = BoxFit::cover}, {{{2, 2}, red}, {{38, 38}, blue}}},
-      {"fitHeight", {40, 10}, {.fit = BoxFit::fitHeight}, {{{5, 5}, white}, {{15, 5}, red}, {{25, 5}, blue}, {{35, 5}, white}}},
-      {"aligned right", {40, 40}, {.fit = BoxFit::none, .alignment = Alignment::bottomRight()}, {{{39.5, 39.5}, blue}, {{38.5, 39.5}, red}, {{20, 20}, white}}},
-      {"repeat along x", {40, 40},
+      {"fitHeight",
+       {40, 10},
+       {.fit = BoxFit::fitHeight},
+       {{{5, 5}, white}, {{15, 5}, red}, {{25, 5}, blue}, {{35, 5}, white}}},
+      {"aligned right",
+       {40, 40},
+       {.fit = BoxFit::none, .alignment = Alignment::bottomRight()},
+       {{{39.5, 39.5}, blue}, {{38.5, 39.5}, red}, {{20, 20}, white}}},
+      {"repeat along x",
+       {40, 40},
        {.scale = 0.1, .fit = BoxFit::none, .alignment = Alignment::topLeft(), .repeat = ImageRepeat::repeatX},
        {{{5, 5}, red}, {{15, 5}, blue}, {{25, 5}, red}, {{35, 5}, blue}, {{5, 15}, white}}},
-      {"repeat both ways", {40, 40},
+      {"repeat both ways",
+       {40, 40},
        {.scale = 0.1, .fit = BoxFit::none, .alignment = Alignment::topLeft(), .repeat = ImageRepeat::repeat},
        {{{25, 35}, red}, {{35, 25}, blue}}},
   };
@@ -171,8 +183,11 @@ TEST_F(ImageWidgetTest, SizeFollowsTheImageAspectRatio) {
 TEST_F(ImageWidgetTest, ColourBlendOpacityAndRoundedCorners) {
   TestHost host({100, 100});
   host.pumpWidget(at(make<Image>({.source = ImageSource::fromBytes(solidImage(Qt::red)),
-                                  .settings = {.width = 40, .height = 40, .fit = BoxFit::fill,
-                                               .color = Color(0xFF00FF00), .colorBlendMode = BlendMode::srcIn,
+                                  .settings = {.width = 40,
+                                               .height = 40,
+                                               .fit = BoxFit::fill,
+                                               .color = Color(0xFF00FF00),
+                                               .colorBlendMode = BlendMode::srcIn,
                                                .borderRadius = BorderRadius::circular(20)}})));
   QImage frame = host.render();
   EXPECT_TRUE(near(host.pixelAt({20, 20}, frame), Qt::green));
@@ -196,7 +211,8 @@ TEST_F(ImageWidgetTest, AnimatedImagesAdvanceFrames) {
   host.pump();
   EXPECT_TRUE(near(host.pixelAt({10, 10}, host.render()), Qt::blue));
   // The view's clock drives it, one frame delay per frame.
-  const int delay = host.state<ImageState>(Finder::byKey(ValueKey(std::string("gif")))).stream()->image()->frames[1].durationMs;
+  const int delay =
+      host.state<ImageState>(Finder::byKey(ValueKey(std::string("gif")))).stream()->image()->frames[1].durationMs;
   const auto frameDelay = std::chrono::milliseconds(delay > 10 ? delay : 100);
   host.pump(frameDelay - std::chrono::milliseconds(1));
   EXPECT_TRUE(near(host.pixelAt({10, 10}, host.render()), Qt::blue));
@@ -237,7 +253,8 @@ const std::string kSquare = R"(<svg xmlns="http://www.w3.org/2000/svg" width="10
 
 TEST_F(ImageWidgetTest, SvgIsFittedContainedByDefaultAndTinted) {
   TestHost host({100, 100});
-  host.pumpWidget(at(make<SvgPicture>({.source = SvgPicture::fromString(kSquare), .settings = {.width = 40, .height = 20}})));
+  host.pumpWidget(
+      at(make<SvgPicture>({.source = SvgPicture::fromString(kSquare), .settings = {.width = 40, .height = 20}})));
   QImage frame = host.render();
   EXPECT_TRUE(near(host.pixelAt({20, 10}, frame), Qt::blue));
   EXPECT_EQ(host.pixelAt({5, 10}, frame), QColor(Qt::white));  // contained: a centred square
@@ -249,8 +266,8 @@ TEST_F(ImageWidgetTest, SvgIsFittedContainedByDefaultAndTinted) {
   EXPECT_TRUE(near(host.pixelAt({20, 10}, frame), Qt::red));
   EXPECT_EQ(host.pixelAt({5, 10}, frame), QColor(Qt::white));
 
-  host.pumpWidget(at(make<SvgPicture>({.source = SvgPicture::fromString(kSquare),
-                                       .settings = {.width = 40, .height = 20, .fit = BoxFit::fill}})));
+  host.pumpWidget(at(make<SvgPicture>(
+      {.source = SvgPicture::fromString(kSquare), .settings = {.width = 40, .height = 20, .fit = BoxFit::fill}})));
   EXPECT_TRUE(near(host.pixelAt({2, 10}, host.render()), Qt::blue));
 }
 
@@ -265,20 +282,27 @@ TEST_F(ImageWidgetTest, SvgFromFileAndUrlAndErrors) {
   server.serve("/sq.svg", {200, QByteArray::fromStdString(kSquare)});
   server.serve("/bad.svg", {200, "<svg nonsense"});
   auto errorText = [](BuildContext&, const std::string& e) { return make<Text>({.data = "svg error: " + e}); };
-  for (const ImageSource& s : {ImageSource::fromFile(dir.filePath("sq.svg")), ImageSource::fromUrl(server.url("/sq.svg"))}) {
+  for (const ImageSource& s :
+       {ImageSource::fromFile(dir.filePath("sq.svg")), ImageSource::fromUrl(server.url("/sq.svg"))}) {
     TestHost host({100, 100});
-    host.pumpWidget(at(make<SvgPicture>({.source = s, .settings = {.width = 20, .height = 20}, .errorBuilder = errorText})));
+    host.pumpWidget(
+        at(make<SvgPicture>({.source = s, .settings = {.width = 20, .height = 20}, .errorBuilder = errorText})));
     settle(host, [&] { return host.exists(Finder::byType<SvgLeaf>()); });
     EXPECT_TRUE(near(host.pixelAt({10, 10}, host.render()), Qt::blue)) << s.key();
   }
-  for (const ImageSource& s : {ImageSource::fromUrl(server.url("/bad.svg")), ImageSource::fromUrl(server.url("/none.svg")),
-                               SvgPicture::fromString("<svg nonsense")}) {
+  for (const ImageSource& s :
+       {ImageSource::fromUrl(server.url("/bad.svg")), ImageSource::fromUrl(server.url("/none.svg")),
+        SvgPicture::fromString("<svg nonsense")}) {
     TestHost host;
     host.pumpWidget(at(make<SvgPicture>({.source = s, .errorBuilder = errorText})));
-    settle(host, [&] { return !host.findAll(Finder::byPredicate("error", [](const Element& e) {
-                                               auto* t = dynamic_cast<const Text*>(&e.widget());
-                                               return t && t->props.data.rfind("svg error: ", 0) == 0;
-                                             })).empty(); });
+    settle(host, [&] {
+      return !host.findAll(Finder::byPredicate("error",
+                                               [](const Element& e) {
+                                                 auto* t = dynamic_cast<const Text*>(&e.widget());
+                                                 return t && t->props.data.rfind("svg error: ", 0) == 0;
+                                               }))
+                  .empty();
+    });
     EXPECT_FALSE(host.exists(Finder::byType<SvgLeaf>())) << s.key();
   }
 }

@@ -49,8 +49,9 @@ class LocalHttpServer {
     ++requests_;
     auto it = routes_.find(path);
     const Response r = it == routes_.end() ? Response{404, "not found"} : it->second;
-    QByteArray out = "HTTP/1.1 " + QByteArray::number(r.status) + (r.status == 200 ? " OK" : " Error") +
-                     "\r\n" + (r.announceLength ? "Content-Length: " + QByteArray::number(r.body.size()) + "\r\n" : QByteArray()) +
+    QByteArray out = "HTTP/1.1 " + QByteArray::number(r.status) + (r.status == 200 ? " OK" : " Error") + "\r\n" +
+                     (r.announceLength ? "Content-Length: " + QByteArray::number(r.body.size()) + "\r\n"
+                                       : QByteArray()) +
                      "Connection: close\r\n\r\n" + r.body;
     s.write(out);
     s.disconnectFromHost();

@@ -34,13 +34,20 @@ TEST(MouseCursor, QtShapes) {
     Qt::CursorShape shape;
   };
   const Case cases[] = {
-      {SystemMouseCursor::none, Qt::BlankCursor},       {SystemMouseCursor::basic, Qt::ArrowCursor},
-      {SystemMouseCursor::click, Qt::PointingHandCursor}, {SystemMouseCursor::text, Qt::IBeamCursor},
-      {SystemMouseCursor::grab, Qt::OpenHandCursor},    {SystemMouseCursor::grabbing, Qt::ClosedHandCursor},
-      {SystemMouseCursor::forbidden, Qt::ForbiddenCursor}, {SystemMouseCursor::wait, Qt::WaitCursor},
-      {SystemMouseCursor::progress, Qt::BusyCursor},    {SystemMouseCursor::resizeColumn, Qt::SplitHCursor},
-      {SystemMouseCursor::resizeUpLeft, Qt::SizeFDiagCursor}, {SystemMouseCursor::resizeUpRight, Qt::SizeBDiagCursor},
-      {SystemMouseCursor::copy, Qt::DragCopyCursor},    {SystemMouseCursor::alias, Qt::DragLinkCursor},
+      {SystemMouseCursor::none, Qt::BlankCursor},
+      {SystemMouseCursor::basic, Qt::ArrowCursor},
+      {SystemMouseCursor::click, Qt::PointingHandCursor},
+      {SystemMouseCursor::text, Qt::IBeamCursor},
+      {SystemMouseCursor::grab, Qt::OpenHandCursor},
+      {SystemMouseCursor::grabbing, Qt::ClosedHandCursor},
+      {SystemMouseCursor::forbidden, Qt::ForbiddenCursor},
+      {SystemMouseCursor::wait, Qt::WaitCursor},
+      {SystemMouseCursor::progress, Qt::BusyCursor},
+      {SystemMouseCursor::resizeColumn, Qt::SplitHCursor},
+      {SystemMouseCursor::resizeUpLeft, Qt::SizeFDiagCursor},
+      {SystemMouseCursor::resizeUpRight, Qt::SizeBDiagCursor},
+      {SystemMouseCursor::copy, Qt::DragCopyCursor},
+      {SystemMouseCursor::alias, Qt::DragLinkCursor},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(qtCursorShape(c.cursor), c.shape) << systemMouseCursorName(c.cursor);

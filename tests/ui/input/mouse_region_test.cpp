@@ -1,10 +1,13 @@
 // Hover regions: enter / exit / hover, cursors, opaque versus transparent
 // regions, and re-evaluation when content moves under a still mouse.
+#include "ui/widgets/input/mouse_region.h"
 #include "ui/hosts/test_host.h"
-#include "ui/widgets/basic_layout.h"
-#include "ui/widgets/listener.h"
-#include "ui/widgets/proxy_widgets.h"
-#include "ui/widgets/stack.h"
+#include "ui/widgets/effects/colored_box.h"
+#include "ui/widgets/input/listener.h"
+#include "ui/widgets/layout/padding.h"
+#include "ui/widgets/layout/positioned.h"
+#include "ui/widgets/layout/sized_box.h"
+#include "ui/widgets/layout/stack.h"
 
 #include <gtest/gtest.h>
 
@@ -21,13 +24,15 @@ class Hover : public ::testing::Test {
 
   MouseRegion::Props region(const std::string& name, MouseCursor cursor = MouseCursor::defer()) {
     return {
-        .onEnter = [this, name](const PointerEvent& e) {
-          log.push_back(name + " enter " + std::to_string(int(e.localPosition.dx)));
-        },
+        .onEnter =
+            [this, name](const PointerEvent& e) {
+              log.push_back(name + " enter " + std::to_string(int(e.localPosition.dx)));
+            },
         .onExit = [this, name](const PointerEvent&) { log.push_back(name + " exit"); },
-        .onHover = [this, name](const PointerEvent& e) {
-          log.push_back(name + " hover " + std::to_string(int(e.localPosition.dx)));
-        },
+        .onHover =
+            [this, name](const PointerEvent& e) {
+              log.push_back(name + " hover " + std::to_string(int(e.localPosition.dx)));
+            },
         .cursor = cursor,
     };
   }
@@ -59,9 +64,9 @@ TEST_F(Hover, CursorFollowsTheFrontMostRegionThatSetsOne) {
     SystemMouseCursor cursor;
   };
   const Case cases[] = {
-      {{50, 50}, SystemMouseCursor::text},  {{120, 50}, SystemMouseCursor::click},
+      {{50, 50}, SystemMouseCursor::text},   {{120, 50}, SystemMouseCursor::click},
       {{160, 50}, SystemMouseCursor::basic},  // opaque deferring region: nothing behind decides
-      {{350, 50}, SystemMouseCursor::basic},  {{250, 50}, SystemMouseCursor::text},
+      {{350, 50}, SystemMouseCursor::basic}, {{250, 50}, SystemMouseCursor::text},
   };
   for (const auto& c : cases) {
     host.hoverAt(c.at);
@@ -125,7 +130,8 @@ TEST(PointerListener, RawEventsInLocalCoordinatesAndScrollSignals) {
   std::vector<std::string> log;
   auto rec = [&](std::string name) {
     return [&log, name](const PointerEvent& e) {
-      log.push_back(name + " " + std::to_string(int(e.localPosition.dx)) + "," + std::to_string(int(e.localPosition.dy)) +
+      log.push_back(name + " " + std::to_string(int(e.localPosition.dx)) + "," +
+                    std::to_string(int(e.localPosition.dy)) +
                     (e.type == PointerEventType::scroll ? " sd" + std::to_string(int(e.scrollDelta.dy)) : ""));
     };
   };

@@ -1,7 +1,7 @@
 // Qt events become pointer and key events: mouse press / move / release
 // as down / move / up with one pointer id, hovers, wheel deltas, keys.
-#include "ui/focus/qt_key_events.h"
 #include "ui/input/qt_pointer_events.h"
+#include "ui/focus/qt_key_events.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -87,7 +87,8 @@ TEST(QtPointerConverter, ReleaseAwayFromTheLastPositionMovesThereFirst) {
 TEST(QtPointerConverter, WheelNotchScrollsDown) {
   FakeClock clock;
   QtPointerConverter c(clock);
-  QWheelEvent wheel({5, 5}, {5, 5}, QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QWheelEvent wheel({5, 5}, {5, 5}, QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                    false);
   auto events = c.convert(wheel);
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0].type, PointerEventType::scroll);

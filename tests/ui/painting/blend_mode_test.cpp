@@ -3,9 +3,9 @@
 
 #include "tests/ui/painting/paint_test_support.h"
 
+#include <gtest/gtest.h>
 #include <QPainter>
 #include <QPainterPath>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -47,13 +47,20 @@ struct FormulaCase {
 
 const std::vector<FormulaCase>& formulaCases() {
   static const std::vector<FormulaCase> cases = {
-      {BlendMode::clear, [](P, P) { return P{0, 0, 0, 0}; }},
+      {BlendMode::clear,
+       [](P, P) {
+         return P{0, 0, 0, 0};
+       }},
       {BlendMode::src, [](P s, P) { return s; }},
       {BlendMode::dst, [](P, P d) { return d; }},
       {BlendMode::srcOver,
-       [](P s, P d) { return each(s, d, s.a + d.a * (1 - s.a), [&](double a, double b) { return a + b * (1 - s.a); }); }},
+       [](P s, P d) {
+         return each(s, d, s.a + d.a * (1 - s.a), [&](double a, double b) { return a + b * (1 - s.a); });
+       }},
       {BlendMode::dstOver,
-       [](P s, P d) { return each(s, d, d.a + s.a * (1 - d.a), [&](double a, double b) { return b + a * (1 - d.a); }); }},
+       [](P s, P d) {
+         return each(s, d, d.a + s.a * (1 - d.a), [&](double a, double b) { return b + a * (1 - d.a); });
+       }},
       {BlendMode::srcIn, [](P s, P d) { return each(s, d, s.a * d.a, [&](double a, double) { return a * d.a; }); }},
       {BlendMode::dstIn, [](P s, P d) { return each(s, d, d.a * s.a, [&](double, double b) { return b * s.a; }); }},
       {BlendMode::srcOut,
@@ -70,21 +77,21 @@ const std::vector<FormulaCase>& formulaCases() {
                      [&](double a, double b) { return a * (1 - d.a) + b * (1 - s.a); });
        }},
       {BlendMode::plus,
-       [](P s, P d) { return each(s, d, std::min(1.0, s.a + d.a), [](double a, double b) { return std::min(1.0, a + b); }); }},
+       [](P s, P d) {
+         return each(s, d, std::min(1.0, s.a + d.a), [](double a, double b) { return std::min(1.0, a + b); });
+       }},
       {BlendMode::modulate, [](P s, P d) { return each(s, d, s.a * d.a, [](double a, double b) { return a * b; }); }},
       {BlendMode::screen,
        [](P s, P d) { return each(s, d, s.a + d.a - s.a * d.a, [](double a, double b) { return a + b - a * b; }); }},
       {BlendMode::multiply, separable([](double cs, double cb) { return cs * cb; })},
-      {BlendMode::overlay, separable([](double cs, double cb) {
-         return cb <= 0.5 ? 2 * cs * cb : 1 - 2 * (1 - cs) * (1 - cb);
-       })},
+      {BlendMode::overlay,
+       separable([](double cs, double cb) { return cb <= 0.5 ? 2 * cs * cb : 1 - 2 * (1 - cs) * (1 - cb); })},
       {BlendMode::darken, separable([](double cs, double cb) { return std::min(cs, cb); })},
       {BlendMode::lighten, separable([](double cs, double cb) { return std::max(cs, cb); })},
       {BlendMode::colorDodge, separable([](double cs, double cb) { return std::min(1.0, cb / (1 - cs)); })},
       {BlendMode::colorBurn, separable([](double cs, double cb) { return 1 - std::min(1.0, (1 - cb) / cs); })},
-      {BlendMode::hardLight, separable([](double cs, double cb) {
-         return cs <= 0.5 ? 2 * cs * cb : 1 - 2 * (1 - cs) * (1 - cb);
-       })},
+      {BlendMode::hardLight,
+       separable([](double cs, double cb) { return cs <= 0.5 ? 2 * cs * cb : 1 - 2 * (1 - cs) * (1 - cb); })},
       {BlendMode::softLight, separable([](double cs, double cb) {
          if (cs <= 0.5) return cb - (1 - 2 * cs) * cb * (1 - cb);
          const double dd = cb <= 0.25 ? ((16 * cb - 12) * cb + 4) * cb : std::sqrt(cb);
@@ -148,20 +155,18 @@ TEST(BlendMode, NonSeparableModesMatchWorkedExamples) {
     P want;
   };
   const Case cases[] = {
-      {BlendMode::luminosity, {0.218, 0.418, 0.618, 1}},
-      {BlendMode::color, {0.782, 0.182, 0.182, 1}},
-      {BlendMode::hue, {0.642, 0.242, 0.242, 1}},
-      {BlendMode::saturation, {0.119, 0.419, 0.719, 1}},
+      {BlendMode::luminosity, {0.218, 0.418, 0.618, 1}}, {BlendMode::color, {0.782, 0.182, 0.182, 1}},
+      {BlendMode::hue, {0.642, 0.242, 0.242, 1}},        {BlendMode::saturation, {0.119, 0.419, 0.719, 1}},
       {BlendMode::modulate, {0.16, 0.08, 0.12, 1}},
   };
   for (const Case& c : cases)
     expectNear(drawAndSample(c.mode, s, d), c.want, 0.01, std::string(blendModeName(c.mode)));
 
   // A half-transparent source mixes the blend with the backdrop.
-  expectNear(drawAndSample(BlendMode::hue, premul(0.8, 0.2, 0.2, 0.5), d), {0.421, 0.321, 0.421, 1},
-             0.01, "hue at half alpha");
-  expectNear(drawAndSample(BlendMode::modulate, premul(1, 0.5, 0, 0.5), premul(0.4, 0.4, 0.4, 1)),
-             {0.2, 0.1, 0, 0.5}, 0.01, "modulate at half alpha");
+  expectNear(drawAndSample(BlendMode::hue, premul(0.8, 0.2, 0.2, 0.5), d), {0.421, 0.321, 0.421, 1}, 0.01,
+             "hue at half alpha");
+  expectNear(drawAndSample(BlendMode::modulate, premul(1, 0.5, 0, 0.5), premul(0.4, 0.4, 0.4, 1)), {0.2, 0.1, 0, 0.5},
+             0.01, "modulate at half alpha");
 }
 
 TEST(BlendMode, PerPixelCompositorAgreesWithQPainterWhereBothExist) {
@@ -189,8 +194,7 @@ TEST(BlendMode, PerPixelCompositorAgreesWithQPainterWhereBothExist) {
     for (int y = 0; y < 16; ++y)
       for (int x = 0; x < 16; ++x) {
         const QRgb a = viaQt.pixel(x, y), b = viaUs.pixel(x, y);
-        worst = std::max({worst, std::abs(qAlpha(a) - qAlpha(b)),
-                          std::abs(qRed(a) - qRed(b)) * qAlpha(a) / 255,
+        worst = std::max({worst, std::abs(qAlpha(a) - qAlpha(b)), std::abs(qRed(a) - qRed(b)) * qAlpha(a) / 255,
                           std::abs(qGreen(a) - qGreen(b)) * qAlpha(a) / 255,
                           std::abs(qBlue(a) - qBlue(b)) * qAlpha(a) / 255});
       }

@@ -2,9 +2,9 @@
 
 #include "tests/ui/painting/paint_test_support.h"
 
+#include <gtest/gtest.h>
 #include <QPainter>
 #include <QPainterPath>
-#include <gtest/gtest.h>
 
 #include <functional>
 
@@ -35,8 +35,7 @@ TEST(BoxDecoration, StrokeAlignmentPlacesTheBorder) {
     double align;
     int firstIn, lastIn;  // first and last covered pixel column
   };
-  for (const Case c : {Case{BorderSide::kStrokeAlignInside, 20, 29},
-                       Case{BorderSide::kStrokeAlignCenter, 15, 24},
+  for (const Case c : {Case{BorderSide::kStrokeAlignInside, 20, 29}, Case{BorderSide::kStrokeAlignCenter, 15, 24},
                        Case{BorderSide::kStrokeAlignOutside, 10, 19}}) {
     for (bool rounded : {false, true}) {
       BoxDecoration d;
@@ -53,8 +52,8 @@ TEST(BoxDecoration, StrokeAlignmentPlacesTheBorder) {
 
 TEST(BoxDecoration, PerSideBordersKeepTheirColoursAndWidths) {
   BoxDecoration d;
-  d.border = Border{.top = side(kRed, 4), .right = side(kGreen, 8), .bottom = BorderSide::none(),
-                    .left = side(kBlue, 2)};
+  d.border =
+      Border{.top = side(kRed, 4), .right = side(kGreen, 8), .bottom = BorderSide::none(), .left = side(kBlue, 2)};
   const QImage image = paintDecoration(d, Rect::fromLTRB(10, 10, 90, 90));
   EXPECT_EQ(image.pixelColor(50, 11).rgb(), kRed.toQColor().rgb());
   EXPECT_EQ(image.pixelColor(50, 14).alpha(), 0) << "top is 4 wide";
@@ -169,18 +168,21 @@ TEST(BoxDecoration, ImageFitAlignmentAndRepeat) {
   };
   // The box is 0..100 x 0..100.
   const Case cases[] = {
-      {"contain centred", img({.fit = BoxFit::contain}),
+      {"contain centred",
+       img({.fit = BoxFit::contain}),
        {{{10, 50}, red}, {{90, 50}, blue}, {{50, 20}, none}, {{50, 80}, none}}},
       {"cover crops the sides", img({.fit = BoxFit::cover}), {{{10, 5}, red}, {{90, 95}, blue}}},
-      {"scaleDown by default keeps natural size", img({}),
+      {"scaleDown by default keeps natural size",
+       img({}),
        {{{41, 50}, red}, {{58, 50}, blue}, {{30, 50}, none}, {{50, 44}, none}}},
-      {"aligned bottom right", img({.alignment = Alignment::bottomRight()}),
+      {"aligned bottom right",
+       img({.alignment = Alignment::bottomRight()}),
        {{{81, 95}, red}, {{99, 95}, blue}, {{79, 95}, none}}},
-      {"repeatX tiles along the row", img({.repeat = ImageRepeat::repeatX}),
+      {"repeatX tiles along the row",
+       img({.repeat = ImageRepeat::repeatX}),
        {{{1, 50}, red}, {{11, 50}, blue}, {{21, 50}, red}, {{50, 30}, none}}},
       {"repeat fills the box", img({.repeat = ImageRepeat::repeat}), {{{1, 1}, red}, {{15, 98}, blue}}},
-      {"mirrored in right-to-left", img({.matchTextDirection = true}),
-       {{{41, 50}, blue}, {{58, 50}, red}}},
+      {"mirrored in right-to-left", img({.matchTextDirection = true}), {{{41, 50}, blue}, {{58, 50}, red}}},
       {"scale 0.5 doubles the size", img({.scale = 0.5}), {{{31, 50}, red}, {{69, 50}, blue}, {{29, 50}, none}}},
   };
   for (const Case& c : cases) {
@@ -195,7 +197,9 @@ TEST(BoxDecoration, ImageFitAlignmentAndRepeat) {
 TEST(BoxDecoration, ImageOpacityFilterAndShapeClip) {
   BoxDecoration d;
   d.shape = BoxShape::circle;
-  d.image = DecorationImage{.image = quadrants(), .fit = BoxFit::fill, .opacity = 0.5,
+  d.image = DecorationImage{.image = quadrants(),
+                            .fit = BoxFit::fill,
+                            .opacity = 0.5,
                             .colorFilter = ColorFilter::mode(kGreen.toQColor(), BlendMode::srcIn)};
   const QImage out = paintDecoration(d, Rect::fromLTRB(0, 0, 100, 100));
   EXPECT_NEAR(alphaAt(out, 50, 50), 0.5, 0.01);
@@ -214,17 +218,12 @@ TEST(BoxDecoration, ImageTileRects) {
                                     ImageRepeat::repeat);
   // Columns from -> 0..20 to 80..100 (5), rows -10..10, 10..30, 30..50 (3).
   EXPECT_EQ(tiles.size(), 15u);
-  EXPECT_EQ(imageTileRects(Rect::fromLTRB(0, 0, 100, 50), Rect::fromLTWH(40, 10, 20, 20),
-                           ImageRepeat::repeatY)
-                .size(),
-            3u);
+  EXPECT_EQ(
+      imageTileRects(Rect::fromLTRB(0, 0, 100, 50), Rect::fromLTWH(40, 10, 20, 20), ImageRepeat::repeatY).size(), 3u);
   // A degenerate tile or a flood of tiles falls back to the single image.
-  EXPECT_EQ(imageTileRects(Rect::fromLTRB(0, 0, 1e6, 1e6), Rect::fromLTWH(0, 0, 1, 1), ImageRepeat::repeat)
-                .size(),
+  EXPECT_EQ(imageTileRects(Rect::fromLTRB(0, 0, 1e6, 1e6), Rect::fromLTWH(0, 0, 1, 1), ImageRepeat::repeat).size(),
             1u);
-  EXPECT_EQ(imageTileRects(Rect::fromLTRB(0, 0, 10, 10), Rect::fromLTWH(0, 0, 0, 1), ImageRepeat::repeat)
-                .size(),
-            1u);
+  EXPECT_EQ(imageTileRects(Rect::fromLTRB(0, 0, 10, 10), Rect::fromLTWH(0, 0, 0, 1), ImageRepeat::repeat).size(), 1u);
 }
 
 }  // namespace

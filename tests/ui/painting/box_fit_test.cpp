@@ -31,10 +31,9 @@ TEST(BoxFit, SourceAndDestinationForEveryFit) {
   };
   for (const Case& c : cases) {
     const FittedSizes got = applyBoxFit(c.fit, c.in, c.out);
-    EXPECT_EQ(got, c.want) << int(c.fit) << " " << c.in.width << "x" << c.in.height << " into "
-                           << c.out.width << "x" << c.out.height << ": got " << got.source.width
-                           << "x" << got.source.height << " -> " << got.destination.width << "x"
-                           << got.destination.height;
+    EXPECT_EQ(got, c.want) << int(c.fit) << " " << c.in.width << "x" << c.in.height << " into " << c.out.width << "x"
+                           << c.out.height << ": got " << got.source.width << "x" << got.source.height << " -> "
+                           << got.destination.width << "x" << got.destination.height;
   }
 }
 

@@ -2,8 +2,8 @@
 
 #include "tests/ui/painting/paint_test_support.h"
 
-#include <QPainter>
 #include <gtest/gtest.h>
+#include <QPainter>
 
 #include <cmath>
 #include <functional>
@@ -100,8 +100,8 @@ TEST(Canvas, RoundedRectanglesKeepEachCornersRadius) {
     int x, y;
     double alpha;
   };
-  for (const Probe p : {Probe{3, 3, 0}, Probe{12, 12, 1}, Probe{97, 2, 1}, Probe{2, 97, 1},
-                        Probe{97, 97, 0}, Probe{92, 97, 1}, Probe{97, 70, 1}})
+  for (const Probe p : {Probe{3, 3, 0}, Probe{12, 12, 1}, Probe{97, 2, 1}, Probe{2, 97, 1}, Probe{97, 97, 0},
+                        Probe{92, 97, 1}, Probe{97, 70, 1}})
     EXPECT_EQ(alphaAt(image, p.x, p.y), p.alpha) << p.x << "," << p.y;
 }
 
@@ -110,11 +110,8 @@ TEST(Canvas, StrokeCapsAndHairlines) {
     StrokeCap cap;
     double beforeStart, cornerOfCap;  // alpha at (16,50) and at (15,46)
   };
-  for (const Case c : {Case{StrokeCap::butt, 0, 0}, Case{StrokeCap::square, 1, 1},
-                       Case{StrokeCap::round, 1, 0}}) {
-    const QImage image = draw(100, 100, [&](Canvas& cv) {
-      cv.drawLine({20, 50.5}, {80, 50.5}, stroke(10, c.cap));
-    });
+  for (const Case c : {Case{StrokeCap::butt, 0, 0}, Case{StrokeCap::square, 1, 1}, Case{StrokeCap::round, 1, 0}}) {
+    const QImage image = draw(100, 100, [&](Canvas& cv) { cv.drawLine({20, 50.5}, {80, 50.5}, stroke(10, c.cap)); });
     EXPECT_EQ(alphaAt(image, 16, 50), c.beforeStart) << int(c.cap);
     EXPECT_EQ(alphaAt(image, 15, 46), c.cornerOfCap) << int(c.cap);
     EXPECT_EQ(alphaAt(image, 50, 46), 1.0);
@@ -138,12 +135,8 @@ TEST(Canvas, LinesAreAlwaysStrokedAndArcsCanUseTheCentre) {
   EXPECT_EQ(alphaAt(line, 20, 20), 1.0);
 
   // A quarter arc from 0 to 90 degrees (clockwise, so through the lower right).
-  const QImage pie = draw(100, 100, [](Canvas& c) {
-    c.drawArc({0, 0, 100, 100}, 0, kPi / 2, true, fill());
-  });
-  const QImage chord = draw(100, 100, [](Canvas& c) {
-    c.drawArc({0, 0, 100, 100}, 0, kPi / 2, false, fill());
-  });
+  const QImage pie = draw(100, 100, [](Canvas& c) { c.drawArc({0, 0, 100, 100}, 0, kPi / 2, true, fill()); });
+  const QImage chord = draw(100, 100, [](Canvas& c) { c.drawArc({0, 0, 100, 100}, 0, kPi / 2, false, fill()); });
   EXPECT_EQ(alphaAt(pie, 55, 55), 1.0) << "the slice reaches the centre";
   EXPECT_EQ(alphaAt(chord, 55, 55), 0.0) << "without the centre it is a segment";
   EXPECT_EQ(alphaAt(chord, 80, 80), 1.0);
@@ -156,8 +149,8 @@ TEST(Canvas, PointModes) {
     PointMode mode;
     double atSecondPoint, midFirstSegment, midSecondSegment;
   };
-  for (const Case c : {Case{PointMode::points, 1, 0, 0}, Case{PointMode::lines, 1, 1, 0},
-                       Case{PointMode::polygon, 1, 1, 1}}) {
+  for (const Case c :
+       {Case{PointMode::points, 1, 0, 0}, Case{PointMode::lines, 1, 1, 0}, Case{PointMode::polygon, 1, 1, 1}}) {
     Paint p = stroke(4);
     const QImage image = draw(40, 40, [&](Canvas& cv) { cv.drawPoints(c.mode, pts, p); });
     EXPECT_EQ(alphaAt(image, 29, 9), c.atSecondPoint) << int(c.mode);
@@ -266,7 +259,12 @@ TEST(Canvas, CrispAtFractionalAndDoubleDensity) {
     double left;  // logical left edge landing on a whole device pixel
   };
   for (const Case c : {Case{2.0, 10.5}, Case{1.5, 10.0 + 2.0 / 3.0}}) {
-    const QImage image = draw(40, 40, [&](Canvas& cv) { cv.drawRect({c.left, 10, 10, 10}, fill()); }, c.dpr);
+    const QImage image = draw(
+        40, 40,
+        [&](Canvas& cv) {
+          cv.drawRect({c.left, 10, 10, 10}, fill());
+        },
+        c.dpr);
     const int edge = int(std::lround(c.left * c.dpr));
     const int y = int(15 * c.dpr);
     EXPECT_EQ(qAlpha(image.pixel(edge, y)), 255) << c.dpr;
@@ -281,9 +279,7 @@ TEST(Canvas, ImagesWithSourceRectsAndFilters) {
   src.setPixelColor(0, 1, Qt::blue);
   src.setPixelColor(1, 1, Qt::white);
   // The right column stretched over 40x40 without smoothing: hard halves.
-  const QImage image = draw(40, 40, [&](Canvas& c) {
-    c.drawImageRect(src, {1, 0, 1, 2}, {0, 0, 40, 40}, fill());
-  });
+  const QImage image = draw(40, 40, [&](Canvas& c) { c.drawImageRect(src, {1, 0, 1, 2}, {0, 0, 40, 40}, fill()); });
   EXPECT_EQ(image.pixelColor(20, 5).rgb(), QColor(Qt::green).rgb());
   EXPECT_EQ(image.pixelColor(20, 35).rgb(), QColor(Qt::white).rgb());
   EXPECT_EQ(image.pixelColor(20, 19).rgb(), QColor(Qt::green).rgb());

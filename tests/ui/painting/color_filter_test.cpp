@@ -17,8 +17,8 @@ void expectColor(QColor got, QColor want, int tol, const char* what) {
 TEST(ColorFilter, FiltersColours) {
   const std::array<float, 20> greyscale = {0.2126f, 0.7152f, 0.0722f, 0, 0, 0.2126f, 0.7152f, 0.0722f, 0, 0,
                                            0.2126f, 0.7152f, 0.0722f, 0, 0, 0,       0,       0,       1, 0};
-  const std::array<float, 20> invertWithOffset = {-1, 0, 0, 0, 255, 0, -1, 0, 0, 255,
-                                                  0, 0, -1, 0, 255, 0, 0, 0, 1, 0};
+  const std::array<float, 20> invertWithOffset = {-1, 0, 0,  0, 255, 0, -1, 0, 0, 255,
+                                                  0,  0, -1, 0, 255, 0, 0,  0, 1, 0};
   const std::array<float, 20> halfAlpha = {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0.5f, 0};
   struct Case {
     const char* name;
@@ -47,8 +47,7 @@ TEST(ColorFilter, FiltersColours) {
 
   // The two gamma curves undo each other.
   const QColor c(37, 128, 211);
-  expectColor(ColorFilter::srgbToLinearGamma().apply(ColorFilter::linearToSrgbGamma().apply(c)), c, 1,
-              "round trip");
+  expectColor(ColorFilter::srgbToLinearGamma().apply(ColorFilter::linearToSrgbGamma().apply(c)), c, 1, "round trip");
 }
 
 TEST(ColorFilter, ImagesAreFilteredPerPixelInPremultipliedForm) {

@@ -88,8 +88,8 @@ TEST(GaussianBlur, EdgeModesDecideWhatLiesBeyondTheImage) {
     TileMode mode;
     double edgeFraction;  // of the uniform value, at the image's edge pixel
   };
-  for (const Case c : {Case{TileMode::decal, 0.5}, Case{TileMode::clamp, 1.0},
-                       Case{TileMode::repeated, 1.0}, Case{TileMode::mirror, 1.0}}) {
+  for (const Case c : {Case{TileMode::decal, 0.5}, Case{TileMode::clamp, 1.0}, Case{TileMode::repeated, 1.0},
+                       Case{TileMode::mirror, 1.0}}) {
     const QImage out = gaussianBlur(alphaImage(40, 40, 240), 3, 3, c.mode);
     EXPECT_NEAR(out.constScanLine(20)[0] / 240.0, c.edgeFraction, 0.07) << int(c.mode);
     EXPECT_NEAR(out.constScanLine(20)[20], 240, 1) << int(c.mode);

@@ -3,9 +3,9 @@
 
 #include "tests/ui/painting/paint_test_support.h"
 
+#include <gtest/gtest.h>
 #include <QPainter>
 #include <QPicture>
-#include <gtest/gtest.h>
 
 namespace ui {
 namespace {
@@ -43,9 +43,8 @@ TEST(LayerCompositor, LayersUseDevicePixels) {
   QImage image = makeImage(40, 40, Qt::transparent, 2.0);
   {
     QPainter painter(&image);
-    paintWithEffect(painter, {0, 0, 20, 20}, {.opacity = 0.999}, [](QPainter& p) {
-      p.fillRect(QRectF(5, 5, 0.5, 10), Qt::black);
-    });
+    paintWithEffect(painter, {0, 0, 20, 20}, {.opacity = 0.999},
+                    [](QPainter& p) { p.fillRect(QRectF(5, 5, 0.5, 10), Qt::black); });
   }
   EXPECT_GT(alphaAt(image, 10, 20), 0.99);
   EXPECT_EQ(alphaAt(image, 11, 20), 0.0);
@@ -59,9 +58,8 @@ TEST(LayerCompositor, PerPixelBlendStaysInsideTheClip) {
     painter.setClipRect(10, 10, 10, 10);
     // The child covers only part of the layer: modulate still clears the
     // transparent rest of the layer, but never outside the clip.
-    paintWithEffect(painter, {0, 0, 40, 40}, {.blendMode = BlendMode::modulate}, [](QPainter& p) {
-      p.fillRect(QRectF(0, 0, 15, 40), QColor(128, 128, 128));
-    });
+    paintWithEffect(painter, {0, 0, 40, 40}, {.blendMode = BlendMode::modulate},
+                    [](QPainter& p) { p.fillRect(QRectF(0, 0, 15, 40), QColor(128, 128, 128)); });
   }
   EXPECT_EQ(image.pixelColor(5, 5), QColor(200, 100, 50));
   EXPECT_EQ(image.pixelColor(30, 30), QColor(200, 100, 50));
@@ -145,9 +143,8 @@ TEST(LayerCompositor, RecordedEffectsReplayCrispAtTheRecordingRatio) {
   QPicture picture;
   {
     QPainter painter(&picture);
-    paintWithEffect(painter, {1500, 10, 20, 20}, {.opacity = 0.999}, [](QPainter& p) {
-      p.fillRect(QRectF(1505.5, 10, 10, 20), Qt::black);
-    });
+    paintWithEffect(painter, {1500, 10, 20, 20}, {.opacity = 0.999},
+                    [](QPainter& p) { p.fillRect(QRectF(1505.5, 10, 10, 20), Qt::black); });
   }
   setRecordingPixelRatio(1.0);
   QImage image = test::makeImage(2 * 1600, 2 * 40, Qt::transparent, 2.0);

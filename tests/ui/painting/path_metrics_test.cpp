@@ -28,20 +28,56 @@ TEST(PathMetrics, LengthsOfTheBasicShapes) {
     double length;
   };
   const Case cases[] = {
-      {"line", [](Path& p) { p.moveTo({0, 0}); p.lineTo({30, 40}); }, 50},
-      {"rect", [](Path& p) { p.addRect({10, 10, 100, 50}); }, 300},
-      {"circle", [](Path& p) { p.addOval({0, 0, 100, 100}); }, 100 * kPi},
-      {"quarter arc", [](Path& p) { p.addArc({0, 0, 80, 80}, 0, kPi / 2); }, 20 * kPi},
+      {"line",
+       [](Path& p) {
+         p.moveTo({0, 0});
+         p.lineTo({30, 40});
+       },
+       50},
+      {"rect",
+       [](Path& p) {
+         p.addRect({10, 10, 100, 50});
+       },
+       300},
+      {"circle",
+       [](Path& p) {
+         p.addOval({0, 0, 100, 100});
+       },
+       100 * kPi},
+      {"quarter arc",
+       [](Path& p) {
+         p.addArc({0, 0, 80, 80}, 0, kPi / 2);
+       },
+       20 * kPi},
       {"quarter circle conic",
-       [](Path& p) { p.moveTo({50, 0}); p.conicTo({50, 50}, {0, 50}, std::sqrt(0.5)); }, 25 * kPi},
+       [](Path& p) {
+         p.moveTo({50, 0});
+         p.conicTo({50, 50}, {0, 50}, std::sqrt(0.5));
+       },
+       25 * kPi},
       {"conic of weight 0 is the chord",
-       [](Path& p) { p.moveTo({0, 0}); p.conicTo({50, 50}, {60, 0}, 0); }, 60},
+       [](Path& p) {
+         p.moveTo({0, 0});
+         p.conicTo({50, 50}, {60, 0}, 0);
+       },
+       60},
       {"semicircle arc to point",
-       [](Path& p) { p.moveTo({0, 0}); p.arcToPoint({100, 0}, {50, 50}, 0, false, true); }, 50 * kPi},
+       [](Path& p) {
+         p.moveTo({0, 0});
+         p.arcToPoint({100, 0}, {50, 50}, 0, false, true);
+       },
+       50 * kPi},
       {"radius too small is scaled up",
-       [](Path& p) { p.moveTo({0, 0}); p.arcToPoint({100, 0}, {10, 10}, 0, false, true); }, 50 * kPi},
+       [](Path& p) {
+         p.moveTo({0, 0});
+         p.arcToPoint({100, 0}, {10, 10}, 0, false, true);
+       },
+       50 * kPi},
       {"radii too large for the box make a circle",
-       [](Path& p) { p.addRoundedRect({0, 0, 100, 100}, CornerRadii::all(200)); }, 100 * kPi},
+       [](Path& p) {
+         p.addRoundedRect({0, 0, 100, 100}, CornerRadii::all(200));
+       },
+       100 * kPi},
       {"per-corner radii",
        [](Path& p) {
          p.addRoundedRect({0, 0, 100, 60}, {{10, 10}, {0, 0}, {20, 20}, {0, 0}});
@@ -158,8 +194,7 @@ TEST(PathMetrics, DashPatternAcrossContours) {
   EXPECT_EQ(restart, (std::vector<double>{10, 10, 10, 10}));
   // Continuing: the first line ends exactly at the end of a dash, so the
   // second starts with a gap: gap 0..5, dash 5..15, gap, dash 20..25 (cut).
-  auto cont = contourLengths(
-      dashPath(two, {10, 5}, {.continuation = DashContinuation::continueAcrossContours}));
+  auto cont = contourLengths(dashPath(two, {10, 5}, {.continuation = DashContinuation::continueAcrossContours}));
   EXPECT_EQ(cont, (std::vector<double>{10, 10, 10, 5}));
 }
 
@@ -167,8 +202,7 @@ TEST(PathMetrics, UnusablePatternsLeaveThePathAlone) {
   Path line;
   line.moveTo({0, 0});
   line.lineTo({100, 0});
-  for (const std::vector<double>& bad :
-       {std::vector<double>{}, {0, 0}, {5, -1}, {std::nan(""), 2}, {INFINITY, 1}}) {
+  for (const std::vector<double>& bad : {std::vector<double>{}, {0, 0}, {5, -1}, {std::nan(""), 2}, {INFINITY, 1}}) {
     EXPECT_EQ(dashPath(line, bad).qt(), line.qt());
   }
   // A pattern far finer than the path stops rather than hanging.

@@ -1,11 +1,11 @@
+#include "ui/painting/shader.h"
 #include "ui/painting/canvas.h"
 #include "ui/painting/gradient.h"
-#include "ui/painting/shader.h"
 
 #include "tests/ui/painting/paint_test_support.h"
 
-#include <QPainter>
 #include <gtest/gtest.h>
+#include <QPainter>
 
 #include <cmath>
 #include <numbers>
@@ -73,8 +73,7 @@ TEST(Shader, StopsPlaceTheColours) {
   const Shader even = Shader::linear({0, 0}, {100, 0}, rgb, {0.0, 0.9});
   EXPECT_EQ(even.colorAtParameter(0.5).rgb(), QColor(Qt::green).rgb());
   // Equal stops make a hard edge.
-  const Shader hard = Shader::linear({0, 0}, {100, 0}, {Qt::red, Qt::red, Qt::blue, Qt::blue},
-                                     {0, 0.5, 0.5, 1});
+  const Shader hard = Shader::linear({0, 0}, {100, 0}, {Qt::red, Qt::red, Qt::blue, Qt::blue}, {0, 0.5, 0.5, 1});
   const QImage image = fillWith(hard, 100, 2);
   EXPECT_EQ(image.pixelColor(48, 1).rgb(), QColor(Qt::red).rgb());
   EXPECT_EQ(image.pixelColor(52, 1).rgb(), QColor(Qt::blue).rgb());
@@ -96,14 +95,12 @@ TEST(Shader, RadialWithAndWithoutFocalPoint) {
   EXPECT_NEAR(*focal.parameterAt({60, 50}), 0.5, 1e-9);  // 30 of 60 towards the right edge
 
   // A focal radius: t = 0 on the focal circle.
-  const Shader ring =
-      Shader::radial({50, 50}, 40, kBlackWhite, {}, TileMode::clamp, {}, QPointF(50, 50), 10);
+  const Shader ring = Shader::radial({50, 50}, 40, kBlackWhite, {}, TileMode::clamp, {}, QPointF(50, 50), 10);
   EXPECT_NEAR(*ring.parameterAt({60, 50}), 0, 1e-9);
   EXPECT_NEAR(*ring.parameterAt({75, 50}), 0.5, 1e-9);
 
   // Mirror past the circle, on the focal gradient (Qt has no such thing).
-  const Shader mirrored =
-      Shader::radial({50, 50}, 20, kBlackWhite, {}, TileMode::mirror, {}, QPointF(45, 50));
+  const Shader mirrored = Shader::radial({50, 50}, 20, kBlackWhite, {}, TileMode::mirror, {}, QPointF(45, 50));
   const QImage image = fillWith(mirrored, 100, 100);
   // Along the axis to the right t = (x - 45) / 25: the circle is at 70 and
   // x = 76.5 is t = 1.26, mirrored to 0.74.

@@ -2,8 +2,8 @@
 
 #include "tests/ui/painting/paint_test_support.h"
 
-#include <QPainter>
 #include <gtest/gtest.h>
+#include <QPainter>
 
 namespace ui {
 namespace {
@@ -80,8 +80,8 @@ TEST(ShapeBorder, SidesPaintInsideByDefaultAndTheInnerPathShrinks) {
     EXPECT_NEAR(inner.bottom(), 54, 0.01) << int(s.kind);
   }
   // An outside side paints beyond the outline instead.
-  const ShapeBorder outside = ShapeBorder::roundedRectangle(
-      {}, {.color = kRed, .width = 4, .strokeAlign = BorderSide::kStrokeAlignOutside});
+  const ShapeBorder outside =
+      ShapeBorder::roundedRectangle({}, {.color = kRed, .width = 4, .strokeAlign = BorderSide::kStrokeAlignOutside});
   QImage image = makeImage(100, 80);
   {
     QPainter painter(&image);

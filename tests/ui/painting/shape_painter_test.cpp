@@ -4,8 +4,8 @@
 
 #include "tests/ui/painting/paint_test_support.h"
 
-#include <QPainter>
 #include <gtest/gtest.h>
+#include <QPainter>
 
 namespace ui {
 namespace {

@@ -1,5 +1,5 @@
-#include "tests/ui/images/local_http_server.h"
 #include "ui/platform/http_download.h"
+#include "tests/ui/images/local_http_server.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,13 @@
 // Hit testing in reverse paint order through transforms and clips.
 #include "tests/ui/support/layout_harness.h"
-#include "ui/rendering/render_effects.h"
-#include "ui/widgets/proxy_widgets.h"
-#include "ui/widgets/stack.h"
-#include "ui/widgets/transform_widgets.h"
+#include "ui/rendering/render_decorated_box.h"
+#include "ui/widgets/effects/clip_oval.h"
+#include "ui/widgets/effects/colored_box.h"
+#include "ui/widgets/effects/ignore_pointer.h"
+#include "ui/widgets/effects/offstage.h"
+#include "ui/widgets/effects/transform.h"
+#include "ui/widgets/layout/positioned.h"
+#include "ui/widgets/layout/stack.h"
 
 #include <numbers>
 
@@ -22,16 +26,18 @@ RenderObject* front(TestHost& host, Offset p) {
 
 TEST(HitTest, RotatedAndClippedSubtree) {
   TestHost host({200, 200});
-  host.pumpWidget(make<Stack>({.children = {
-                                   Positioned::fill(make<ColoredBox>({.color = Color(0xFF00FF00), .key = kBack})),
-                                   make<Positioned>({.left = 50.0,
-                                                     .top = 50.0,
-                                                     .width = 100.0,
-                                                     .height = 100.0,
-                                                     .child = Transform::rotate(std::numbers::pi / 4,
-                                                                                make<ClipOval>({.child = make<ColoredBox>(
-                                                                                                    {.color = Color(0xFFFF0000), .key = kFront})}))}),
-                               }}));
+  host.pumpWidget(make<Stack>(
+      {.children = {
+           Positioned::fill(make<ColoredBox>({.color = Color(0xFF00FF00), .key = kBack})),
+           make<Positioned>(
+               {.left = 50.0,
+                .top = 50.0,
+                .width = 100.0,
+                .height = 100.0,
+                .child = Transform::rotate(std::numbers::pi / 4,
+                                           make<ClipOval>({.child = make<ColoredBox>(
+                                                               {.color = Color(0xFFFF0000), .key = kFront})}))}),
+       }}));
   RenderObject* back = &host.renderBox(Finder::byKey(kBack));
   RenderObject* fore = &host.renderBox(Finder::byKey(kFront));
   struct Case {
@@ -67,11 +73,17 @@ TEST(HitTest, TransformHitTestsFlagAndPerspective) {
   Matrix4 perspective = Matrix4::translation(0, 0);
   perspective.setEntry(3, 0, 0.005);  // far side (large x) shrinks
   auto tree = [&](bool transformHits) {
-    return make<Stack>({.children = {Positioned::fill(make<ColoredBox>({.color = Color(0xFF00FF00), .key = kBack})),
-                                     make<Positioned>({.left = 0.0, .top = 0.0, .width = 200.0, .height = 100.0,
-                                                       .child = make<Transform>({.transform = perspective,
-                                                                                 .transformHitTests = transformHits,
-                                                                                 .child = make<ColoredBox>({.color = Color(0xFFFF0000), .key = kFront})})})}});
+    return make<Stack>(
+        {.children = {Positioned::fill(make<ColoredBox>({.color = Color(0xFF00FF00), .key = kBack})),
+                      make<Positioned>(
+                          {.left = 0.0,
+                           .top = 0.0,
+                           .width = 200.0,
+                           .height = 100.0,
+                           .child = make<Transform>(
+                               {.transform = perspective,
+                                .transformHitTests = transformHits,
+                                .child = make<ColoredBox>({.color = Color(0xFFFF0000), .key = kFront})})})}});
   };
   host.pumpWidget(tree(true));
   RenderObject* back = &host.renderBox(Finder::byKey(kBack));
@@ -90,9 +102,11 @@ TEST(HitTest, TransformHitTestsFlagAndPerspective) {
 
 TEST(HitTest, OffstageAndIgnorePointerAreNotHit) {
   TestHost host({100, 100});
-  host.pumpWidget(make<Stack>({.children = {Positioned::fill(make<ColoredBox>({.color = Color(0xFF00FF00), .key = kBack})),
-                                            Positioned::fill(make<Offstage>({.child = make<ColoredBox>({.color = Color(0xFFFF0000)})})),
-                                            Positioned::fill(make<IgnorePointer>({.child = make<ColoredBox>({.color = Color(0xFF0000FF)})}))}}));
+  host.pumpWidget(make<Stack>(
+      {.children = {Positioned::fill(make<ColoredBox>({.color = Color(0xFF00FF00), .key = kBack})),
+                    Positioned::fill(make<Offstage>({.child = make<ColoredBox>({.color = Color(0xFFFF0000)})})),
+                    Positioned::fill(
+                        make<IgnorePointer>({.child = make<ColoredBox>({.color = Color(0xFF0000FF)})}))}}));
   EXPECT_EQ(front(host, {50, 50}), &host.renderBox(Finder::byKey(kBack)));
   // The ignored box still paints; the offstage one does not.
   EXPECT_EQ(host.pixelAt({50, 50}, host.render()), QColor(0, 0, 255));

@@ -2,12 +2,15 @@
 #include "tests/ui/support/layout_harness.h"
 #include "ui/foundation/debug_print.h"
 #include "ui/rendering/render_flex.h"
-#include "ui/widgets/custom_layout.h"
-#include "ui/widgets/flex.h"
-#include "ui/widgets/media_query.h"
-#include "ui/widgets/stack.h"
-#include "ui/widgets/text.h"
-#include "ui/widgets/wrap.h"
+#include "ui/widgets/layout/constrained_box.h"
+#include "ui/widgets/layout/custom_multi_child_layout.h"
+#include "ui/widgets/layout/flex.h"
+#include "ui/widgets/layout/flexible.h"
+#include "ui/widgets/layout/positioned.h"
+#include "ui/widgets/layout/stack.h"
+#include "ui/widgets/layout/wrap.h"
+#include "ui/widgets/scopes/directionality.h"
+#include "ui/widgets/text/text.h"
 
 #include <gtest/gtest.h>
 
@@ -91,12 +94,12 @@ TEST(RenderFlex, CrossAxisAlignment) {
 
 TEST(RenderFlex, FlexibleChildrenShareFreeSpace) {
   TestHost host({400, 400});
-  host.pumpWidget(under(BoxConstraints::tight({100, 10}),
-                        make<Row>({.children = {
-                                       box(20, 10, k(0)),
-                                       make<Expanded>({.child = box(0, 10, k(1))}),
-                                       make<Expanded>({.flex = 3, .child = box(0, 10, k(2))}),
-                                   }})));
+  host.pumpWidget(
+      under(BoxConstraints::tight({100, 10}), make<Row>({.children = {
+                                                             box(20, 10, k(0)),
+                                                             make<Expanded>({.child = box(0, 10, k(1))}),
+                                                             make<Expanded>({.flex = 3, .child = box(0, 10, k(2))}),
+                                                         }})));
   EXPECT_EQ(host.globalRect(Finder::byKey(k(1))), Rect::fromLTWH(20, 0, 20, 10));
   EXPECT_EQ(host.globalRect(Finder::byKey(k(2))), Rect::fromLTWH(40, 0, 60, 10));
 
@@ -108,28 +111,31 @@ TEST(RenderFlex, FlexibleChildrenShareFreeSpace) {
   EXPECT_EQ(host.globalRect(Finder::byKey(k(0))), Rect::fromLTWH(40, 0, 10, 10));
 
   // Min main size hugs the children.
-  host.pumpWidget(under(BoxConstraints::loose({100, 10}),
-                        make<Row>({.mainAxisSize = MainAxisSize::min, .spacing = 4, .children = {box(10, 10), box(10, 10)}, .key = k(5)})));
+  host.pumpWidget(under(BoxConstraints::loose({100, 10}), make<Row>({.mainAxisSize = MainAxisSize::min,
+                                                                     .spacing = 4,
+                                                                     .children = {box(10, 10), box(10, 10)},
+                                                                     .key = k(5)})));
   EXPECT_EQ(host.renderBox(Finder::byKey(k(5))).size(), (Size{24, 10}));
 }
 
 TEST(RenderFlex, ColumnUpwardAndRtlCrossStart) {
   TestHost host({400, 400});
-  host.pumpWidget(under(BoxConstraints::tight({50, 100}),
-                        make<Column>({.crossAxisAlignment = CrossAxisAlignment::start,
-                                      .textDirection = TextDirection::rtl,
-                                      .verticalDirection = VerticalDirection::up,
-                                      .children = {box(10, 10, k(0)), box(20, 10, k(1))}})));
+  host.pumpWidget(
+      under(BoxConstraints::tight({50, 100}), make<Column>({.crossAxisAlignment = CrossAxisAlignment::start,
+                                                            .textDirection = TextDirection::rtl,
+                                                            .verticalDirection = VerticalDirection::up,
+                                                            .children = {box(10, 10, k(0)), box(20, 10, k(1))}})));
   EXPECT_EQ(host.globalRect(Finder::byKey(k(0))), Rect::fromLTWH(40, 90, 10, 10));
   EXPECT_EQ(host.globalRect(Finder::byKey(k(1))), Rect::fromLTWH(30, 80, 20, 10));
 }
 
 TEST(RenderFlex, BaselineAlignmentLinesUpTextOfDifferentSizes) {
   TestHost host({400, 400});
-  host.pumpWidget(under(BoxConstraints::loose({400, 200}),
-                        make<Row>({.crossAxisAlignment = CrossAxisAlignment::baseline,
-                                   .children = {make<Text>({.data = "Big", .style = {.fontSize = 32}, .key = k(0)}),
-                                                make<Text>({.data = "small", .style = {.fontSize = 12}, .key = k(1)})}})));
+  host.pumpWidget(
+      under(BoxConstraints::loose({400, 200}),
+            make<Row>({.crossAxisAlignment = CrossAxisAlignment::baseline,
+                       .children = {make<Text>({.data = "Big", .style = {.fontSize = 32}, .key = k(0)}),
+                                    make<Text>({.data = "small", .style = {.fontSize = 12}, .key = k(1)})}})));
   RenderBox& big = host.renderBox(Finder::byKey(k(0)));
   RenderBox& small = host.renderBox(Finder::byKey(k(1)));
   const double bigBaseline = big.localToGlobal({}).dy + *big.getDistanceToBaseline(TextBaseline::alphabetic);
@@ -141,7 +147,8 @@ TEST(RenderFlex, BaselineAlignmentLinesUpTextOfDifferentSizes) {
 TEST(RenderFlex, OverflowIsMeasuredAndUnboundedFlexIsAnError) {
   ScopedDebugPrintSink quiet([](std::string_view) {});
   TestHost host({400, 400});
-  host.pumpWidget(under(BoxConstraints::tight({100, 10}), make<Row>({.children = {box(80, 10), box(80, 10)}, .key = k(0)})));
+  host.pumpWidget(
+      under(BoxConstraints::tight({100, 10}), make<Row>({.children = {box(80, 10), box(80, 10)}, .key = k(0)})));
   auto& flex = static_cast<RenderFlex&>(host.renderBox(Finder::byKey(k(0))));
   EXPECT_EQ(flex.overflow(), 60);
   // The overflow marker is painted at the right edge.
@@ -181,7 +188,8 @@ TEST(RenderStack, SizingFitAndDirectionalAlignment) {
   TestHost host({400, 400});
   // Loose: the stack hugs its largest non-positioned child.
   host.pumpWidget(under(BoxConstraints::loose({200, 200}),
-                        make<Stack>({.children = {box(50, 40), box(20, 60), make<Positioned>({.left = 0.0, .child = box(300, 10)})},
+                        make<Stack>({.children = {box(50, 40), box(20, 60),
+                                                  make<Positioned>({.left = 0.0, .child = box(300, 10)})},
                                      .key = k(0)})));
   EXPECT_EQ(host.renderBox(Finder::byKey(k(0))).size(), (Size{50, 60}));
   // Expand: children forced to the biggest size.
@@ -208,16 +216,24 @@ TEST(RenderWrap, RunsAlignmentAndDirection) {
     Size size;
   } cases[] = {
       {"start", {.spacing = 5, .runSpacing = 2}, {{0, 0}, {35, 0}, {70, 0}, {0, 12}, {35, 12}}, {100, 22}},
-      {"center runs", {.alignment = WrapAlignment::center, .spacing = 5, .runSpacing = 2},
-       {{0, 0}, {35, 0}, {70, 0}, {17.5, 12}, {52.5, 12}}, {100, 22}},
-      {"rtl", {.spacing = 5, .textDirection = TextDirection::rtl}, {{70, 0}, {35, 0}, {0, 0}, {70, 10}, {35, 10}}, {100, 20}},
-      {"vertical", {.direction = Axis::vertical, .spacing = 0, .runSpacing = 4},
-       {{0, 0}, {0, 10}, {0, 20}, {0, 30}, {0, 40}}, {30, 50}},
+      {"center runs",
+       {.alignment = WrapAlignment::center, .spacing = 5, .runSpacing = 2},
+       {{0, 0}, {35, 0}, {70, 0}, {17.5, 12}, {52.5, 12}},
+       {100, 22}},
+      {"rtl",
+       {.spacing = 5, .textDirection = TextDirection::rtl},
+       {{70, 0}, {35, 0}, {0, 0}, {70, 10}, {35, 10}},
+       {100, 20}},
+      {"vertical",
+       {.direction = Axis::vertical, .spacing = 0, .runSpacing = 4},
+       {{0, 0}, {0, 10}, {0, 20}, {0, 30}, {0, 40}},
+       {30, 50}},
   };
   for (const auto& c : cases) {
     TestHost host({400, 400});
     host.pumpWidget(wrap(c.props));
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(host.globalRect(Finder::byKey(k(i))).topLeft(), c.topLefts[i]) << c.name << " " << i;
+    for (int i = 0; i < 5; ++i)
+      EXPECT_EQ(host.globalRect(Finder::byKey(k(i))).topLeft(), c.topLefts[i]) << c.name << " " << i;
     EXPECT_EQ(host.renderBox(Finder::byKey(k(99))).size(), c.size) << c.name;
   }
 }
@@ -246,13 +262,14 @@ class ScaffoldDelegate final : public MultiChildLayoutDelegate {
 TEST(RenderCustomMultiChildLayout, DelegatePlacesChildrenById) {
   TestHost host({400, 400});
   auto delegate = std::make_shared<ScaffoldDelegate>();
-  host.pumpWidget(under(BoxConstraints::tight({200, 300}),
-                        make<CustomMultiChildLayout>({.delegate = delegate,
-                                                      .children = {
-                                                          make<LayoutId>({.id = "footer", .child = box(50, 40, k(2))}),
-                                                          make<LayoutId>({.id = "body", .child = box(1, 1, k(1))}),
-                                                          make<LayoutId>({.id = "header", .child = box(0, 56, k(0))}),
-                                                      }})));
+  host.pumpWidget(
+      under(BoxConstraints::tight({200, 300}),
+            make<CustomMultiChildLayout>({.delegate = delegate,
+                                          .children = {
+                                              make<LayoutId>({.id = "footer", .child = box(50, 40, k(2))}),
+                                              make<LayoutId>({.id = "body", .child = box(1, 1, k(1))}),
+                                              make<LayoutId>({.id = "header", .child = box(0, 56, k(0))}),
+                                          }})));
   EXPECT_EQ(host.globalRect(Finder::byKey(k(0))), Rect::fromLTWH(0, 0, 200, 56));
   EXPECT_EQ(host.globalRect(Finder::byKey(k(1))), Rect::fromLTWH(0, 56, 200, 204));
   EXPECT_EQ(host.globalRect(Finder::byKey(k(2))), Rect::fromLTWH(0, 260, 50, 40));

@@ -1,12 +1,23 @@
 // Painting checked by pixels where numbers would not show the fault: group
 // opacity, clips, device pixel ratio, repaint boundaries and damage.
 #include "tests/ui/support/layout_harness.h"
-#include "ui/widgets/flex.h"
-#include "ui/widgets/builders.h"
-#include "ui/widgets/container.h"
-#include "ui/widgets/proxy_widgets.h"
-#include "ui/widgets/stack.h"
-#include "ui/widgets/transform_widgets.h"
+#include "ui/rendering/render_repaint_boundary.h"
+#include "ui/widgets/builders/stateful_builder.h"
+#include "ui/widgets/effects/clip_oval.h"
+#include "ui/widgets/effects/clip_rrect.h"
+#include "ui/widgets/effects/colored_box.h"
+#include "ui/widgets/effects/decorated_box.h"
+#include "ui/widgets/effects/opacity.h"
+#include "ui/widgets/effects/physical_shape.h"
+#include "ui/widgets/effects/repaint_boundary.h"
+#include "ui/widgets/effects/transform.h"
+#include "ui/widgets/layout/center.h"
+#include "ui/widgets/layout/container.h"
+#include "ui/widgets/layout/flex.h"
+#include "ui/widgets/layout/flexible.h"
+#include "ui/widgets/layout/padding.h"
+#include "ui/widgets/layout/positioned.h"
+#include "ui/widgets/layout/stack.h"
 
 #include <QPainter>
 
@@ -29,11 +40,14 @@ TEST(Paint, OpacityAppliesToTheGroupNotEachDraw) {
   TestHost host({100, 100});
   // Red then blue overlapping: at 50% the overlap must show blue over white,
   // with no red bleeding through.
-  host.pumpWidget(under(BoxConstraints::tight({100, 100}),
-                        make<Opacity>({.opacity = 0.5,
-                                       .child = make<Stack>({.children = {filled(Color(0xFFFF0000), 60, 60),
-                                                                          make<Positioned>({.left = 30.0, .top = 30.0,
-                                                                                            .child = filled(Color(0xFF0000FF), 60, 60)})}})})));
+  host.pumpWidget(
+      under(BoxConstraints::tight({100, 100}),
+            make<Opacity>({.opacity = 0.5,
+                           .child = make<Stack>(
+                               {.children = {filled(Color(0xFFFF0000), 60, 60),
+                                             make<Positioned>({.left = 30.0,
+                                                               .top = 30.0,
+                                                               .child = filled(Color(0xFF0000FF), 60, 60)})}})})));
   const QImage image = host.render();
   EXPECT_LE(near(host.pixelAt({45, 45}, image), QColor(127, 127, 255)), 2);
   EXPECT_LE(near(host.pixelAt({10, 10}, image), QColor(255, 127, 127)), 2);
@@ -51,7 +65,8 @@ TEST(Paint, OpacityZeroPaintsNothingAndOnePaintsDirectly) {
 TEST(Paint, ClipsCutCornersWithAndWithoutAntialiasing) {
   for (Clip behavior : {Clip::hardEdge, Clip::antiAlias}) {
     TestHost host({100, 100});
-    host.pumpWidget(make<ClipOval>({.clipBehavior = behavior, .child = make<ColoredBox>({.color = Color(0xFF000000)})}));
+    host.pumpWidget(
+        make<ClipOval>({.clipBehavior = behavior, .child = make<ColoredBox>({.color = Color(0xFF000000)})}));
     const QImage image = host.render();
     EXPECT_EQ(host.pixelAt({2, 2}, image), QColor(Qt::white));
     EXPECT_EQ(host.pixelAt({50, 50}, image), QColor(Qt::black));
@@ -77,8 +92,8 @@ TEST(Paint, RoundedRectClipAndDecoration) {
 
 TEST(Paint, DevicePixelRatioIsCrisp) {
   TestHost host({50, 50}, 2.0);
-  host.pumpWidget(under(BoxConstraints::loose({50, 50}),
-                        make<Padding>({.padding = EdgeInsets::fromLTRB(10, 10, 0, 0), .child = filled(Color(0xFF000000), 1, 1)})));
+  host.pumpWidget(under(BoxConstraints::loose({50, 50}), make<Padding>({.padding = EdgeInsets::fromLTRB(10, 10, 0, 0),
+                                                                        .child = filled(Color(0xFF000000), 1, 1)})));
   const QImage image = host.render();
   ASSERT_EQ(image.size(), QSize(100, 100));
   // The 1x1 logical box covers exactly device pixels 20..21 on both axes.
@@ -109,9 +124,9 @@ TEST(Paint, OffscreenWorkIsRasterisedAtTheDevicePixelRatio) {
 
 TEST(Paint, PhysicalShapeCastsAShadowBelow) {
   TestHost host({100, 100});
-  host.pumpWidget(make<Center>({.child = make<PhysicalShape>({.elevation = 8,
-                                                               .color = Color(0xFFFFFFFF),
-                                                               .child = make<SizedBox>({.width = 50.0, .height = 50.0})})}));
+  host.pumpWidget(make<Center>(
+      {.child = make<PhysicalShape>(
+           {.elevation = 8, .color = Color(0xFFFFFFFF), .child = make<SizedBox>({.width = 50.0, .height = 50.0})})}));
   const QImage image = host.render();
   EXPECT_LT(host.pixelAt({50, 78}, image).lightness(), 250);  // under the bottom edge
   EXPECT_EQ(host.pixelAt({50, 50}, image), QColor(Qt::white));
@@ -123,10 +138,14 @@ struct Flipper {
   StatefulBuilder::SetState setState;
   bool on = false;
   WidgetRef widget(Key key) {
-    return make<RepaintBoundary>({.child = make<StatefulBuilder>({.builder = [this](BuildContext&, const StatefulBuilder::SetState& s) {
-                                    setState = s;
-                                    return make<ColoredBox>({.color = on ? Color(0xFFFF0000) : Color(0xFF0000FF)});
-                                  }}), .key = std::move(key)});
+    return make<RepaintBoundary>(
+        {.child = make<StatefulBuilder>({.builder =
+                                             [this](BuildContext&, const StatefulBuilder::SetState& s) {
+                                               setState = s;
+                                               return make<ColoredBox>(
+                                                   {.color = on ? Color(0xFFFF0000) : Color(0xFF0000FF)});
+                                             }}),
+         .key = std::move(key)});
   }
   void flip() {
     setState([this] { on = !on; });
@@ -167,12 +186,22 @@ TEST(Paint, DamageCoversWhatABoundaryPaintsOutsideItsBox) {
     const char* name;
     Content content;
   } cases[] = {
-      {"overflow", [](Color c) { return make<OverflowBox>({.minWidth = 60.0, .maxWidth = 60.0, .minHeight = 60.0,
-                                                           .maxHeight = 60.0, .child = make<ColoredBox>({.color = c})}); }},
-      {"transformed", [](Color c) { return Transform::translate({30, 30}, make<ColoredBox>({.color = c})); }},
-      {"shadow", [](Color c) {
-         return make<DecoratedBox>({.decoration = {.color = Color(0xFFFFFFFF),
-                                                   .boxShadow = {{.color = c, .offset = {25, 25}}}}});
+      {"overflow",
+       [](Color c) {
+         return make<OverflowBox>({.minWidth = 60.0,
+                                   .maxWidth = 60.0,
+                                   .minHeight = 60.0,
+                                   .maxHeight = 60.0,
+                                   .child = make<ColoredBox>({.color = c})});
+       }},
+      {"transformed",
+       [](Color c) {
+         return Transform::translate({30, 30}, make<ColoredBox>({.color = c}));
+       }},
+      {"shadow",
+       [](Color c) {
+         return make<DecoratedBox>(
+             {.decoration = {.color = Color(0xFFFFFFFF), .boxShadow = {{.color = c, .offset = {25, 25}}}}});
        }},
   };
   for (const Case& c : cases) {
@@ -181,11 +210,12 @@ TEST(Paint, DamageCoversWhatABoundaryPaintsOutsideItsBox) {
     StatefulBuilder::SetState setState;
     host.pumpWidget(under(BoxConstraints::tight({100, 100}),
                           make<Padding>({.padding = EdgeInsets::all(40),
-                                         .child = make<RepaintBoundary>({.child = make<StatefulBuilder>(
-                                             {.builder = [&](BuildContext&, const StatefulBuilder::SetState& s) {
-                                               setState = s;
-                                               return c.content(on ? Color(0xFFFF0000) : Color(0xFF0000FF));
-                                             }})})})));
+                                         .child = make<RepaintBoundary>(
+                                             {.child = make<StatefulBuilder>(
+                                                  {.builder = [&](BuildContext&, const StatefulBuilder::SetState& s) {
+                                                    setState = s;
+                                                    return c.content(on ? Color(0xFFFF0000) : Color(0xFF0000FF));
+                                                  }})})})));
     QImage incremental = host.render();
     setState([&] { on = true; });
     host.pump();
@@ -206,10 +236,12 @@ TEST(Paint, PixelRatioChangeRepaintsEveryBoundaryOfTheView) {
   // at the ratio of that time.
   auto tree = [] {
     return under(BoxConstraints::tight({60, 60}),
-                 make<Padding>({.padding = EdgeInsets::all(15),
-                                .child = make<RepaintBoundary>({.child = make<DecoratedBox>(
-                                    {.decoration = {.color = Color(0xFFFFFFFF),
-                                                    .boxShadow = {{.color = Color(0xFF0000FF), .blurRadius = 6}}}})})}));
+                 make<Padding>(
+                     {.padding = EdgeInsets::all(15),
+                      .child = make<RepaintBoundary>(
+                          {.child = make<DecoratedBox>(
+                               {.decoration = {.color = Color(0xFFFFFFFF),
+                                               .boxShadow = {{.color = Color(0xFF0000FF), .blurRadius = 6}}}})})}));
   };
   TestHost changed({60, 60}, 1.0);
   changed.pumpWidget(tree());

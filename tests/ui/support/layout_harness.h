@@ -3,7 +3,9 @@
 #pragma once
 
 #include "ui/hosts/test_host.h"
-#include "ui/widgets/basic_layout.h"
+#include "ui/widgets/layout/align.h"
+#include "ui/widgets/layout/overflow_box.h"
+#include "ui/widgets/layout/sized_box.h"
 
 namespace ui::test {
 

@@ -3,8 +3,8 @@
 // a Counted stateless widget counting its builds.
 #pragma once
 
-#include "ui/widgets/basic_layout.h"
-#include "ui/widgets/state.h"
+#include "ui/framework/state.h"
+#include "ui/widgets/layout/sized_box.h"
 
 #include <functional>
 #include <memory>
@@ -57,7 +57,9 @@ class ProbeState final : public State<Probe> {
     if (widget().props.builder) return widget().props.builder(context);
     return make<SizedBox>({.width = 10.0, .height = 10.0});
   }
-  void bump() { setState([] {}); }
+  void bump() {
+    setState([] {});
+  }
 
  private:
   void log(const std::string& what) {

@@ -1,7 +1,7 @@
-#include "tests/ui/images/local_http_server.h"
 #include "ui/text/font_registry.h"
-#include "ui/text/paragraph.h"
 #include "test_paths.h"
+#include "tests/ui/images/local_http_server.h"
+#include "ui/text/paragraph.h"
 
 #include <QCoroTask>
 #include <QFile>
@@ -65,9 +65,10 @@ TEST(FontRegistry, FontsDownloadOverHttp) {
 }
 
 TEST(FontRegistry, IconFontsLoadByFamily) {
-  const std::vector<std::string> loaded = FontRegistry::instance().loadIconFonts(OMBEX_SOURCE_DIR "/third_party/fonts");
-  for (const char* family : {"Material Icons", "Material Icons Outlined", "Material Icons Round", "Material Icons Sharp",
-                             "Framework7 Icons"})
+  const std::vector<std::string> loaded = FontRegistry::instance().loadIconFonts(OMBEX_SOURCE_DIR
+                                                                                 "/third_party/fonts");
+  for (const char* family : {"Material Icons", "Material Icons Outlined", "Material Icons Round",
+                             "Material Icons Sharp", "Framework7 Icons"})
     EXPECT_NE(std::find(loaded.begin(), loaded.end(), family), loaded.end()) << family;
 }
 

@@ -12,7 +12,8 @@ namespace {
 const TextStyle kBase{.color = Color(0xFF000000), .fontSize = 20, .fontFamily = "Roboto"};
 
 // A paragraph of `text` in the base style, laid out between the widths.
-std::unique_ptr<Paragraph> laidOut(const std::string& text, double minWidth, double maxWidth, ParagraphStyle style = {}) {
+std::unique_ptr<Paragraph> laidOut(const std::string& text, double minWidth, double maxWidth,
+                                   ParagraphStyle style = {}) {
   auto p = std::make_unique<Paragraph>();
   p->setStyle(style);
   p->setText({.text = text, .style = kBase});
@@ -68,8 +69,7 @@ TEST(Paragraph, SizesToTheLongestLineWithinTheConstraints) {
 
 TEST(Paragraph, MaxLinesWithEllipsisTruncatesTheLastLine) {
   const double w = widthOf("alpha beta") + 1;
-  auto p = laidOut("alpha beta gamma delta epsilon zeta", 0, w,
-                   {.maxLines = 2, .overflow = TextOverflow::ellipsis});
+  auto p = laidOut("alpha beta gamma delta epsilon zeta", 0, w, {.maxLines = 2, .overflow = TextOverflow::ellipsis});
   ASSERT_EQ(p->lines().size(), 2u);
   EXPECT_TRUE(p->didExceedMaxLines());
   EXPECT_EQ(p->lineText(0), "alpha beta ");
@@ -157,7 +157,8 @@ TEST(Paragraph, HeightMultiplierAndStrutSetTheLineBox) {
   p->layout(0, kInfinity);
   EXPECT_NEAR(p->height(), 40, 0.01);
 
-  auto strut = laidOut("x", 0, kInfinity, {.strut = StrutStyle{.fontSize = 10, .height = 5, .forceStrutHeight = true}});
+  auto strut = laidOut("x", 0, kInfinity,
+                       {.strut = StrutStyle{.fontSize = 10, .height = 5, .forceStrutHeight = true}});
   EXPECT_NEAR(strut->height(), 50, 0.01);
   auto minimum = laidOut("x", 0, kInfinity, {.strut = StrutStyle{.fontSize = 10, .height = 1}});
   EXPECT_GT(minimum->height(), 20);  // the text is taller than the strut
@@ -249,7 +250,8 @@ TEST(Paragraph, SpansAreFoundUnderTheirGlyphs) {
 
 TEST(Paragraph, ChildSpansInheritAndOverrideTheParentStyle) {
   Paragraph p;
-  p.setText({.text = "a", .style = kBase.merge({.fontWeight = 700}),
+  p.setText({.text = "a",
+             .style = kBase.merge({.fontWeight = 700}),
              .children = {{.text = "b", .style = {.fontSize = 30}}}});
   p.layout(0, kInfinity);
   EXPECT_EQ(p.plainText(), "ab");

@@ -1,8 +1,8 @@
+#include "ui/widgets/text/selectable_text.h"
 #include "ui/hosts/test_host.h"
 #include "ui/rendering/render_paragraph.h"
-#include "ui/widgets/basic_layout.h"
-#include "ui/widgets/rich_text.h"
-#include "ui/widgets/selectable_text.h"
+#include "ui/widgets/layout/align.h"
+#include "ui/widgets/text/rich_text.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -12,11 +12,12 @@
 namespace ui {
 namespace {
 
-WidgetRef topLeft(WidgetRef child) { return make<Align>({.alignment = Alignment::topLeft(), .child = std::move(child)}); }
+WidgetRef topLeft(WidgetRef child) {
+  return make<Align>({.alignment = Alignment::topLeft(), .child = std::move(child)});
+}
 
 }  // namespace
 }  // namespace ui
-
 
 namespace ui {
 namespace {

@@ -1,15 +1,19 @@
 #include "ui/hosts/test_host.h"
 #include "ui/rendering/render_paragraph.h"
-#include "ui/widgets/basic_layout.h"
-#include "ui/widgets/media_query.h"
-#include "ui/widgets/text.h"
+#include "ui/widgets/layout/align.h"
+#include "ui/widgets/layout/sized_box.h"
+#include "ui/widgets/scopes/directionality.h"
+#include "ui/widgets/scopes/media_query.h"
+#include "ui/widgets/text/text.h"
 
 #include <gtest/gtest.h>
 
 namespace ui {
 namespace {
 
-WidgetRef topLeft(WidgetRef child) { return make<Align>({.alignment = Alignment::topLeft(), .child = std::move(child)}); }
+WidgetRef topLeft(WidgetRef child) {
+  return make<Align>({.alignment = Alignment::topLeft(), .child = std::move(child)});
+}
 
 const TextSpan& shownSpan(TestHost& host, const std::string& text) {
   return dynamic_cast<RenderParagraph&>(host.renderBox(Finder::byText(text))).text();
@@ -19,8 +23,9 @@ TEST(TextWidget, StartsFromTheAmbientDefaultTextStyle) {
   TestHost host;
   host.pumpWidget(make<DefaultTextStyle>(
       {.data = {.style = {.color = Color(0xFFFF0000), .fontSize = 20, .fontFamily = "Roboto"}, .maxLines = 1},
-       .child = DefaultTextStyle::merge({.style = {.fontWeight = 300},
-                                         .child = topLeft(make<Text>({.data = "hi", .style = {.fontWeight = 700}}))})}));
+       .child = DefaultTextStyle::merge(
+           {.style = {.fontWeight = 300},
+            .child = topLeft(make<Text>({.data = "hi", .style = {.fontWeight = 700}}))})}));
   const TextStyle& s = shownSpan(host, "hi").style;
   EXPECT_EQ(s.color, Color(0xFFFF0000));
   EXPECT_EQ(s.fontSize, 20);
@@ -47,8 +52,8 @@ TEST(TextWidget, WithoutAnAmbientStyleUsesTheToolkitDefault) {
 
 TEST(TextWidget, SpansFollowTheTextAndShareItsStyle) {
   TestHost host;
-  host.pumpWidget(topLeft(make<Text>({.data = "a", .spans = {{.text = "b", .style = {.fontSize = 30}}},
-                                      .style = {.color = Color(0xFF00FF00)}})));
+  host.pumpWidget(topLeft(make<Text>(
+      {.data = "a", .spans = {{.text = "b", .style = {.fontSize = 30}}}, .style = {.color = Color(0xFF00FF00)}})));
   auto& para = dynamic_cast<RenderParagraph&>(host.renderBox(Finder::byText("a")));
   EXPECT_EQ(para.plainText(), "ab");
   ASSERT_EQ(para.text().children.size(), 1u);
@@ -58,9 +63,9 @@ TEST(TextWidget, SpansFollowTheTextAndShareItsStyle) {
 TEST(TextWidget, MediaTextScaleAndDirectionApply) {
   TestHost host;
   auto build = [](double scale, TextDirection dir) {
-    return make<MediaQuery>({.data = {.size = {800, 600}, .textScaleFactor = scale},
-                             .child = make<Directionality>({.textDirection = dir,
-                                                            .child = topLeft(make<Text>({.data = "word"}))})});
+    return make<MediaQuery>(
+        {.data = {.size = {800, 600}, .textScaleFactor = scale},
+         .child = make<Directionality>({.textDirection = dir, .child = topLeft(make<Text>({.data = "word"}))})});
   };
   host.pumpWidget(build(1, TextDirection::ltr));
   const double one = host.renderBox(Finder::byText("word")).size().width;
@@ -89,7 +94,8 @@ TEST(TextWidget, ColourChangeRepaintsTheSameParagraph) {
 TEST(TextWidget, OverflowClipsToTheBox) {
   TestHost host({100, 100});
   host.pumpWidget(topLeft(make<SizedBox>(
-      {.width = 40, .height = 10,
+      {.width = 40,
+       .height = 10,
        .child = make<Text>({.data = "a long line of text", .style = {.fontSize = 20}, .softWrap = false})})));
   auto& para = dynamic_cast<RenderParagraph&>(host.renderBox(Finder::byText("a long line of text")));
   EXPECT_TRUE(para.didOverflow());
@@ -108,11 +114,11 @@ TEST(TextWidget, SpansHearTapsAndTheMouseCrossingThem) {
   TestHost host({400, 100});
   std::vector<std::string> events;
   auto log = [&events](std::string e) { return [&events, e] { events.push_back(e); }; };
-  host.pumpWidget(topLeft(make<Text>({.data = "plain ",
-                                      .spans = {{.text = "link", .onTap = log("tap link"), .onEnter = log("enter link"),
-                                                 .onExit = log("exit link")},
-                                                {.text = " hover", .onEnter = log("enter hover"), .onExit = log("exit hover")}},
-                                      .style = {.fontSize = 20}})));
+  host.pumpWidget(topLeft(make<Text>(
+      {.data = "plain ",
+       .spans = {{.text = "link", .onTap = log("tap link"), .onEnter = log("enter link"), .onExit = log("exit link")},
+                 {.text = " hover", .onEnter = log("enter hover"), .onExit = log("exit hover")}},
+       .style = {.fontSize = 20}})));
   auto& para = dynamic_cast<RenderParagraph&>(host.renderBox(Finder::byText("plain ")));
   auto centreOf = [&](int start, int end) { return para.boxesForRange(start, end).front().rect.center(); };
   const Offset plain = centreOf(0, 5), link = centreOf(6, 10), hover = centreOf(11, 16);
@@ -140,8 +146,8 @@ TEST(TextWidget, TextWithoutHooksIsNotAHoverRegion) {
 }  // namespace
 }  // namespace ui
 
-#include "ui/widgets/flex.h"
-#include "ui/widgets/state.h"
+#include "ui/framework/state.h"
+#include "ui/widgets/layout/flex.h"
 
 namespace ui {
 namespace {
@@ -159,7 +165,9 @@ class Counter final : public StatefulWidget {
 
 class CounterState final : public State<Counter> {
  public:
-  void bump() { setState([this] { ++n_; }); }
+  void bump() {
+    setState([this] { ++n_; });
+  }
   WidgetRef build(BuildContext&) override {
     return make<Text>({.data = "paragraph " + std::to_string(widget().props.index) + " #" + std::to_string(n_)});
   }
@@ -174,7 +182,8 @@ TEST(TextWidget, ChangingOneParagraphLaysOutOnlyThatOne) {
   TestHost host;
   const Key probe = ValueKey(std::string("probe"));
   WidgetList children;
-  for (int i = 0; i < 20; ++i) children.push_back(make<Counter>({.index = i, .key = i == 7 ? probe : Key(ValueKey(i))}));
+  for (int i = 0; i < 20; ++i)
+    children.push_back(make<Counter>({.index = i, .key = i == 7 ? probe : Key(ValueKey(i))}));
   host.pumpWidget(make<Column>({.crossAxisAlignment = CrossAxisAlignment::start, .children = children}));
   const long before = Paragraph::layoutCount();
   host.state<CounterState>(Finder::byKey(probe)).bump();

@@ -2,15 +2,19 @@
 // global-key reparenting, build-error isolation, dirty-only rebuilds.
 #include "tests/ui/support/probe.h"
 #include "ui/foundation/debug_print.h"
+#include "ui/framework/error_widget.h"
 #include "ui/hosts/test_host.h"
 #include "ui/rendering/render_constrained_box.h"
 #include "ui/rendering/render_error_box.h"
-#include "ui/widgets/builders.h"
-#include "ui/widgets/error_widget.h"
-#include "ui/widgets/flex.h"
-#include "ui/widgets/listener.h"
-#include "ui/widgets/proxy_widgets.h"
-#include "ui/widgets/stack.h"
+#include "ui/widgets/builders/builder.h"
+#include "ui/widgets/builders/stateful_builder.h"
+#include "ui/widgets/effects/decorated_box.h"
+#include "ui/widgets/input/mouse_region.h"
+#include "ui/widgets/layout/center.h"
+#include "ui/widgets/layout/flex.h"
+#include "ui/widgets/layout/padding.h"
+#include "ui/widgets/layout/positioned.h"
+#include "ui/widgets/layout/stack.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +47,8 @@ TEST_F(Framework, StateSurvivesParentRebuildAndSeesNewWidget) {
   ProbeState& second = host.state<ProbeState>(Finder::byType<Probe>());
   EXPECT_EQ(&first, &second);
   EXPECT_EQ(second.widget().props.label, "a2");
-  EXPECT_EQ(log->events, (std::vector<std::string>{"init:a#1", "deps:a#1", "build:a#1", "update:a2#1", "build:a2#1"}));
+  EXPECT_EQ(log->events,
+            (std::vector<std::string>{"init:a#1", "deps:a#1", "build:a#1", "update:a2#1", "build:a2#1"}));
 }
 
 TEST_F(Framework, TypeOrKeyChangeCreatesFreshState) {
@@ -92,8 +97,10 @@ TEST_F(Framework, DuplicateSiblingKeysAreReconciledAsUnkeyed) {
   EXPECT_EQ(log->count("init"), 4);
   ASSERT_EQ(host.findAll(Finder::byKey(ValueKey("d"))).size(), 2u);
   EXPECT_NE(std::find_if(diagnostics.begin(), diagnostics.end(),
-                         [](const std::string& l) { return l.find("duplicate key") != std::string::npos &&
-                                                           l.find(ValueKey("d").toString()) != std::string::npos; }),
+                         [](const std::string& l) {
+                           return l.find("duplicate key") != std::string::npos &&
+                                  l.find(ValueKey("d").toString()) != std::string::npos;
+                         }),
             diagnostics.end());
   // The render children are exactly the three shown, in order.
   EXPECT_EQ(host.globalRect(Finder::byKey(ValueKey("a"))).top, 0);
@@ -123,8 +130,8 @@ TEST_F(Framework, GlobalKeyMovesStateToAnotherParentInOneFrame) {
     auto keyed = probe("m", key);
     return column({
         make<Padding>({.padding = EdgeInsets::all(1), .child = inFirst ? keyed : SizedBox::shrink()}),
-        make<Center>({.child = make<Row>({.mainAxisSize = MainAxisSize::min,
-                                          .children = {inFirst ? SizedBox::shrink() : keyed}})}),
+        make<Center>({.child = make<Row>(
+                          {.mainAxisSize = MainAxisSize::min, .children = {inFirst ? SizedBox::shrink() : keyed}})}),
     });
   };
   host.pumpWidget(layout(true));
@@ -239,9 +246,9 @@ TEST_F(Framework, AnyExceptionBecomesAnErrorInPlaceAndLaterFramesBuild) {
           host.pump();
         }
       }) << name;
-      const bool leafShowsError =
-          host.exists(Finder::byType<FailingLeaf>()) &&
-          dynamic_cast<RenderErrorBox*>(host.find(Finder::byType<FailingLeaf>()).findRenderObject());
+      const bool leafShowsError = host.exists(Finder::byType<FailingLeaf>()) &&
+                                  dynamic_cast<RenderErrorBox*>(
+                                      host.find(Finder::byType<FailingLeaf>()).findRenderObject());
       EXPECT_TRUE(host.exists(Finder::byType<ErrorWidget>()) || leafShowsError) << name;
       // A state whose initState threw is never asked to build.
       if (at == FailAt::initState) {
@@ -284,18 +291,26 @@ TEST_F(Framework, EverySetStateGetsAFrame) {
   int builds = 0;
   StatefulBuilder::SetState setCounter, moveRegion;
   double regionLeft = 0;
-  host.pumpWidget(make<Stack>({.children = {
-      make<StatefulBuilder>({.builder = [&](BuildContext&, const StatefulBuilder::SetState& set) {
-        setCounter = set;
-        ++builds;
-        return SizedBox::shrink();
-      }}),
-      make<StatefulBuilder>({.builder = [&](BuildContext&, const StatefulBuilder::SetState& set) {
-        moveRegion = set;
-        return make<Positioned>({.left = regionLeft, .top = 0.0, .width = 50.0, .height = 50.0,
-                                 .child = make<MouseRegion>({.onEnter = [&](const PointerEvent&) { setCounter([] {}); }})});
-      }}),
-  }}));
+  host.pumpWidget(make<Stack>(
+      {.children = {
+           make<StatefulBuilder>({.builder =
+                                      [&](BuildContext&, const StatefulBuilder::SetState& set) {
+                                        setCounter = set;
+                                        ++builds;
+                                        return SizedBox::shrink();
+                                      }}),
+           make<StatefulBuilder>({.builder =
+                                      [&](BuildContext&, const StatefulBuilder::SetState& set) {
+                                        moveRegion = set;
+                                        return make<Positioned>(
+                                            {.left = regionLeft,
+                                             .top = 0.0,
+                                             .width = 50.0,
+                                             .height = 50.0,
+                                             .child = make<MouseRegion>(
+                                                 {.onEnter = [&](const PointerEvent&) { setCounter([] {}); }})});
+                                      }}),
+       }}));
   host.hoverAt({125, 25});
 
   struct Case {
@@ -346,7 +361,9 @@ class LateNotifier final : public StatefulWidget {
 class LateNotifierState final : public State<LateNotifier> {
  public:
   WidgetRef build(BuildContext&) override { return SizedBox::shrink(); }
-  void dispose() override { setState([] {}); }
+  void dispose() override {
+    setState([] {});
+  }
 };
 std::unique_ptr<StateBase> LateNotifier::createState() const { return std::make_unique<LateNotifierState>(); }
 

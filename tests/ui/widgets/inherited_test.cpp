@@ -1,14 +1,16 @@
 // Values flowing down (inherited widgets, notifiers, media query, providers,
 // selectors) and notifications flowing up.
 #include "tests/ui/support/probe.h"
+#include "ui/framework/notification.h"
 #include "ui/hosts/test_host.h"
-#include "ui/widgets/app_root.h"
-#include "ui/widgets/builders.h"
-#include "ui/widgets/flex.h"
-#include "ui/widgets/media_query.h"
-#include "ui/widgets/notification.h"
-#include "ui/widgets/provider.h"
-#include "ui/widgets/proxy_widgets.h"
+#include "ui/widgets/builders/builder.h"
+#include "ui/widgets/builders/listenable_builder.h"
+#include "ui/widgets/effects/offstage.h"
+#include "ui/widgets/layout/flex.h"
+#include "ui/widgets/scopes/app_root.h"
+#include "ui/widgets/scopes/directionality.h"
+#include "ui/widgets/scopes/media_query.h"
+#include "ui/widgets/scopes/provider.h"
 
 #include <gtest/gtest.h>
 
@@ -43,19 +45,22 @@ struct Counts {
 // The child list is built once and reused, so only notification can make
 // its members rebuild.
 WidgetRef children(Counts& c) {
-  return make<Column>({.children = {
-                           make<Counted>({.builds = c.dependent,
-                                          .builder = [&c](BuildContext& ctx) {
-                                            c.lastSeen = ctx.dependOnInheritedWidgetOfExactType<Theme>()->props.value;
-                                            return SizedBox::shrink();
-                                          }}),
-                           make<Counted>({.builds = c.reader,
-                                          .builder = [](BuildContext& ctx) {
-                                            (void)ctx.getInheritedWidgetOfExactType<Theme>();
-                                            return SizedBox::shrink();
-                                          }}),
-                           make<Counted>({.builds = c.bystander}),
-                       }});
+  return make<Column>(
+      {.children = {
+           make<Counted>({.builds = c.dependent,
+                          .builder =
+                              [&c](BuildContext& ctx) {
+                                c.lastSeen = ctx.dependOnInheritedWidgetOfExactType<Theme>()->props.value;
+                                return SizedBox::shrink();
+                              }}),
+           make<Counted>({.builds = c.reader,
+                          .builder =
+                              [](BuildContext& ctx) {
+                                (void)ctx.getInheritedWidgetOfExactType<Theme>();
+                                return SizedBox::shrink();
+                              }}),
+           make<Counted>({.builds = c.bystander}),
+       }});
 }
 
 TEST(InheritedWidget, OnlyDependentsRebuildAndOnlyWhenAskedTo) {
@@ -93,12 +98,14 @@ TEST(InheritedNotifier, DependentsRebuildOnNotifyAndOnNotifierReplacement) {
   TestHost host;
   auto builds = std::make_shared<int>(0);
   auto bystander = std::make_shared<int>(0);
-  const WidgetRef kids = make<Column>({.children = {make<Counted>({.builds = builds,
-                                                                   .builder = [](BuildContext& ctx) {
-                                                                     ctx.dependOnInheritedWidgetOfExactType<CounterScope>();
-                                                                     return SizedBox::shrink();
-                                                                   }}),
-                                                    make<Counted>({.builds = bystander})}});
+  const WidgetRef kids = make<Column>(
+      {.children = {make<Counted>({.builds = builds,
+                                   .builder =
+                                       [](BuildContext& ctx) {
+                                         ctx.dependOnInheritedWidgetOfExactType<CounterScope>();
+                                         return SizedBox::shrink();
+                                       }}),
+                    make<Counted>({.builds = bystander})}});
   host.pumpWidget(std::make_shared<CounterScope>(&a, kids));
   a.setValue(1);
   EXPECT_TRUE(host.view().needsFrame());
@@ -120,15 +127,17 @@ TEST(MediaQuery, HostProvidesDataAndSubtreesOverride) {
   TestHost host({320, 480}, 2.0);
   MediaQueryData outer, inner;
   host.pumpWidget(make<Column>({.children = {
-                                    make<Builder>({.builder = [&](BuildContext& ctx) {
-                                      outer = MediaQuery::of(ctx);
-                                      return SizedBox::shrink();
-                                    }}),
+                                    make<Builder>({.builder =
+                                                       [&](BuildContext& ctx) {
+                                                         outer = MediaQuery::of(ctx);
+                                                         return SizedBox::shrink();
+                                                       }}),
                                     make<MediaQuery>({.data = {.size = {10, 10}, .alwaysUse24HourFormat = true},
-                                                      .child = make<Builder>({.builder = [&](BuildContext& ctx) {
-                                                        inner = MediaQuery::of(ctx);
-                                                        return SizedBox::shrink();
-                                                      }})}),
+                                                      .child = make<Builder>({.builder =
+                                                                                  [&](BuildContext& ctx) {
+                                                                                    inner = MediaQuery::of(ctx);
+                                                                                    return SizedBox::shrink();
+                                                                                  }})}),
                                 }}));
   EXPECT_EQ(outer.size, (Size{320, 480}));
   EXPECT_EQ(outer.devicePixelRatio, 2.0);
@@ -146,31 +155,44 @@ TEST(AppRoot, NestedApplicationsScopeTheirOwnSubtree) {
   TextDirection innerDir = TextDirection::ltr, outerDir = TextDirection::rtl;
   int innerDepth = 0;
   std::string innerTitle, outerTitle;
-  host.pumpWidget(make<AppRoot>({
-      .title = "outer",
-      .textDirection = TextDirection::ltr,
-      .child = make<Column>({.children = {
-                                 make<Builder>({.builder = [&](BuildContext& ctx) {
-                                   outerDir = Directionality::of(ctx);
-                                   outerTitle = AppRoot::of(ctx)->props.title;
-                                   return SizedBox::shrink();
-                                 }}),
-                                 make<AppRoot>({.title = "inner",
-                                                .textDirection = TextDirection::rtl,
-                                                .mediaQuery = [](const MediaQueryData& d) {
-                                                  MediaQueryData m = d;
-                                                  m.textScaleFactor = 2;
-                                                  return m;
-                                                },
-                                                .child = make<Builder>({.builder = [&](BuildContext& ctx) {
-                                                  innerDir = Directionality::of(ctx);
-                                                  innerTitle = AppRoot::of(ctx)->props.title;
-                                                  innerDepth = AppRoot::depthOf(ctx);
-                                                  EXPECT_EQ(MediaQuery::of(ctx).textScaleFactor, 2);
-                                                  return SizedBox::shrink();
-                                                }})}),
-                             }}),
-  }));
+  host
+      .pumpWidget(
+          make<AppRoot>(
+              {
+                  .title = "outer",
+                  .textDirection = TextDirection::ltr,
+                  .child = make<Column>({.children =
+                                             {
+                                                 make<Builder>({.builder =
+                                                                    [&](BuildContext& ctx) {
+                                                                      outerDir = Directionality::of(ctx);
+                                                                      outerTitle = AppRoot::of(ctx)->props.title;
+                                                                      return SizedBox::shrink();
+                                                                    }}),
+                                                 make<AppRoot>(
+                                                     {.title = "inner",
+                                                      .textDirection = TextDirection::rtl,
+                                                      .mediaQuery =
+                                                          [](const MediaQueryData& d) {
+                                                            MediaQueryData m = d;
+                                                            m.textScaleFactor = 2;
+                                                            return m;
+                                                          },
+                                                      .child = make<Builder>({.builder =
+                                                                                  [&](BuildContext& ctx) {
+                                                                                    innerDir = Directionality::of(
+                                                                                        ctx);
+                                                                                    innerTitle =
+                                                                                        AppRoot::of(ctx)->props.title;
+                                                                                    innerDepth = AppRoot::depthOf(
+                                                                                        ctx);
+                                                                                    EXPECT_EQ(MediaQuery::of(ctx)
+                                                                                                  .textScaleFactor,
+                                                                                              2);
+                                                                                    return SizedBox::shrink();
+                                                                                  }})}),
+                                             }}),
+              }));
   EXPECT_EQ(outerDir, TextDirection::ltr);
   EXPECT_EQ(innerDir, TextDirection::rtl);
   EXPECT_EQ(outerTitle, "outer");
@@ -198,8 +220,9 @@ TEST(Provider, LazyOwnedObjectAndSelectorRebuildingOnlyOnChange) {
   TestHost host;
   int nameBuilds = 0, countBuilds = 0;
   Model* model = nullptr;
-  auto tree = [&](bool withConsumers) {
-    return make<Provider<Model>>({
+  auto tree =
+      [&](bool withConsumers) {
+        return make<Provider<Model>>({
         .create = [](BuildContext&) { return std::make_unique<Model>(); },
         .child = withConsumers ? WidgetRef(make<Column>({.children = {
                                                    make<Selector<Model, std::string>>({
@@ -217,7 +240,7 @@ TEST(Provider, LazyOwnedObjectAndSelectorRebuildingOnlyOnChange) {
                                                }}))
                                : SizedBox::shrink(),
     });
-  };
+      };
   host.pumpWidget(tree(false));
   EXPECT_EQ(Model::alive, 0);  // lazy: nobody asked yet
   host.pumpWidget(tree(true));
@@ -238,12 +261,12 @@ TEST(ListenableBuilder, RebuildsOnNotifyAndLetsGoOnDispose) {
   ValueNotifier<int> value(1);
   TestHost host;
   int seen = 0, builds = 0;
-  host.pumpWidget(make<ValueListenableBuilder<int>>({.valueListenable = &value,
-                                                      .builder = [&](BuildContext&, const int& v, const WidgetRef&) {
-                                                        seen = v;
-                                                        ++builds;
-                                                        return SizedBox::shrink();
-                                                      }}));
+  host.pumpWidget(make<ValueListenableBuilder<int>>(
+      {.valueListenable = &value, .builder = [&](BuildContext&, const int& v, const WidgetRef&) {
+         seen = v;
+         ++builds;
+         return SizedBox::shrink();
+       }}));
   value.setValue(7);
   host.pump();
   EXPECT_EQ(seen, 7);
@@ -269,12 +292,12 @@ TEST(Notification, BubblesToTypedListenersUntilOneStopsIt) {
                                                  },
                                              .child = std::move(child)});
   };
-  host.pumpWidget(listener("outer", false,
-                           listener("middle", true,
-                                    listener("inner", false, make<Builder>({.builder = [&](BuildContext& ctx) {
-                                                                leaf = &ctx;
-                                                                return SizedBox::shrink();
-                                                              }})))));
+  host.pumpWidget(
+      listener("outer", false,
+               listener("middle", true, listener("inner", false, make<Builder>({.builder = [&](BuildContext& ctx) {
+                                                   leaf = &ctx;
+                                                   return SizedBox::shrink();
+                                                 }})))));
   Ping().dispatch(*leaf);
   EXPECT_EQ(heard, (std::vector<std::string>{"inner", "middle"}));
   heard.clear();

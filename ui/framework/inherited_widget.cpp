@@ -1,0 +1,49 @@
+#include "ui/framework/inherited_widget.h"
+
+#include <vector>
+
+namespace ui {
+
+std::unique_ptr<Element> InheritedWidget::createElement() const { return std::make_unique<InheritedElement>(); }
+
+void InheritedElement::registerSelf() {
+  // Copy-on-write: descendants share the map until another inherited widget
+  // below adds itself.
+  auto map = inherited_ ? std::make_shared<std::unordered_map<std::type_index, InheritedElement*>>(*inherited_)
+                        : std::make_shared<std::unordered_map<std::type_index, InheritedElement*>>();
+  (*map)[std::type_index(typeid(widget()))] = this;
+  inherited_ = std::move(map);
+}
+
+void InheritedElement::mount(Element* parent, Slot slot) {
+  // Register before building the child so that it can see us.
+  Element::mount(parent, slot);
+  registerSelf();
+  rebuild();
+}
+
+void InheritedElement::activate() {
+  ProxyElement::activate();
+  registerSelf();
+}
+
+void InheritedElement::unmount() {
+  dependents_.clear();
+  ProxyElement::unmount();
+}
+
+void InheritedElement::updated(const ProxyWidget& oldWidget) {
+  if (static_cast<const InheritedWidget&>(widget()).updateShouldNotify(
+          static_cast<const InheritedWidget&>(oldWidget)))
+    notifyDependents();
+}
+
+void InheritedElement::notifyDependents() {
+  // Copy: a dependent may change the set while being told.
+  const std::vector<Element*> targets(dependents_.begin(), dependents_.end());
+  for (Element* e : targets) {
+    if (dependents_.contains(e)) e->didChangeDependencies();
+  }
+}
+
+}  // namespace ui

@@ -1,0 +1,13 @@
+// The gesture classes other headers name only by pointer or reference.
+// Include this instead of their headers where a declaration is enough.
+#pragma once
+
+namespace ui {
+
+class GestureArenaManager;
+class GestureBinding;
+class GestureRecognizer;
+class PointerRouter;
+class TapGestureRecognizer;
+
+}  // namespace ui

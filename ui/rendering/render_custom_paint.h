@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ui/rendering/render_box.h"
+
+#include <functional>
+
+class QPainter;
+
+namespace ui {
+
+// Calls a painter with a QPainter translated to this box, behind and/or in
+// front of the child. Repaints when the painter is replaced.
+class RenderCustomPaint final : public RenderSingleChildBox {
+ public:
+  using PaintFn = std::function<void(QPainter&, Size)>;
+  RenderCustomPaint(PaintFn painter, PaintFn foregroundPainter, Size preferredSize)
+      : painter_(std::move(painter)), foreground_(std::move(foregroundPainter)), preferred_(preferredSize) {}
+  void setPainters(PaintFn painter, PaintFn foregroundPainter, Size preferredSize);
+  void paint(PaintingContext& context, Offset offset) override;
+
+ protected:
+  void performLayout() override;
+  bool hitTestSelf(Offset) override { return bool(painter_) || bool(foreground_); }
+
+ private:
+  PaintFn painter_;
+  PaintFn foreground_;
+  Size preferred_;
+};
+
+}  // namespace ui

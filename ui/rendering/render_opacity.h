@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/rendering/render_box.h"
+
+namespace ui {
+
+// Group opacity over the child (0..1); 0 paints nothing, 1 paints directly.
+class RenderOpacity final : public RenderSingleChildBox {
+ public:
+  explicit RenderOpacity(double opacity) : alpha_(toAlpha(opacity)) {}
+  void setOpacity(double opacity);
+  int alpha() const { return alpha_; }
+  bool alwaysNeedsCompositing() const override { return alpha_ > 0 && alpha_ < 255; }
+  void paint(PaintingContext& context, Offset offset) override;
+
+ private:
+  static int toAlpha(double opacity);
+  int alpha_;
+};
+
+}  // namespace ui

@@ -1,0 +1,10 @@
+// The scheduler classes other headers name only by pointer or reference.
+// Include this instead of their headers where a declaration is enough.
+#pragma once
+
+namespace ui {
+
+class Clock;
+class FrameScheduler;
+
+}  // namespace ui

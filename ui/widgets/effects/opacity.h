@@ -1,0 +1,23 @@
+// Opacity: paints its child with group opacity. Render object:
+// ui/rendering/render_opacity.h.
+#pragma once
+
+#include "ui/framework/single_child_render_object_widget.h"
+
+namespace ui {
+
+class Opacity final : public SingleChildRenderObjectWidget {
+ public:
+  struct Props {
+    double opacity = 1.0;
+    WidgetRef child = {};
+    Key key = {};
+  };
+  explicit Opacity(Props p) : SingleChildRenderObjectWidget(p.key), props(std::move(p)) {}
+  const WidgetRef& childWidget() const override { return props.child; }
+  std::unique_ptr<RenderObject> createRenderObject(BuildContext& context) const override;
+  void updateRenderObject(BuildContext& context, RenderObject& renderObject) const override;
+  const Props props;
+};
+
+}  // namespace ui

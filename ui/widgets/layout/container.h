@@ -1,0 +1,42 @@
+// Container: the usual composite of sizing, padding, margin, alignment,
+// colour or decoration (background and foreground), clipping to the
+// decoration's shape, and a transform, built from the primitives.
+#pragma once
+
+#include "ui/foundation/alignment.h"
+#include "ui/foundation/box_constraints.h"
+#include "ui/foundation/edge_insets.h"
+#include "ui/foundation/key.h"
+#include "ui/foundation/matrix4.h"
+#include "ui/framework/widget.h"
+#include "ui/painting/box_decoration.h"
+#include "ui/rendering/clip.h"
+
+#include <optional>
+
+namespace ui {
+
+class Container final : public StatelessWidget {
+ public:
+  struct Props {
+    std::optional<AlignmentGeometry> alignment = {};
+    std::optional<EdgeInsetsGeometry> padding = {};
+    std::optional<Color> color = {};
+    std::optional<BoxDecoration> decoration = {};
+    std::optional<BoxDecoration> foregroundDecoration = {};
+    std::optional<double> width = {};
+    std::optional<double> height = {};
+    std::optional<BoxConstraints> constraints = {};
+    std::optional<EdgeInsetsGeometry> margin = {};
+    std::optional<Matrix4> transform = {};
+    std::optional<AlignmentGeometry> transformAlignment = {};
+    Clip clipBehavior = Clip::none;
+    WidgetRef child = {};
+    Key key = {};
+  };
+  explicit Container(Props p) : StatelessWidget(p.key), props(std::move(p)) {}
+  WidgetRef build(BuildContext& context) const override;
+  const Props props;
+};
+
+}  // namespace ui

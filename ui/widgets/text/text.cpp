@@ -1,0 +1,34 @@
+#include "ui/widgets/text/text.h"
+
+#include "ui/widgets/scopes/media_query.h"
+#include "ui/widgets/text/rich_text.h"
+
+namespace ui {
+
+TextSpan Text::spanFor(const Props& props, const DefaultTextStyleData& defaults, bool boldText) {
+  TextStyle style = defaults.style.merge(props.style);
+  // The accessibility setting makes regular text bold, never thinner.
+  if (boldText) style.fontWeight = std::max(style.fontWeight.value_or(400), 700);
+  return TextSpan{.text = props.data,
+                  .style = std::move(style),
+                  .children = props.spans,
+                  .semanticsLabel = props.semanticsLabel};
+}
+
+WidgetRef Text::build(BuildContext& context) const {
+  const DefaultTextStyleData defaults = DefaultTextStyle::of(context);
+  const MediaQueryData* media = MediaQuery::maybeOf(context);
+  TextSpan span = spanFor(props, defaults, media && media->boldText);
+  // An overflow named in the style applies when the widget names none.
+  const TextOverflow overflow = props.overflow.value_or(span.style.overflow.value_or(defaults.overflow));
+  return make<RichText>({.text = std::move(span),
+                         .textAlign = props.textAlign.value_or(defaults.textAlign.value_or(TextAlign::start)),
+                         .textDirection = props.textDirection,
+                         .softWrap = props.softWrap.value_or(defaults.softWrap),
+                         .overflow = overflow,
+                         .maxLines = props.maxLines ? props.maxLines : defaults.maxLines,
+                         .textScaleFactor = props.textScaleFactor.value_or(media ? media->textScaleFactor : 1.0),
+                         .strutStyle = props.strutStyle});
+}
+
+}  // namespace ui

@@ -1,9 +1,0 @@
-#include "ui/widgets/widget.h"
-
-#include "ui/foundation/type_name.h"
-
-namespace ui {
-
-std::string Widget::typeName() const { return readableTypeName(typeid(*this)); }
-
-}  // namespace ui
