@@ -13,8 +13,9 @@
 #include "tundel/widgets/control_widget.h"
 #include "ui/foundation/debug_print.h"
 #include "ui/hosts/test_host.h"
-#include "ui/widgets/flex.h"
-#include "ui/widgets/proxy_widgets.h"
+#include "ui/widgets/layout/flex.h"
+#include "ui/widgets/effects/colored_box.h"
+#include "ui/widgets/effects/repaint_boundary.h"
 
 #include "../qt_benchmark_main.h"
 

@@ -1,7 +1,7 @@
 #include "tundel/backend/tundel_backend_scope.h"
 
 #include "tundel/backend/tundel_backend.h"
-#include "ui/widgets/element.h"
+#include "ui/framework/element.h"
 
 namespace tundel {
 

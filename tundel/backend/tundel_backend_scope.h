@@ -3,7 +3,7 @@
 // the page; tests put one above the controls they show.
 #pragma once
 
-#include "ui/widgets/inherited_widget.h"
+#include "ui/framework/inherited_widget.h"
 
 #include <memory>
 

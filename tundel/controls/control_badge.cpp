@@ -6,11 +6,12 @@
 #include "tundel/utils/numbers.h"
 #include "tundel/utils/text_style.h"
 #include "tundel/widgets/control_children.h"
-#include "ui/widgets/basic_layout.h"
-#include "ui/widgets/container.h"
-#include "ui/widgets/stack.h"
-#include "ui/widgets/text.h"
-#include "ui/widgets/transform_widgets.h"
+#include "ui/widgets/layout/overflow_box.h"
+#include "ui/widgets/layout/container.h"
+#include "ui/widgets/layout/stack.h"
+#include "ui/widgets/layout/positioned.h"
+#include "ui/widgets/text/text.h"
+#include "ui/widgets/effects/transform.h"
 
 namespace tundel {
 namespace {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "tundel/models/control.h"
-#include "ui/widgets/widget.h"
+#include "ui/framework/widget.h"
 
 namespace tundel {
 

@@ -10,13 +10,14 @@
 #include "tundel/utils/text_enums.h"
 #include "tundel/utils/text_style.h"
 #include "ui/input/timer_queue.h"
-#include "ui/widgets/basic_layout.h"
-#include "ui/widgets/container.h"
-#include "ui/widgets/listener.h"
-#include "ui/widgets/stack.h"
-#include "ui/widgets/text.h"
-#include "ui/widgets/transform_widgets.h"
-#include "ui/widgets/view_services.h"
+#include "ui/widgets/layout/overflow_box.h"
+#include "ui/widgets/layout/container.h"
+#include "ui/widgets/input/mouse_region.h"
+#include "ui/widgets/layout/stack.h"
+#include "ui/widgets/layout/positioned.h"
+#include "ui/widgets/text/text.h"
+#include "ui/widgets/effects/fractional_translation.h"
+#include "ui/framework/view_services.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 #include "ui/scheduler/clock.h"
 #include "ui/text/paragraph.h"
 #include "ui/text/text_style.h"
-#include "ui/widgets/state.h"
+#include "ui/framework/state.h"
 
 #include <chrono>
 #include <optional>

@@ -4,8 +4,8 @@
 #include "ui/animation/ticker.h"
 #include "ui/input/timer_queue.h"
 #include "ui/scheduler/frame_scheduler.h"
-#include "ui/widgets/proxy_widgets.h"
-#include "ui/widgets/view_services.h"
+#include "ui/widgets/effects/size_observer.h"
+#include "ui/framework/view_services.h"
 
 #include <algorithm>
 #include <chrono>

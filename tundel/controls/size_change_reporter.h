@@ -7,7 +7,7 @@
 
 #include "tundel/models/control.h"
 #include "ui/foundation/geometry.h"
-#include "ui/widgets/state.h"
+#include "ui/framework/state.h"
 
 #include <memory>
 #include <optional>

@@ -2,8 +2,8 @@
 
 #include "tundel/controls/layout_control.h"
 #include "ui/foundation/debug_print.h"
-#include "ui/widgets/container.h"
-#include "ui/widgets/text.h"
+#include "ui/widgets/layout/container.h"
+#include "ui/widgets/text/text.h"
 
 namespace tundel {
 

@@ -5,7 +5,7 @@
 #include "tundel/utils/numbers.h"
 #include "tundel/widgets/control_widget.h"
 #include "tundel/widgets/error_control.h"
-#include "ui/widgets/text.h"
+#include "ui/widgets/text/text.h"
 
 namespace tundel {
 namespace {

@@ -8,7 +8,7 @@
 #include "tundel/models/control.h"
 #include "ui/foundation/color.h"
 #include "ui/text/text_style.h"
-#include "ui/widgets/widget.h"
+#include "ui/framework/widget.h"
 
 #include <optional>
 #include <string_view>

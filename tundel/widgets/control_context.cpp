@@ -3,7 +3,7 @@
 #include "tundel/backend/tundel_backend.h"
 #include "tundel/utils/widget_enums.h"
 #include "tundel/widgets/control_inherited_notifier.h"
-#include "ui/widgets/builders.h"
+#include "ui/widgets/builders/builder.h"
 
 namespace tundel {
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "tundel/models/control.h"
-#include "ui/widgets/widget.h"
+#include "ui/framework/widget.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #include "tundel/widgets/control_inherited_notifier.h"
 
-#include "ui/widgets/element.h"
+#include "ui/framework/element.h"
 
 #include <vector>
 

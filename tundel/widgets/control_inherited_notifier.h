@@ -6,7 +6,8 @@
 #pragma once
 
 #include "tundel/models/control.h"
-#include "ui/widgets/inherited_widget.h"
+#include "ui/framework/inherited_widget.h"
+#include "ui/framework/inherited_notifier.h"
 
 #include <memory>
 

@@ -12,7 +12,7 @@
 #pragma once
 
 #include "tundel/models/control.h"
-#include "ui/widgets/state.h"
+#include "ui/framework/state.h"
 
 namespace tundel {
 

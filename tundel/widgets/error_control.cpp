@@ -3,10 +3,10 @@
 #include "tundel/models/control.h"
 #include "ui/foundation/debug_print.h"
 #include "ui/foundation/exception_message.h"
-#include "ui/widgets/container.h"
-#include "ui/widgets/flex.h"
-#include "ui/widgets/basic_layout.h"
-#include "ui/widgets/selectable_text.h"
+#include "ui/widgets/layout/container.h"
+#include "ui/widgets/layout/flex.h"
+#include "ui/widgets/layout/sized_box.h"
+#include "ui/widgets/text/selectable_text.h"
 
 namespace tundel {
 namespace {

@@ -3,7 +3,7 @@
 // the session; its texts can be selected and copied.
 #pragma once
 
-#include "ui/widgets/widget.h"
+#include "ui/framework/widget.h"
 
 #include <functional>
 #include <optional>

@@ -46,7 +46,8 @@ class BuildContext {
   const W* findAncestorWidgetOfExactType() const {
     const W* found = nullptr;
     visitAncestors([&](BuildContext& c) {
-      if (typeid(c.widget()) == typeid(W)) found = static_cast<const W*>(&c.widget());
+      const Widget& widget = c.widget();
+      if (typeid(widget) == typeid(W)) found = static_cast<const W*>(&widget);
       return found == nullptr;
     });
     return found;

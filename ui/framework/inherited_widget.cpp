@@ -11,7 +11,8 @@ void InheritedElement::registerSelf() {
   // below adds itself.
   auto map = inherited_ ? std::make_shared<std::unordered_map<std::type_index, InheritedElement*>>(*inherited_)
                         : std::make_shared<std::unordered_map<std::type_index, InheritedElement*>>();
-  (*map)[std::type_index(typeid(widget()))] = this;
+  const Widget& self = widget();
+  (*map)[std::type_index(typeid(self))] = this;
   inherited_ = std::move(map);
 }
 

@@ -26,7 +26,10 @@ struct Finder {
   template <typename W>
   static Finder byType() {
     return {"type " + std::string(typeid(W).name()),
-            [](const Element& e) { return typeid(e.widget()) == typeid(W); }};
+            [](const Element& e) {
+              const Widget& widget = e.widget();
+              return typeid(widget) == typeid(W);
+            }};
   }
   // Text leaves (Text, RichText) whose text equals `text`.
   static Finder byText(const std::string& text);

@@ -4,7 +4,7 @@
 
 #include "tundel/utils/text_spans.h"
 #include "ui/hosts/test_host.h"
-#include "ui/widgets/rich_text.h"
+#include "ui/widgets/text/rich_text.h"
 
 #include <gtest/gtest.h>
 

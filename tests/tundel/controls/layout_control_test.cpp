@@ -2,10 +2,11 @@
 #include "tests/tundel/widgets/control_harness.h"
 
 #include "tundel/controls/layout_control.h"
-#include "ui/widgets/implicit_animations.h"
-#include "ui/widgets/media_query.h"
-#include "ui/widgets/proxy_widgets.h"
-#include "ui/widgets/transform_widgets.h"
+#include "ui/widgets/animation/animated_container.h"
+#include "ui/widgets/scopes/directionality.h"
+#include "ui/widgets/effects/opacity.h"
+#include "ui/widgets/effects/transform.h"
+#include "ui/widgets/effects/fractional_translation.h"
 
 #include <gtest/gtest.h>
 

@@ -6,11 +6,12 @@
 #include "tundel/widgets/control_children.h"
 #include "tundel/widgets/control_widget.h"
 #include "tundel/widgets/error_control.h"
-#include "ui/widgets/basic_layout.h"
-#include "ui/widgets/flex.h"
-#include "ui/widgets/media_query.h"
-#include "ui/widgets/stack.h"
-#include "ui/widgets/text.h"
+#include "ui/widgets/layout/align.h"
+#include "ui/widgets/layout/sized_box.h"
+#include "ui/widgets/layout/flex.h"
+#include "ui/widgets/scopes/media_query.h"
+#include "ui/widgets/layout/stack.h"
+#include "ui/widgets/text/text.h"
 
 namespace tundel::test {
 

@@ -8,8 +8,8 @@
 #include "tundel/widgets/control_children.h"
 #include "tundel/widgets/control_widget.h"
 #include "tundel/widgets/error_control.h"
-#include "ui/widgets/basic_layout.h"
-#include "ui/widgets/text.h"
+#include "ui/widgets/layout/sized_box.h"
+#include "ui/widgets/text/text.h"
 
 #include <gtest/gtest.h>
 

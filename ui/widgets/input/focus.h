@@ -75,7 +75,7 @@ class FocusMarker final : public InheritedWidget {
     FocusNode* node = nullptr;
     WidgetRef child = {};
   };
-  explicit FocusMarker(Props p) : InheritedWidget({}), props(std::move(p)) {}
+  explicit FocusMarker(Props p) : InheritedWidget(Key{}), props(std::move(p)) {}
   const WidgetRef& childWidget() const override { return props.child; }
   bool updateShouldNotify(const InheritedWidget& old) const override {
     return static_cast<const FocusMarker&>(old).props.node != props.node;
