@@ -11,8 +11,9 @@ const Value& nullValue() {
 }
 
 namespace {
-// Strings up to this length live in std::string's own buffer.
-constexpr size_t kInlineStringCapacity = std::string().capacity();
+// Strings up to this length live in std::string's own buffer with
+// libstdc++ (libc++ holds more); a longer limit would only cost speed.
+constexpr size_t kInlineStringCapacity = 15;
 
 template <typename T, typename... Args>
 std::shared_ptr<T> makePayload(Args&&... args) {
