@@ -112,9 +112,14 @@ function(ombex_add_test_suite name dir)
     # of its gtest macros, and the wire is read by the code under test.
     target_compile_options(${name} PRIVATE -fno-sanitize=undefined)
   endif()
-  # Tests find their Python peers and fixtures through test_paths.h.
-  configure_file(${PROJECT_SOURCE_DIR}/cmake/test_paths.h.in ${PROJECT_BINARY_DIR}/generated/test_paths.h)
-  target_include_directories(${name} PRIVATE ${PROJECT_BINARY_DIR}/generated)
+  # Tests find their Python peers and fixtures through tests/test_paths.h.
+  if(NOT TARGET ombex_test_paths)
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/test_paths.cpp.in ${PROJECT_BINARY_DIR}/generated/test_paths.cpp)
+    add_library(ombex_test_paths STATIC ${PROJECT_BINARY_DIR}/generated/test_paths.cpp)
+    target_include_directories(ombex_test_paths PRIVATE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(ombex_test_paths PUBLIC Qt6::Core)
+  endif()
+  target_link_libraries(${name} PRIVATE ombex_test_paths)
   # The suite runs as a few shards of one process each. A process per test
   # case spends most of its time starting (an instrumented binary takes half
   # a second to load), while shards still spread the suite over the cores.

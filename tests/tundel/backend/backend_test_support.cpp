@@ -1,5 +1,5 @@
 #include "backend_test_support.h"
-#include "test_paths.h"
+#include "tests/test_paths.h"
 
 #include "../transport/channel_test_support.h"
 
@@ -129,8 +129,8 @@ Value fromJson(std::string_view text) { return JsonText(text).value(); }
 // --- TestBackendPeer ---
 
 TestBackendPeer::TestBackendPeer(QStringList where) {
-  const QString driver = QStringLiteral(OMBEX_SOURCE_DIR "/tools/test_backend/driver.py");
-  process_.start(QStringLiteral(OMBEX_PYTHON), QStringList{QStringLiteral("-u"), driver} + where);
+  const QString driver = sourcePath("tools/test_backend/driver.py");
+  process_.start(pythonPath(), QStringList{QStringLiteral("-u"), driver} + where);
   std::string line;
   if (!readLine(line, 15000)) return;
   const Value ready = fromJson(line);

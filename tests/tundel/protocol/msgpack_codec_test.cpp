@@ -6,7 +6,7 @@
 #include "tundel/protocol/protocol_error.h"
 #include "tundel/protocol/protocol_limits.h"
 #include "ui/foundation/debug_print.h"
-#include "test_paths.h"
+#include "tests/test_paths.h"
 
 #include <QProcess>
 #include <QtEndian>
@@ -85,7 +85,7 @@ TEST(MsgpackCodec, MatchesAnIndependentImplementationByteForByte) {
     input += QByteArray::fromStdString(c.python) + '\t' + TundelMsgpackEncoder::encode(c.value).toHex() + '\n';
 
   QProcess python;
-  python.start(OMBEX_PYTHON, {OMBEX_SOURCE_DIR "/tests/tundel/protocol/msgpack_reference.py"});
+  python.start(pythonPath(), {sourcePath("tests/tundel/protocol/msgpack_reference.py")});
   ASSERT_TRUE(python.waitForStarted());
   python.write(input);
   python.closeWriteChannel();

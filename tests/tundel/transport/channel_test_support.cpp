@@ -1,5 +1,5 @@
 #include "channel_test_support.h"
-#include "test_paths.h"
+#include "tests/test_paths.h"
 
 #include "tundel/transport/frame_reader.h"
 #include "ui/foundation/debug_print.h"
@@ -67,8 +67,8 @@ std::string connectError(QCoro::Task<> task) {
 }
 
 PythonPeer::PythonPeer(const QString& script, const QStringList& args) {
-  const QString path = QStringLiteral(OMBEX_SOURCE_DIR "/tests/tundel/transport/peers/") + script;
-  process_.start(QStringLiteral(OMBEX_PYTHON), QStringList{QStringLiteral("-u"), path} + args);
+  const QString path = sourcePath("tests/tundel/transport/peers/") + script;
+  process_.start(pythonPath(), QStringList{QStringLiteral("-u"), path} + args);
 }
 
 PythonPeer::~PythonPeer() {

@@ -1,7 +1,7 @@
 // The icon fonts really draw the glyphs the codes select: each code's text,
 // shaped in its font, becomes one glyph (the ligature), not a run of letters.
 // Writes a page of them to <temp>/ombex_icon_page.png for a look.
-#include "test_paths.h"
+#include "tests/test_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ int glyphCount(const ui::IconData& icon) {
 }
 
 TEST(IconGlyphs, EveryStyleShapesItsNameIntoOneGlyph) {
-  const auto loaded = ui::FontRegistry::instance().loadIconFonts(QStringLiteral(OMBEX_SOURCE_DIR "/third_party/fonts"));
+  const auto loaded = ui::FontRegistry::instance().loadIconFonts(sourcePath("third_party/fonts"));
   ASSERT_EQ(loaded.size(), 5u) << "icon fonts missing: run ./dev setup";
 
   std::vector<int64_t> codes;

@@ -1,4 +1,4 @@
-#include "test_paths.h"
+#include "tests/test_paths.h"
 #include "tests/ui/images/encoded_image.h"
 #include "tests/ui/images/local_http_server.h"
 #include "ui/images/image_cache.h"
@@ -18,7 +18,7 @@ using testing::solidImage;
 using testing::waitUntil;
 
 QByteArray fixture(const char* name) {
-  QFile f(QStringLiteral(OMBEX_SOURCE_DIR "/tests/ui/images/fixtures/") + QLatin1String(name));
+  QFile f(sourcePath("tests/ui/images/fixtures/") + QLatin1String(name));
   f.open(QIODevice::ReadOnly);
   return f.readAll();
 }

@@ -1,4 +1,4 @@
-#include "test_paths.h"
+#include "tests/test_paths.h"
 #include "tests/ui/images/encoded_image.h"
 #include "tests/ui/images/local_http_server.h"
 #include "ui/framework/error_widget.h"
@@ -200,7 +200,7 @@ TEST_F(ImageWidgetTest, ColourBlendOpacityAndRoundedCorners) {
 }
 
 TEST_F(ImageWidgetTest, AnimatedImagesAdvanceFrames) {
-  QFile f(QStringLiteral(OMBEX_SOURCE_DIR "/tests/ui/images/fixtures/two_frames.gif"));
+  QFile f(sourcePath("tests/ui/images/fixtures/two_frames.gif"));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   TestHost host({100, 100});
   host.pumpWidget(at(make<Image>({.source = ImageSource::fromBytes(f.readAll()),

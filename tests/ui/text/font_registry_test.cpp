@@ -1,5 +1,5 @@
 #include "ui/text/font_registry.h"
-#include "test_paths.h"
+#include "tests/test_paths.h"
 #include "tests/ui/images/local_http_server.h"
 #include "ui/text/paragraph.h"
 
@@ -13,7 +13,7 @@
 namespace ui {
 namespace {
 
-const QString kIosFont = QStringLiteral(OMBEX_SOURCE_DIR "/third_party/fonts/ios/Framework7Icons-Regular.ttf");
+const QString kIosFont = sourcePath("third_party/fonts/ios/Framework7Icons-Regular.ttf");
 
 QByteArray readFile(const QString& path) {
   QFile f(path);
@@ -65,8 +65,7 @@ TEST(FontRegistry, FontsDownloadOverHttp) {
 }
 
 TEST(FontRegistry, IconFontsLoadByFamily) {
-  const std::vector<std::string> loaded = FontRegistry::instance().loadIconFonts(OMBEX_SOURCE_DIR
-                                                                                 "/third_party/fonts");
+  const std::vector<std::string> loaded = FontRegistry::instance().loadIconFonts(sourcePath("third_party/fonts"));
   for (const char* family : {"Material Icons", "Material Icons Outlined", "Material Icons Round",
                              "Material Icons Sharp", "Framework7 Icons"})
     EXPECT_NE(std::find(loaded.begin(), loaded.end(), family), loaded.end()) << family;

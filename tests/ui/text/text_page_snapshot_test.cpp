@@ -1,7 +1,7 @@
 // Renders a page of text styles, spans, images and an SVG: checks that each
 // part paints, and writes the page to $OMBEX_SNAPSHOT_DIR/text_page.png when
 // that is set so that a person can look at it.
-#include "test_paths.h"
+#include "tests/test_paths.h"
 #include "tests/ui/images/encoded_image.h"
 #include "ui/hosts/test_host.h"
 #include "ui/text/font_registry.h"
@@ -34,7 +34,7 @@ WidgetRef line(std::string text, TextStyle style, Key key = {}) {
 }
 
 TEST(TextPage, RendersStylesSpansImagesAndSvg) {
-  FontRegistry::instance().loadIconFonts(OMBEX_SOURCE_DIR "/third_party/fonts");
+  FontRegistry::instance().loadIconFonts(sourcePath("third_party/fonts"));
   const auto gradient = std::make_shared<Paint>(
       Paint{.shader = Shader::linear({0, 0}, {300, 0}, {QColor(0xE53935), QColor(0x8E24AA), QColor(0x1E88E5)})});
   const std::string svg =
