@@ -2,21 +2,36 @@
 
 namespace ui {
 
+TickerHost::TickerHost(TickerHost& parent) : scheduler_(parent.scheduler_), parent_(&parent) {
+  parent.children_.insert(this);
+}
+
 TickerHost::~TickerHost() {
   for (Ticker* t : tickers_) {
     t->unscheduleTick();
     t->host_ = nullptr;
   }
+  for (TickerHost* c : children_) c->parent_ = nullptr;
+  if (parent_) parent_->children_.erase(this);
 }
 
 void TickerHost::setMuted(bool muted) {
   if (muted_ == muted) return;
+  const bool was = this->muted();
   muted_ = muted;
+  if (was != this->muted()) applyMuted();
+}
+
+void TickerHost::applyMuted() {
+  const bool m = muted();
   for (Ticker* t : tickers_) {
     if (!t->active_) continue;
-    if (muted) t->unscheduleTick();
+    if (m) t->unscheduleTick();
     else t->scheduleTick();
   }
+  // Children muted on their own do not change.
+  for (TickerHost* c : children_)
+    if (!c->muted_) c->applyMuted();
 }
 
 int TickerHost::activeTickerCount() const {

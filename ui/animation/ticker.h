@@ -1,7 +1,9 @@
 // Tickers call back once per frame with the time elapsed since they started,
 // driven by the view's frame scheduler. A TickerHost (one per view) mutes
 // all its tickers while the window is hidden: no frames are requested, and
-// on unmuting the elapsed time has moved on, so animations catch up.
+// on unmuting the elapsed time has moved on, so animations catch up. A host
+// made under another one (TickerMode, for a covered route's subtree) is
+// muted on its own or whenever its parent is.
 // Next: animation_controller.h.
 #pragma once
 
@@ -18,20 +20,26 @@ namespace ui {
 class TickerHost {
  public:
   explicit TickerHost(FrameScheduler& scheduler) : scheduler_(&scheduler) {}
+  explicit TickerHost(TickerHost& parent);
   ~TickerHost();
   TickerHost(const TickerHost&) = delete;
   TickerHost& operator=(const TickerHost&) = delete;
 
   FrameScheduler& scheduler() const { return *scheduler_; }
   void setMuted(bool muted);
-  bool muted() const { return muted_; }
+  // Muted itself or through a parent.
+  bool muted() const { return muted_ || (parent_ && parent_->muted()); }
   int activeTickerCount() const;
 
  private:
   friend class Ticker;
+  // Starts or stops the tickers' frames after muted() changed.
+  void applyMuted();
   FrameScheduler* scheduler_;
   bool muted_ = false;
   std::set<Ticker*> tickers_;
+  TickerHost* parent_ = nullptr;
+  std::set<TickerHost*> children_;
 };
 
 class Ticker {

@@ -3,6 +3,7 @@
 #include "ui/animation/animation_controller.h"
 #include "ui/framework/view_services.h"
 #include "ui/widgets/animation/animated_size.h"
+#include "ui/widgets/animation/ticker_mode.h"
 #include "ui/widgets/effects/clip_rect.h"
 #include "ui/widgets/effects/ignore_pointer.h"
 #include "ui/widgets/effects/opacity.h"
@@ -19,7 +20,7 @@ class AnimatedCrossFadeState final : public State<AnimatedCrossFade> {
   void initState() override {
     const auto& p = widget().props;
     controller_ = std::make_unique<AnimationController>(
-        *ViewServices::of(context()).tickers,
+        TickerMode::tickersOf(context()),
         AnimationController::Options{.value = p.crossFadeState == CrossFadeState::showSecond ? 1.0 : 0.0,
                                      .duration = p.duration,
                                      .reverseDuration = p.reverseDuration});

@@ -2,6 +2,7 @@
 
 #include "ui/framework/single_child_render_object_widget.h"
 #include "ui/rendering/render_animated_size.h"
+#include "ui/widgets/animation/ticker_mode.h"
 
 namespace ui {
 
@@ -35,7 +36,7 @@ class AnimatedSizeState final : public State<AnimatedSize> {
  public:
   void initState() override {
     controller_ = std::make_shared<AnimationController>(
-        *ViewServices::of(context()).tickers,
+        TickerMode::tickersOf(context()),
         AnimationController::Options{.value = 1.0, .duration = widget().props.animation.duration});
     endListener_ = controller_->addStatusListener([this](AnimationStatus s) {
       if (s != AnimationStatus::completed) return;

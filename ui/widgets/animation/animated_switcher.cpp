@@ -2,6 +2,7 @@
 
 #include "ui/animation/animation_controller.h"
 #include "ui/framework/view_services.h"
+#include "ui/widgets/animation/ticker_mode.h"
 #include "ui/widgets/animation/transitions.h"
 #include "ui/widgets/builders/keyed_subtree.h"
 #include "ui/widgets/layout/stack.h"
@@ -93,7 +94,7 @@ class AnimatedSwitcherState final : public State<AnimatedSwitcher> {
     e->serial = nextSerial_++;
     e->child = p.child;
     e->controller = std::make_shared<AnimationController>(
-        *ViewServices::of(context()).tickers,
+        TickerMode::tickersOf(context()),
         AnimationController::Options{.duration = p.duration, .reverseDuration = p.reverseDuration});
     e->animation = curved(e->controller);
     SwitcherEntry* entry = e.get();

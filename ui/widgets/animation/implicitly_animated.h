@@ -9,6 +9,7 @@
 #include "ui/animation/tween.h"
 #include "ui/framework/state.h"
 #include "ui/framework/view_services.h"
+#include "ui/widgets/animation/ticker_mode.h"
 
 #include <memory>
 
@@ -40,9 +41,8 @@ class ImplicitlyAnimatedState : public State<W> {
   }
 
   void initState() override {
-    const ViewServicesData& services = ViewServices::of(this->context());
     controller_ = std::make_unique<AnimationController>(
-        *services.tickers,
+        TickerMode::tickersOf(this->context()),
         AnimationController::Options{.value = 1.0, .duration = this->widget().props.animation.duration});
     controller_->addListener([this] { this->setState(); });
     controller_->addStatusListener([this](AnimationStatus s) {
