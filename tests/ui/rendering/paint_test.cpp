@@ -6,6 +6,7 @@
 #include "ui/widgets/effects/clip_oval.h"
 #include "ui/widgets/effects/clip_rrect.h"
 #include "ui/widgets/effects/colored_box.h"
+#include "ui/widgets/effects/custom_paint.h"
 #include "ui/widgets/effects/decorated_box.h"
 #include "ui/widgets/effects/opacity.h"
 #include "ui/widgets/effects/physical_shape.h"
@@ -20,6 +21,8 @@
 #include "ui/widgets/layout/stack.h"
 
 #include <QPainter>
+
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -261,6 +264,74 @@ TEST(Paint, RepaintBoundaryCapturesAtAPixelRatio) {
   EXPECT_EQ(shot.size(), QSize(90, 60));
   EXPECT_EQ(shot.pixelColor(0, 0), QColor(0, 0, 255));
   EXPECT_EQ(shot.pixelColor(89, 59), QColor(0, 0, 255));
+}
+
+TEST(Paint, TwoViewsAtDifferentRatiosEachRenderAtTheirOwn) {
+  // Blurred shadows are rasterised while recording, at the view's ratio.
+  // Two views alive at once, frames interleaved, must each match a view
+  // rendered alone.
+  auto tree = [](Color shadow) {
+    return under(BoxConstraints::tight({60, 60}),
+                 make<Padding>({.padding = EdgeInsets::all(15),
+                                .child = make<RepaintBoundary>({.child = make<DecoratedBox>(
+                                                                    {.decoration = {.color = Color(0xFFFFFFFF),
+                                                                                    .boxShadow = {{.color = shadow,
+                                                                                                   .blurRadius = 6}}}})})}));
+  };
+  TestHost one({60, 60}, 1.0), two({60, 60}, 2.0);
+  one.pumpWidget(tree(Color(0xFF0000FF)));
+  two.pumpWidget(tree(Color(0xFF0000FF)));
+  one.pumpWidget(tree(Color(0xFFFF0000)));
+  two.pumpWidget(tree(Color(0xFFFF0000)));
+  for (double ratio : {1.0, 2.0}) {
+    TestHost alone({60, 60}, ratio);
+    alone.pumpWidget(tree(Color(0xFFFF0000)));
+    EXPECT_EQ((ratio == 1.0 ? one : two).render(), alone.render()) << "ratio " << ratio;
+  }
+}
+
+// A painter that throws whatever `thrown` says while `fail` is set.
+struct FailingPainter {
+  enum class Thrown { stdException, integer };
+  bool fail = true;
+  Thrown thrown = Thrown::stdException;
+  RenderCustomPaint::PaintFn fn() {
+    return [this](QPainter& p, Size s) {
+      p.fillRect(QRectF(0, 0, s.width, s.height), Qt::green);
+      if (!fail) return;
+      if (thrown == Thrown::integer) throw 42;
+      throw std::runtime_error("painter broke");
+    };
+  }
+};
+
+TEST(Paint, APaintThatThrowsBecomesAnErrorBoxAndLaterFramesGoOn) {
+  for (const auto thrown : {FailingPainter::Thrown::stdException, FailingPainter::Thrown::integer}) {
+    FailingPainter failing{.thrown = thrown};
+    Flipper flipper;
+    // Siblings inside the same boundary as the failing painter, and a
+    // boundary of their own, still paint.
+    auto tree = [&] {
+      return make<Row>({.crossAxisAlignment = CrossAxisAlignment::stretch,
+                        .children = {make<Expanded>({.child = filled(Color(0xFF0000FF), 20, 40)}),
+                                     make<Expanded>({.child = make<CustomPaint>({.painter = failing.fn()})}),
+                                     make<Expanded>({.child = flipper.widget(ValueKey("f"))})}});
+    };
+    TestHost host({60, 40});
+    ASSERT_NO_THROW(host.pumpWidget(tree()));
+    QImage image = host.render();
+    EXPECT_EQ(host.pixelAt({10, 20}, image), QColor(0, 0, 255));
+    EXPECT_EQ(host.pixelAt({21, 39}, image), QColor(0xB0, 0x00, 0x20)) << "the error box's colour";
+    EXPECT_EQ(host.pixelAt({50, 20}, image), QColor(0, 0, 255));
+    // Frames keep coming and painting.
+    flipper.flip();
+    ASSERT_NO_THROW(host.pump());
+    EXPECT_EQ(host.pixelAt({50, 20}, host.render()), QColor(255, 0, 0));
+    // Fixed, the painter paints again once it is asked to.
+    failing.fail = false;
+    host.pumpWidget(tree());
+    EXPECT_EQ(host.pixelAt({30, 20}, host.render()), QColor(0, 255, 0));
+  }
 }
 
 }  // namespace
