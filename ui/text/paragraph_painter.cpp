@@ -79,13 +79,12 @@ class ParagraphPainter {
         plainGlyphs_(std::none_of(paragraph.runs_.begin(), paragraph.runs_.end(),
                                   [](const Paragraph::Run& r) { return bool(r.style.foreground); })) {}
 
-  // One run's glyphs on one line.
-  struct Piece {
-    const Paragraph::Run* run;
-    QList<QGlyphRun> glyphs;
-    double x1, x2;  // extent on the line
-    size_t line;
-  };
+  using Piece = Paragraph::Piece;
+
+  const std::vector<Piece>& pieces() const {
+    if (!para_.pieces_) para_.pieces_ = collect();
+    return *para_.pieces_;
+  }
 
   std::vector<Piece> collect() const {
     std::vector<Piece> out;
@@ -108,7 +107,7 @@ class ParagraphPainter {
   }
 
   void paint(const ParagraphPaintExtras& extras) {
-    const std::vector<Piece> pieces = collect();
+    const std::vector<Piece>& pieces = this->pieces();
     QPainterSaver save(p_);
     p_.setRenderHint(QPainter::Antialiasing);
     p_.setRenderHint(QPainter::TextAntialiasing);
