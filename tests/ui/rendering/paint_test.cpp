@@ -334,5 +334,62 @@ TEST(Paint, APaintThatThrowsBecomesAnErrorBoxAndLaterFramesGoOn) {
   }
 }
 
+TEST(Paint, ARebuildWithEqualPropertiesRepaintsNothing) {
+  // Each case builds a subtree from a generation number; rebuilding it with
+  // the same generation must repaint no boundary, a new one must repaint.
+  struct Case {
+    const char* name;
+    std::function<WidgetRef(int)> build;
+    bool repaintsOnEqual;
+  };
+  const std::vector<Case> cases = {
+      {"decoration",
+       [](int g) {
+         return make<DecoratedBox>({.decoration = {.color = Color(0xFF000000u + g),
+                                                   .borderRadius = BorderRadiusGeometry(BorderRadius::circular(4)),
+                                                   .boxShadow = {{.color = Color(0xFF0000FF), .blurRadius = 2}}}});
+       },
+       false},
+      {"rounded clip",
+       [](int g) {
+         return make<ClipRRect>({.borderRadius = BorderRadiusGeometry(BorderRadius::circular(2.0 + g)),
+                                 .child = make<ColoredBox>({.color = Color(0xFF00FF00)})});
+       },
+       false},
+      {"oval clip",
+       [](int g) {
+         return make<ClipOval>({.clipBehavior = g % 2 ? Clip::hardEdge : Clip::antiAlias,
+                                .child = make<ColoredBox>({.color = Color(0xFF00FF00)})});
+       },
+       false},
+      {"custom painter with a repaint key",
+       [](int g) {
+         return make<CustomPaint>({.painter = [g](QPainter& p, Size) { p.fillRect(QRectF(0, 0, g, g), Qt::red); },
+                                   .repaintKey = ValueKey(g)});
+       },
+       false},
+      {"custom painter without a key",
+       [](int g) {
+         return make<CustomPaint>({.painter = [g](QPainter& p, Size) { p.fillRect(QRectF(0, 0, g, g), Qt::red); }});
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    TestHost host({40, 40});
+    StatefulBuilder::SetState setState;
+    int generation = 1;
+    host.pumpWidget(make<StatefulBuilder>({.builder = [&](BuildContext&, const StatefulBuilder::SetState& s) {
+      setState = s;
+      return make<RepaintBoundary>({.child = c.build(generation)});
+    }}));
+    setState([] {});
+    host.pump();
+    EXPECT_EQ(host.lastFrame().boundariesRepainted, c.repaintsOnEqual ? 1 : 0) << c.name << ": equal";
+    setState([&] { ++generation; });
+    host.pump();
+    EXPECT_EQ(host.lastFrame().boundariesRepainted, 1) << c.name << ": changed";
+  }
+}
+
 }  // namespace
 }  // namespace ui
