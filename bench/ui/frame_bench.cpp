@@ -1,8 +1,9 @@
 // Frame cost of a 1,000-element tree at 1280x720 on the test host: a full
 // frame (build, layout, paint, composite), a frame after one leaf's setState
-// (which should rebuild one element and repaint one boundary), and a rebuild of
+// (which should rebuild one element and repaint one boundary), a rebuild of
 // 1,000 decorated, clipped boxes with equal properties (which should repaint
-// nothing).
+// nothing) and one opacity change above 1,000 leaves (which should only
+// composite).
 #include "bench/qt_benchmark_main.h"
 #include "ui/foundation/debug_print.h"
 #include "ui/framework/state.h"
@@ -11,6 +12,7 @@
 #include "ui/widgets/effects/clip_rrect.h"
 #include "ui/widgets/effects/colored_box.h"
 #include "ui/widgets/effects/decorated_box.h"
+#include "ui/widgets/effects/opacity.h"
 #include "ui/widgets/effects/repaint_boundary.h"
 #include "ui/widgets/layout/flex.h"
 #include "ui/widgets/layout/flexible.h"
@@ -165,6 +167,30 @@ void BM_RebuildEqualProps1000(benchmark::State& state) {
   state.counters["repainted_boundaries"] = host.lastFrame().boundariesRepainted;
 }
 BENCHMARK(BM_RebuildEqualProps1000)->Unit(benchmark::kMillisecond);
+
+void BM_OpacityFrame1000(benchmark::State& state) {
+  silenceDebugPrint();
+  QImage target(1280, 720, QImage::Format_ARGB32_Premultiplied);
+  GlobalKey probe;
+  TestHost host({1280, 720});
+  StatefulBuilder::SetState setState;
+  double opacity = 0.5;
+  // The same leaves every build: only the opacity changes.
+  const WidgetRef leaves = buildTree(probe);
+  host.pumpWidget(make<StatefulBuilder>({.builder = [&](BuildContext&, const StatefulBuilder::SetState& s) {
+    setState = s;
+    return make<Opacity>({.opacity = opacity, .child = leaves});
+  }}));
+  composite(host, target, true);
+  for (auto _ : state) {
+    setState([&] { opacity = opacity == 0.5 ? 0.6 : 0.5; });
+    host.pump();
+    composite(host, target, false);
+  }
+  state.counters["repainted_boundaries"] = host.lastFrame().boundariesRepainted;
+  state.counters["painted_area_px2"] = host.lastFrame().paintedArea;
+}
+BENCHMARK(BM_OpacityFrame1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -334,6 +334,31 @@ TEST(Paint, APaintThatThrowsBecomesAnErrorBoxAndLaterFramesGoOn) {
   }
 }
 
+TEST(Paint, AnOpacityChangeUpdatesTheLayerWithoutRepainting) {
+  TestHost host({40, 40});
+  StatefulBuilder::SetState setState;
+  double opacity = 0.5;
+  host.pumpWidget(make<StatefulBuilder>({.builder = [&](BuildContext&, const StatefulBuilder::SetState& s) {
+    setState = s;
+    return make<Opacity>({.opacity = opacity, .child = make<ColoredBox>({.color = Color(0xFF000000)})});
+  }}));
+  EXPECT_LE(near(host.pixelAt({20, 20}, host.render()), QColor(128, 128, 128)), 1);
+  setState([&] { opacity = 0.25; });
+  host.pump();
+  EXPECT_EQ(host.lastFrame().boundariesRepainted, 0);
+  EXPECT_TRUE(host.lastFrame().hasDamage);
+  const Rect box = Rect::fromLTWH(0, 0, 40, 40);
+  EXPECT_EQ(host.lastFrame().damage.expandToInclude(box), host.lastFrame().damage);
+  EXPECT_LE(near(host.pixelAt({20, 20}, host.render()), QColor(191, 191, 191)), 1);
+  // Past the ends the layer goes away and comes back.
+  for (double o : {1.0, 0.0, 0.75}) {
+    setState([&] { opacity = o; });
+    host.pump();
+    const int grey = int(std::lround(255 * (1 - o)));
+    EXPECT_LE(near(host.pixelAt({20, 20}, host.render()), QColor(grey, grey, grey)), 1) << o;
+  }
+}
+
 TEST(Paint, ARebuildWithEqualPropertiesRepaintsNothing) {
   // Each case builds a subtree from a generation number; rebuilding it with
   // the same generation must repaint no boundary, a new one must repaint.
@@ -388,6 +413,34 @@ TEST(Paint, ARebuildWithEqualPropertiesRepaintsNothing) {
     setState([&] { ++generation; });
     host.pump();
     EXPECT_EQ(host.lastFrame().boundariesRepainted, 1) << c.name << ": changed";
+  }
+}
+
+TEST(Paint, ATransformChangeAboveABoundaryMovesTheLayerWithoutRepainting) {
+  // Rotations of a boundary's content: after the first frame each change
+  // repaints nothing and looks as a view built with that rotation does.
+  auto tree = [](double radians) {
+    return under(BoxConstraints::tight({80, 80}),
+                 make<Center>({.child = make<Transform>(
+                                   {.transform = Matrix4::rotationZ(radians),
+                                    .alignment = AlignmentGeometry(Alignment::center()),
+                                    .child = make<RepaintBoundary>({.child = filled(Color(0xFF0000FF), 30, 20)})})}));
+  };
+  TestHost host({80, 80});
+  StatefulBuilder::SetState setState;
+  double radians = 0.3;
+  host.pumpWidget(make<StatefulBuilder>({.builder = [&](BuildContext&, const StatefulBuilder::SetState& s) {
+    setState = s;
+    return tree(radians);
+  }}));
+  for (double next : {0.6, 1.2, 0.3}) {
+    setState([&] { radians = next; });
+    host.pump();
+    EXPECT_EQ(host.lastFrame().boundariesRepainted, 0) << next;
+    EXPECT_TRUE(host.lastFrame().hasDamage) << next;
+    TestHost fresh({80, 80});
+    fresh.pumpWidget(tree(next));
+    EXPECT_EQ(host.render(), fresh.render()) << next;
   }
 }
 
