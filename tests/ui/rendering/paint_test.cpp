@@ -3,14 +3,18 @@
 #include "tests/ui/support/layout_harness.h"
 #include "ui/rendering/render_repaint_boundary.h"
 #include "ui/widgets/builders/stateful_builder.h"
+#include "ui/widgets/effects/backdrop_filter.h"
 #include "ui/widgets/effects/clip_oval.h"
 #include "ui/widgets/effects/clip_rrect.h"
+#include "ui/widgets/effects/color_filtered.h"
 #include "ui/widgets/effects/colored_box.h"
 #include "ui/widgets/effects/custom_paint.h"
 #include "ui/widgets/effects/decorated_box.h"
+#include "ui/widgets/effects/image_filtered.h"
 #include "ui/widgets/effects/opacity.h"
 #include "ui/widgets/effects/physical_shape.h"
 #include "ui/widgets/effects/repaint_boundary.h"
+#include "ui/widgets/effects/shader_mask.h"
 #include "ui/widgets/effects/transform.h"
 #include "ui/widgets/layout/center.h"
 #include "ui/widgets/layout/container.h"
@@ -441,6 +445,55 @@ TEST(Paint, ATransformChangeAboveABoundaryMovesTheLayerWithoutRepainting) {
     TestHost fresh({80, 80});
     fresh.pumpWidget(tree(next));
     EXPECT_EQ(host.render(), fresh.render()) << next;
+  }
+}
+
+TEST(Paint, CompositingEffectsFilterMaskAndBlur) {
+  // A 40x40 view: black on the left half, white on the right, and the
+  // effect over a 20x20 box in the middle (10..30).
+  const WidgetRef blueBox = filled(Color(0xFF0000FF), 20, 20);
+  struct Case {
+    const char* name;
+    WidgetRef effect;
+    std::vector<std::pair<Offset, std::function<bool(QColor)>>> expect;
+  };
+  auto isColor = [](QColor want) { return [want](QColor c) { return near(c, want) <= 2; }; };
+  const std::vector<Case> cases = {
+      {"colour filter",
+       make<ColorFiltered>({.colorFilter = ColorFilter::mode(Qt::red, BlendMode::srcIn), .child = blueBox}),
+       {{{15, 15}, isColor(Qt::red)}, {{5, 5}, isColor(Qt::black)}}},
+      {"blur reaches past the box",
+       make<ImageFiltered>({.blur = {.sigmaX = 3, .sigmaY = 3}, .child = blueBox}),
+       {{{20, 20}, isColor(Qt::blue)},
+        {{32, 20}, [](QColor c) { return c.blue() > c.red() + 20 && c.red() > 20; }},
+        {{38, 38}, isColor(Qt::white)}}},
+      {"shader mask fades along the gradient",
+       make<ShaderMask>({.gradient = {.colors = {Color(0xFF000000), Color(0x00000000)}},
+                         .blendMode = BlendMode::dstIn,
+                         .child = filled(Color(0xFFFF0000), 20, 20)}),
+       {{{10.5, 20}, [](QColor c) { return c.red() > 200 && c.green() < 30; }},
+        {{29.5, 25}, isColor(Qt::white)}}},
+      {"backdrop blur mixes what is behind, the child stays sharp",
+       make<BackdropFilter>({.filter = {.sigmaX = 4, .sigmaY = 4},
+                             .child = make<Center>({.child = filled(Color(0xFF00FF00), 4, 4)})}),
+       {{{19, 12}, [](QColor c) { return c.red() > 40 && c.red() < 215; }},
+        {{20, 20}, isColor(Qt::green)},
+        {{5, 20}, isColor(Qt::black)}}},
+  };
+  for (const Case& c : cases) {
+    TestHost host({40, 40});
+    host.pumpWidget(make<Stack>(
+        {.children = {make<Row>({.crossAxisAlignment = CrossAxisAlignment::stretch,
+                                 .children = {make<Expanded>({.child = make<ColoredBox>({.color = Color(0xFF000000)})}),
+                                              make<Expanded>({.child = make<ColoredBox>(
+                                                                  {.color = Color(0xFFFFFFFF)})})}}),
+                      make<Positioned>({.left = 10.0, .top = 10.0,
+                                        .child = make<SizedBox>({.width = 20.0, .height = 20.0,
+                                                                 .child = c.effect})})}}));
+    const QImage image = host.render();
+    for (const auto& [at, ok] : c.expect)
+      EXPECT_TRUE(ok(host.pixelAt(at, image))) << c.name << " at " << at.dx << "," << at.dy << ": "
+                                               << host.pixelAt(at, image).name().toStdString();
   }
 }
 
