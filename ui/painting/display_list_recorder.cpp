@@ -192,8 +192,9 @@ class DisplayListEngine final : public QPaintEngine {
   }
 
   // Adds what a draw covers (local coordinates) to the bounds, with the pen's
-  // reach for stroked shapes and a margin for antialiasing.
-  void grow(const QRectF& local, bool stroked, double margin = 1) {
+  // reach for stroked shapes, out to whole pixels (antialiased edges touch
+  // the pixels they cross).
+  void grow(const QRectF& local, bool stroked, double margin = 0) {
     if (local.isNull() && !stroked) return;
     double reach = margin;
     if (stroked && pen_.style() != Qt::NoPen) {
@@ -205,7 +206,7 @@ class DisplayListEngine final : public QPaintEngine {
       const double miter = pen_.joinStyle() == Qt::MiterJoin ? std::max(1.0, pen_.miterLimit()) : 1.0;
       reach += width * scale * miter / 2;
     }
-    const QRectF mapped = transform_.mapRect(local).adjusted(-reach, -reach, reach, reach);
+    const QRectF mapped = QRectF(transform_.mapRect(local).adjusted(-reach, -reach, reach, reach).toAlignedRect());
     bounds_ = bounds_.isValid() ? bounds_.united(mapped) : mapped;
   }
 
