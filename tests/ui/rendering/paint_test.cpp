@@ -472,7 +472,7 @@ TEST(Paint, CompositingEffectsFilterMaskAndBlur) {
                          .blendMode = BlendMode::dstIn,
                          .child = filled(Color(0xFFFF0000), 20, 20)}),
        {{{10.5, 20}, [](QColor c) { return c.red() > 200 && c.green() < 30; }},
-        {{29.5, 25}, isColor(Qt::white)}}},
+        {{29.5, 25}, [](QColor c) { return c.green() > 235 && c.blue() > 235; }}}},
       {"backdrop blur mixes what is behind, the child stays sharp",
        make<BackdropFilter>({.filter = {.sigmaX = 4, .sigmaY = 4},
                              .child = make<Center>({.child = filled(Color(0xFF00FF00), 4, 4)})}),

@@ -338,23 +338,24 @@ TEST(MediaQuery, AWidgetReadingOneAspectRebuildsOnlyWhenThatAspectChanges) {
   const WidgetRef tree = make<Column>({.children = counted});
   TestHost host({320, 480});
   host.pumpWidget(tree);
-  auto buildsSince = [&](std::vector<int>& before) {
+  std::vector<int> before(readers.size(), 0);
+  auto buildsSinceLastLook = [&] {
     std::vector<int> out;
-    for (size_t i = 0; i < readers.size(); ++i) out.push_back(*readers[i].builds - before[i]);
-    before.clear();
-    for (const Reader& r : readers) before.push_back(*r.builds);
+    for (size_t i = 0; i < readers.size(); ++i) {
+      out.push_back(*readers[i].builds - before[i]);
+      before[i] = *readers[i].builds;
+    }
     return out;
   };
-  std::vector<int> before;
-  buildsSince(before);
+  EXPECT_EQ(buildsSinceLastLook(), (std::vector<int>{1, 1, 1})) << "the first build";
   host.setSize({400, 300}, 1.0);
   host.pump();
-  EXPECT_EQ(buildsSince(before), (std::vector<int>{0, 1, 1})) << "a resize";
+  EXPECT_EQ(buildsSinceLastLook(), (std::vector<int>{0, 1, 1})) << "a resize";
   MediaQueryData data;
   data.textScaleFactor = 1.5;
   host.view().setMediaQueryData(data);
   host.pump();
-  EXPECT_EQ(buildsSince(before), (std::vector<int>{1, 0, 1})) << "a text scale change";
+  EXPECT_EQ(buildsSinceLastLook(), (std::vector<int>{1, 0, 1})) << "a text scale change";
 }
 
 }  // namespace
