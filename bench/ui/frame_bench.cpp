@@ -1,11 +1,18 @@
 // Frame cost of a 1,000-element tree at 1280x720 on the test host: a full
-// frame (build, layout, paint, composite) and a frame after one leaf's
-// setState (which should rebuild one element and repaint one boundary).
+// frame (build, layout, paint, composite), a frame after one leaf's setState
+// (which should rebuild one element and repaint one boundary), a rebuild of
+// 1,000 decorated, clipped boxes with equal properties (which should repaint
+// nothing) and one opacity change above 1,000 leaves (which should only
+// composite).
 #include "bench/qt_benchmark_main.h"
 #include "ui/foundation/debug_print.h"
 #include "ui/framework/state.h"
 #include "ui/hosts/test_host.h"
+#include "ui/widgets/builders/stateful_builder.h"
+#include "ui/widgets/effects/clip_rrect.h"
 #include "ui/widgets/effects/colored_box.h"
+#include "ui/widgets/effects/decorated_box.h"
+#include "ui/widgets/effects/opacity.h"
 #include "ui/widgets/effects/repaint_boundary.h"
 #include "ui/widgets/layout/flex.h"
 #include "ui/widgets/layout/flexible.h"
@@ -120,6 +127,70 @@ void BM_OneLeafFrame1000(benchmark::State& state) {
   state.counters["painted_area_px2"] = host.lastFrame().paintedArea;
 }
 BENCHMARK(BM_OneLeafFrame1000)->Unit(benchmark::kMicrosecond);
+
+// Rows of cells, each a boundary around a decorated, clipped box.
+WidgetRef decoratedGrid() {
+  WidgetList rows;
+  for (int r = 0; r < kRows * 5; ++r) {
+    WidgetList cells;
+    for (int c = 0; c < kColumns; ++c) {
+      const int i = r * kColumns + c;
+      cells.push_back(make<Expanded>({.child = make<RepaintBoundary>({.child = make<DecoratedBox>(
+          {.decoration = {.color = Color::fromARGB(255, (i * 37) % 256, (i * 91) % 256, 200),
+                          .border = Border::all({.color = Color(0xFF000000), .width = 1}),
+                          .borderRadius = BorderRadiusGeometry(BorderRadius::circular(3))},
+           .child = make<ClipRRect>({.borderRadius = BorderRadiusGeometry(BorderRadius::circular(3)),
+                                     .child = make<ColoredBox>({.color = Color(0x20000000)})})})})}));
+    }
+    rows.push_back(
+        make<Expanded>({.child = make<Row>({.crossAxisAlignment = CrossAxisAlignment::stretch, .children = cells})}));
+  }
+  return make<Column>({.crossAxisAlignment = CrossAxisAlignment::stretch, .children = rows});
+}
+
+void BM_RebuildEqualProps1000(benchmark::State& state) {
+  silenceDebugPrint();
+  QImage target(1280, 720, QImage::Format_ARGB32_Premultiplied);
+  TestHost host({1280, 720});
+  StatefulBuilder::SetState setState;
+  host.pumpWidget(make<StatefulBuilder>({.builder = [&](BuildContext&, const StatefulBuilder::SetState& s) {
+    setState = s;
+    return decoratedGrid();
+  }}));
+  composite(host, target, true);
+  for (auto _ : state) {
+    setState([] {});
+    host.pump();
+    composite(host, target, false);
+  }
+  state.counters["rebuilt"] = host.lastFrame().elementsRebuilt;
+  state.counters["repainted_boundaries"] = host.lastFrame().boundariesRepainted;
+}
+BENCHMARK(BM_RebuildEqualProps1000)->Unit(benchmark::kMillisecond);
+
+void BM_OpacityFrame1000(benchmark::State& state) {
+  silenceDebugPrint();
+  QImage target(1280, 720, QImage::Format_ARGB32_Premultiplied);
+  GlobalKey probe;
+  TestHost host({1280, 720});
+  StatefulBuilder::SetState setState;
+  double opacity = 0.5;
+  // The same leaves every build: only the opacity changes.
+  const WidgetRef leaves = buildTree(probe);
+  host.pumpWidget(make<StatefulBuilder>({.builder = [&](BuildContext&, const StatefulBuilder::SetState& s) {
+    setState = s;
+    return make<Opacity>({.opacity = opacity, .child = leaves});
+  }}));
+  composite(host, target, true);
+  for (auto _ : state) {
+    setState([&] { opacity = opacity == 0.5 ? 0.6 : 0.5; });
+    host.pump();
+    composite(host, target, false);
+  }
+  state.counters["repainted_boundaries"] = host.lastFrame().boundariesRepainted;
+  state.counters["painted_area_px2"] = host.lastFrame().paintedArea;
+}
+BENCHMARK(BM_OpacityFrame1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -8,28 +8,28 @@ ChangeNotifier::~ChangeNotifier() { *alive_ = false; }
 
 ListenerId ChangeNotifier::addListener(std::function<void()> listener) {
   const ListenerId id = nextId_++;
+  index_.emplace(id, listeners_.size());
   listeners_.push_back({id, std::move(listener)});
   return id;
 }
 
 void ChangeNotifier::removeListener(ListenerId id) {
-  for (auto it = listeners_.begin(); it != listeners_.end(); ++it) {
-    if (it->id != id) continue;
-    // During a notify round the vector is being walked by index: blank the
-    // entry and compact once the outermost round is over.
-    if (notifyDepth_ > 0) {
-      it->fn = nullptr;
-      needsCompaction_ = true;
-    } else {
-      listeners_.erase(it);
-    }
-    return;
-  }
+  const auto it = index_.find(id);
+  if (it == index_.end()) return;
+  // A notify round may be walking the vector by index: blank the entry and
+  // leave the vector's shape alone until no round runs.
+  listeners_[it->second].fn = nullptr;
+  index_.erase(it);
+  if (notifyDepth_ == 0) compactIfSparse();
 }
 
-bool ChangeNotifier::hasListeners() const {
-  return std::any_of(listeners_.begin(), listeners_.end(), [](const Entry& e) { return bool(e.fn); });
+void ChangeNotifier::compactIfSparse() {
+  if (listeners_.size() < 16 || index_.size() * 2 > listeners_.size()) return;
+  std::erase_if(listeners_, [](const Entry& e) { return !e.fn; });
+  for (size_t i = 0; i < listeners_.size(); ++i) index_[listeners_[i].id] = i;
 }
+
+bool ChangeNotifier::hasListeners() const { return !index_.empty(); }
 
 void ChangeNotifier::notifyListeners() {
   const std::shared_ptr<bool> alive = alive_;
@@ -42,10 +42,7 @@ void ChangeNotifier::notifyListeners() {
     fn();
     if (!*alive) return;
   }
-  if (--notifyDepth_ == 0 && needsCompaction_) {
-    std::erase_if(listeners_, [](const Entry& e) { return !e.fn; });
-    needsCompaction_ = false;
-  }
+  if (--notifyDepth_ == 0) compactIfSparse();
 }
 
 }  // namespace ui

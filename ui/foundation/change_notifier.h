@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -48,10 +49,14 @@ class ChangeNotifier : public Listenable {
     ListenerId id;
     std::function<void()> fn;
   };
+  // Removal blanks the entry found through the index and compacts once most
+  // entries are blank, so that adding and removing are O(1) amortised
+  // (thousands of paragraphs listen for font changes).
+  void compactIfSparse();
   std::vector<Entry> listeners_;
+  std::unordered_map<ListenerId, size_t> index_;  // live id -> position in listeners_
   ListenerId nextId_ = 1;
   int notifyDepth_ = 0;
-  bool needsCompaction_ = false;
   // Set by the destructor so that a notify loop in progress stops touching us.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

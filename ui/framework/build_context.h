@@ -9,10 +9,15 @@
 #include "ui/framework/widget.h"
 #include "ui/rendering/forward.h"
 
+#include <cstdint>
 #include <functional>
 #include <typeindex>
 
 namespace ui {
+
+// Depending on every aspect of an inherited value (see
+// InheritedWidget::updateShouldNotifyDependent).
+inline constexpr uint64_t kAllAspects = ~uint64_t{0};
 
 class BuildContext {
  public:
@@ -25,10 +30,12 @@ class BuildContext {
 
   // The nearest ancestor inherited widget of type T, registering this context
   // as a dependent: it rebuilds when that widget notifies. Null when absent.
+  // `aspects` (bits T defines) limits the rebuilds to changes T reports
+  // for those aspects.
   template <typename T>
-  const T* dependOnInheritedWidgetOfExactType() {
+  const T* dependOnInheritedWidgetOfExactType(uint64_t aspects = kAllAspects) {
     InheritedElement* e = inheritedElementFor(typeid(T));
-    return e ? static_cast<const T*>(dependOnInheritedElement(*e)) : nullptr;
+    return e ? static_cast<const T*>(dependOnInheritedElement(*e, aspects)) : nullptr;
   }
   // The same lookup without subscribing.
   template <typename T>
@@ -37,7 +44,7 @@ class BuildContext {
     return e ? static_cast<const T*>(inheritedWidgetOf(*e)) : nullptr;
   }
   virtual InheritedElement* inheritedElementFor(std::type_index type) const = 0;
-  virtual const InheritedWidget* dependOnInheritedElement(InheritedElement& ancestor) = 0;
+  virtual const InheritedWidget* dependOnInheritedElement(InheritedElement& ancestor, uint64_t aspects) = 0;
 
   // Walks the ancestors nearest first while `visitor` returns true.
   virtual void visitAncestors(const std::function<bool(BuildContext&)>& visitor) const = 0;

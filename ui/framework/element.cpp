@@ -22,9 +22,9 @@ InheritedElement* Element::inheritedElementFor(std::type_index type) const {
   return it == inherited_->end() ? nullptr : it->second;
 }
 
-const InheritedWidget* Element::dependOnInheritedElement(InheritedElement& ancestor) {
+const InheritedWidget* Element::dependOnInheritedElement(InheritedElement& ancestor, uint64_t aspects) {
   dependencies_.insert(&ancestor);
-  ancestor.addDependent(*this);
+  ancestor.addDependent(*this, aspects);
   return &static_cast<const InheritedWidget&>(ancestor.widget());
 }
 

@@ -44,7 +44,7 @@ class Element : public BuildContext {
   const Widget& widget() const override { return *widget_; }
   bool mounted() const override { return lifecycle_ == Lifecycle::active || lifecycle_ == Lifecycle::inactive; }
   InheritedElement* inheritedElementFor(std::type_index type) const override;
-  const InheritedWidget* dependOnInheritedElement(InheritedElement& ancestor) override;
+  const InheritedWidget* dependOnInheritedElement(InheritedElement& ancestor, uint64_t aspects) override;
   void visitAncestors(const std::function<bool(BuildContext&)>& visitor) const override;
   // Walks ancestors nearest first while `visitor` returns true.
   void visitAncestorElements(const std::function<bool(Element&)>& visitor) const;

@@ -34,16 +34,17 @@ void InheritedElement::unmount() {
 }
 
 void InheritedElement::updated(const ProxyWidget& oldWidget) {
-  if (static_cast<const InheritedWidget&>(widget()).updateShouldNotify(
-          static_cast<const InheritedWidget&>(oldWidget)))
-    notifyDependents();
+  const auto& current = static_cast<const InheritedWidget&>(widget());
+  const auto& old = static_cast<const InheritedWidget&>(oldWidget);
+  if (!current.updateShouldNotify(old)) return;
+  notifyDependents([&](uint64_t aspects) { return current.updateShouldNotifyDependent(old, aspects); });
 }
 
-void InheritedElement::notifyDependents() {
+void InheritedElement::notifyDependents(const std::function<bool(uint64_t aspects)>& affected) {
   // Copy: a dependent may change the set while being told.
-  const std::vector<Element*> targets(dependents_.begin(), dependents_.end());
-  for (Element* e : targets) {
-    if (dependents_.contains(e)) e->didChangeDependencies();
+  std::vector<std::pair<Element*, uint64_t>> targets(dependents_.begin(), dependents_.end());
+  for (const auto& [e, aspects] : targets) {
+    if (dependents_.contains(e) && (!affected || affected(aspects))) e->didChangeDependencies();
   }
 }
 

@@ -5,6 +5,10 @@
 
 #include "ui/framework/proxy_element.h"
 
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
+
 namespace ui {
 
 class InheritedWidget : public ProxyWidget {
@@ -12,12 +16,20 @@ class InheritedWidget : public ProxyWidget {
   using ProxyWidget::ProxyWidget;
   // Whether dependents must rebuild now that this widget replaces `oldWidget`.
   virtual bool updateShouldNotify(const InheritedWidget& oldWidget) const = 0;
+  // Then, for each dependent, whether a change touches the aspects it
+  // depends on (bits this widget defines; kAllAspects for plain lookups).
+  virtual bool updateShouldNotifyDependent(const InheritedWidget& oldWidget, uint64_t aspects) const {
+    (void)oldWidget;
+    (void)aspects;
+    return true;
+  }
   std::unique_ptr<Element> createElement() const override;
 };
 
 class InheritedElement : public ProxyElement {
  public:
-  void addDependent(Element& e) { dependents_.insert(&e); }
+  // Aspects add up over the dependent's builds.
+  void addDependent(Element& e, uint64_t aspects = kAllAspects) { dependents_[&e] |= aspects; }
   void removeDependent(Element& e) { dependents_.erase(&e); }
   size_t dependentCount() const { return dependents_.size(); }
   void mount(Element* parent, Slot slot) override;
@@ -26,12 +38,12 @@ class InheritedElement : public ProxyElement {
 
  protected:
   void updated(const ProxyWidget& oldWidget) override;
-  // Tells every dependent to rebuild.
-  void notifyDependents();
+  // Tells every dependent (or those whose aspects are `affected`) to rebuild.
+  void notifyDependents(const std::function<bool(uint64_t aspects)>& affected = {});
 
  private:
   void registerSelf();
-  std::unordered_set<Element*> dependents_;
+  std::unordered_map<Element*, uint64_t> dependents_;  // with the aspects each depends on
 };
 
 }  // namespace ui

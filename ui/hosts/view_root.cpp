@@ -110,7 +110,7 @@ void ViewRoot::updateRootWidget() {
 
 void ViewRoot::drawFrame() {
   buildOwner_.resetCounters();
-  PaintingContext::setDevicePixelRatio(view_->devicePixelRatio());
+  pipelineOwner_.setDevicePixelRatio(view_->devicePixelRatio());
   // 1. Build dirty elements, shallowest first.
   buildOwner_.buildScope();
   // 2. Lay out dirty relayout boundaries (layout builders may build here).

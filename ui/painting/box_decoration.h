@@ -50,6 +50,8 @@ struct BoxDecoration {
   QPainterPath clipPath(const Rect& rect, TextDirection direction = TextDirection::ltr) const;
   // Whether `point` (box coordinates, box of `size`) hits the decoration.
   bool hitTest(Size size, Offset point, TextDirection direction = TextDirection::ltr) const;
+
+  friend bool operator==(const BoxDecoration&, const BoxDecoration&) = default;
 };
 
 // Paints `decoration` over `rect`: shadows, background colour or gradient,

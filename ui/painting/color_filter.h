@@ -36,6 +36,8 @@ class ColorFilter {
   // formats are converted first).
   void applyTo(QImage& image) const;
 
+  friend bool operator==(const ColorFilter&, const ColorFilter&) = default;
+
  private:
   PremulColor applyPremul(PremulColor c) const;
 

@@ -34,6 +34,14 @@ struct DecorationImage {
   FilterQuality filterQuality = FilterQuality::medium;
   bool invertColors = false;
   bool isAntiAlias = false;
+
+  // The same image data (not merely equal pixels) and the same settings.
+  friend bool operator==(const DecorationImage& a, const DecorationImage& b) {
+    return a.image.cacheKey() == b.image.cacheKey() && a.fit == b.fit && a.alignment == b.alignment &&
+           a.repeat == b.repeat && a.matchTextDirection == b.matchTextDirection && a.scale == b.scale &&
+           a.opacity == b.opacity && a.colorFilter == b.colorFilter && a.blendMode == b.blendMode &&
+           a.filterQuality == b.filterQuality && a.invertColors == b.invertColors && a.isAntiAlias == b.isAntiAlias;
+  }
 };
 
 // Paints `image` into `rect` as the decoration describes; `clip` (painter

@@ -1,35 +1,35 @@
 #include "ui/painting/pixel_space.h"
 
+#include "ui/painting/display_list_recorder.h"
+
 #include <QImage>
-#include <atomic>
 #include <cmath>
 
 namespace ui {
 namespace {
-
-std::atomic<double> gRecordingRatio{1.0};
 
 bool paintsIntoImage(const QPainter& p) {
   const QPaintDevice* d = p.device();
   return d && d->devType() == QInternal::Image;
 }
 
-}  // namespace
-
-void setRecordingPixelRatio(double ratio) {
-  gRecordingRatio = ratio > 0 && std::isfinite(ratio) ? std::min(ratio, 8.0) : 1.0;
+// The ratio a recording makes its offscreen pixels at (1 for other devices
+// that are not images).
+double recordingRatioOf(const QPainter& painter) {
+  const DisplayListRecorder* recorder = DisplayListRecorder::of(painter);
+  return recorder ? recorder->pixelRatio() : 1.0;
 }
 
-double recordingPixelRatio() { return gRecordingRatio.load(); }
+}  // namespace
 
 double pixelRatioOf(const QPainter& painter) {
   if (paintsIntoImage(painter)) return painter.device()->devicePixelRatio();
-  return recordingPixelRatio();
+  return recordingRatioOf(painter);
 }
 
 QTransform pixelTransform(const QPainter& painter) {
   if (paintsIntoImage(painter)) return painter.deviceTransform();
-  const double r = recordingPixelRatio();
+  const double r = recordingRatioOf(painter);
   return painter.deviceTransform() * QTransform::fromScale(r, r);
 }
 

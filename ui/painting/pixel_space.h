@@ -1,7 +1,7 @@
 // The pixels offscreen work (rasterised gradients, blurs, per-pixel blends,
 // layers) is done in: the device's own pixels when painting into an image;
-// for a recording device (a QPicture replayed later), pixels at the recording
-// pixel ratio, so that a picture replayed on a 2x target stays crisp.
+// for a display list recorder, pixels at the ratio of the view it records
+// for, so that a recording replayed on a 2x target stays crisp.
 #pragma once
 
 #include <QPainter>
@@ -11,11 +11,6 @@
 class QImage;
 
 namespace ui {
-
-// Pixels per logical pixel used when the painter records rather than
-// rasterises; the frame pipeline sets it to the target's pixel ratio.
-void setRecordingPixelRatio(double ratio);
-double recordingPixelRatio();
 
 // Pixels per unit of the painter's untransformed coordinates.
 double pixelRatioOf(const QPainter& painter);

@@ -5,28 +5,84 @@
 #include <QPainter>
 #include <QRegion>
 
+#include <atomic>
 #include <cmath>
 
 namespace ui {
 
-PictureLayer::PictureLayer(QPicture picture) : picture_(std::move(picture)) {
-  const QRect r = picture_.boundingRect();
-  if (r.isValid()) {
-    recorded_ = QRectF(r);
-    bounds_ = recorded_.adjusted(-2, -2, 2, 2);
-  }
+namespace {
+
+void mix(size_t& seed, size_t value) { seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2); }
+void mix(size_t& seed, double value) { mix(seed, std::hash<double>{}(value)); }
+void mix(size_t& seed, const QTransform& t) {
+  for (double v : {t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33()}) mix(seed, v);
+}
+
+std::atomic<uint64_t> gNextEffectSerial{1};
+
+}  // namespace
+
+PictureLayer::PictureLayer(DisplayListRef list) : list_(std::move(list)) {
+  if (list_->bounds().isValid()) bounds_ = list_->bounds().adjusted(-2, -2, 2, 2);
 }
 
 std::optional<Rect> PictureLayer::paintedBounds() const {
-  if (!recorded_.isValid()) return std::nullopt;
-  return Rect::fromQRectF(recorded_);
+  if (!list_->bounds().isValid()) return std::nullopt;
+  return Rect::fromQRectF(list_->bounds());
 }
 
 void PictureLayer::composite(QPainter& painter) const {
   if (bounds_.isValid() && painter.hasClipping() && painter.worldTransform().type() <= QTransform::TxScale &&
       !painter.clipBoundingRect().intersects(bounds_))
     return;
-  painter.drawPicture(QPointF(0, 0), picture_);
+  list_->replay(painter);
+}
+
+void PictureLayer::hashContent(size_t& seed) const { mix(seed, size_t(list_->id())); }
+
+void ContainerLayer::hashContent(size_t& seed) const {
+  mix(seed, children_.size());
+  for (const auto& child : children_) child->hashContent(seed);
+}
+
+void OffsetLayer::hashContent(size_t& seed) const {
+  mix(seed, offset.dx);
+  mix(seed, offset.dy);
+  ContainerLayer::hashContent(seed);
+}
+
+void TransformLayer::hashContent(size_t& seed) const {
+  mix(seed, transform_);
+  ContainerLayer::hashContent(seed);
+}
+
+void ClipLayer::hashContent(size_t& seed) const {
+  mix(seed, size_t(behavior_));
+  mix(seed, size_t(path_.fillRule()));
+  for (int i = 0; i < path_.elementCount(); ++i) {
+    const QPainterPath::Element e = path_.elementAt(i);
+    mix(seed, size_t(e.type));
+    mix(seed, e.x);
+    mix(seed, e.y);
+  }
+  ContainerLayer::hashContent(seed);
+}
+
+void OpacityLayer::hashContent(size_t& seed) const {
+  mix(seed, size_t(alpha_));
+  mix(seed, bounds_.left);
+  mix(seed, bounds_.top);
+  mix(seed, bounds_.right);
+  mix(seed, bounds_.bottom);
+  ContainerLayer::hashContent(seed);
+}
+
+EffectLayer::EffectLayer(Effect effect, Rect bounds)
+    : effect_(std::move(effect)), bounds_(bounds), serial_(gNextEffectSerial++) {}
+
+void EffectLayer::hashContent(size_t& seed) const {
+  mix(seed, size_t(serial_));
+  ContainerLayer::hashContent(seed);
 }
 
 void ContainerLayer::compositeChildren(QPainter& painter) const {
@@ -112,12 +168,37 @@ void OpacityLayer::composite(QPainter& painter) const {
     compositeChildren(painter);
     return;
   }
-  compositeOffscreen(
-      painter, bounds_.toQRectF(), [this](QPainter& p) { compositeChildren(p); },
-      [this](QPainter& p, const QImage& image, QPoint origin) {
-        p.setOpacity(alpha_ / 255.0);
-        p.drawImage(origin, image);
-      });
+  QPaintDevice* device = painter.device();
+  if (!device) return;
+  const double dpr = device->devicePixelRatioF();
+  // 1. The children in device pixels over the bounds within the device. Not
+  //    limited to the clip: the image is kept for frames damaged elsewhere.
+  const QTransform toDevice = painter.deviceTransform();
+  const QRect deviceRect(0, 0, int(std::ceil(device->width() * dpr)), int(std::ceil(device->height() * dpr)));
+  const QRect area = toDevice.mapRect(bounds_.toQRectF()).toAlignedRect() & deviceRect;
+  if (area.isEmpty()) return;
+  size_t content = 0;
+  ContainerLayer::hashContent(content);
+  if (cached_.isNull() || cached_.size() != area.size() || cachedOrigin_ != area.topLeft() ||
+      cachedTransform_ != toDevice || cachedContent_ != content) {
+    if (cached_.size() != area.size()) cached_ = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
+    cached_.fill(Qt::transparent);
+    {
+      QPainter offscreen(&cached_);
+      offscreen.setRenderHints(painter.renderHints());
+      offscreen.setTransform(toDevice * QTransform::fromTranslate(-area.x(), -area.y()));
+      compositeChildren(offscreen);
+    }
+    cachedOrigin_ = area.topLeft();
+    cachedTransform_ = toDevice;
+    cachedContent_ = content;
+  }
+  // 2. Back through the clip, pixel-aligned, with the alpha.
+  painter.save();
+  painter.setWorldTransform(QTransform::fromScale(1.0 / dpr, 1.0 / dpr));
+  painter.setOpacity(alpha_ / 255.0);
+  painter.drawImage(cachedOrigin_, cached_);
+  painter.restore();
 }
 
 void EffectLayer::composite(QPainter& painter) const {
@@ -126,38 +207,6 @@ void EffectLayer::composite(QPainter& painter) const {
     return;
   }
   effect_(painter, bounds_.toQRectF(), [this](QPainter& p) { compositeChildren(p); });
-}
-
-void compositeOffscreen(QPainter& painter, const QRectF& bounds, const std::function<void(QPainter&)>& paint,
-                        const std::function<void(QPainter&, const QImage&, QPoint)>& drawBack) {
-  QPaintDevice* device = painter.device();
-  if (!device) return;
-  const double dpr = device->devicePixelRatioF();
-  // 1. Where the bounds land in device pixels, limited to the device and clip.
-  const QTransform toDevice = painter.deviceTransform();
-  QRect area = toDevice.mapRect(bounds).toAlignedRect();
-  QRect deviceRect(0, 0, int(std::ceil(device->width() * dpr)), int(std::ceil(device->height() * dpr)));
-  area &= deviceRect;
-  if (painter.hasClipping()) {
-    const QRectF clip = painter.clipBoundingRect();
-    area &= toDevice.mapRect(clip).toAlignedRect();
-  }
-  if (area.isEmpty()) return;
-  // 2. Paint the content in device pixels into a transparent image.
-  QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  {
-    QPainter offscreen(&image);
-    offscreen.setRenderHints(painter.renderHints());
-    offscreen.setTransform(toDevice * QTransform::fromTranslate(-area.x(), -area.y()));
-    paint(offscreen);
-  }
-  // 3. Draw it back pixel-aligned: world space scaled down so one image pixel
-  //    is one device pixel.
-  painter.save();
-  painter.setWorldTransform(QTransform::fromScale(1.0 / dpr, 1.0 / dpr));
-  drawBack(painter, image, area.topLeft());
-  painter.restore();
 }
 
 }  // namespace ui

@@ -1,18 +1,20 @@
 // The retained layer tree that painting produces and compositing replays.
 // Each repaint boundary owns an OffsetLayer; painting between boundaries is
-// recorded into PictureLayers (QPicture); clips, transforms and effects that
-// span boundaries become container layers. Compositing walks the tree into a
-// QPainter on the real target, so offscreen effects are rasterised at device
-// resolution. Next: painting_context.h (how layers are built).
+// recorded into PictureLayers (display lists); clips, transforms and effects
+// that span boundaries become container layers. Compositing walks the tree
+// into a QPainter on the real target, so offscreen effects are rasterised at
+// device resolution. Next: painting_context.h (how layers are built).
 #pragma once
 
 #include "ui/foundation/geometry.h"
+#include "ui/painting/display_list.h"
 #include "ui/rendering/clip.h"
 
+#include <QImage>
 #include <QPainterPath>
-#include <QPicture>
 #include <QTransform>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -31,6 +33,10 @@ class Layer {
   // Damage is built from it: content may reach past its box (shadows,
   // overflow, transforms).
   virtual std::optional<Rect> paintedBounds() const = 0;
+  // Mixes into `seed` everything that decides what this layer draws (its
+  // properties and its children's): equal seeds mean equal pixels, so that
+  // offscreen images can be kept.
+  virtual void hashContent(size_t& seed) const = 0;
 };
 
 using LayerRef = std::shared_ptr<Layer>;
@@ -39,15 +45,15 @@ using LayerRef = std::shared_ptr<Layer>;
 // the painter's clip, so a damage-clipped frame only rasterises what changed.
 class PictureLayer final : public Layer {
  public:
-  explicit PictureLayer(QPicture picture);
+  explicit PictureLayer(DisplayListRef list);
   void composite(QPainter& painter) const override;
   std::optional<Rect> paintedBounds() const override;
-  const QPicture& picture() const { return picture_; }
+  void hashContent(size_t& seed) const override;
+  const DisplayList& displayList() const { return *list_; }
 
  private:
-  QPicture picture_;
-  QRectF recorded_;  // what the recording covers
-  QRectF bounds_;    // recorded bounds, grown for antialiasing
+  DisplayListRef list_;
+  QRectF bounds_;  // recorded bounds, grown for antialiasing
 };
 
 class ContainerLayer : public Layer {
@@ -57,6 +63,7 @@ class ContainerLayer : public Layer {
   const std::vector<LayerRef>& children() const { return children_; }
   void composite(QPainter& painter) const override { compositeChildren(painter); }
   std::optional<Rect> paintedBounds() const override { return childrenBounds(); }
+  void hashContent(size_t& seed) const override;
   // Where the children draw, in this layer's own space.
   std::optional<Rect> childrenBounds() const;
 
@@ -74,6 +81,7 @@ class OffsetLayer final : public ContainerLayer {
   Offset offset;
   void composite(QPainter& painter) const override;
   std::optional<Rect> paintedBounds() const override;
+  void hashContent(size_t& seed) const override;
 };
 
 class TransformLayer final : public ContainerLayer {
@@ -81,6 +89,9 @@ class TransformLayer final : public ContainerLayer {
   explicit TransformLayer(QTransform t) : transform_(t) {}
   void composite(QPainter& painter) const override;
   std::optional<Rect> paintedBounds() const override;
+  void hashContent(size_t& seed) const override;
+  const QTransform& transform() const { return transform_; }
+  void setTransform(const QTransform& t) { transform_ = t; }
 
  private:
   QTransform transform_;
@@ -91,6 +102,7 @@ class ClipLayer final : public ContainerLayer {
   ClipLayer(QPainterPath path, Clip behavior) : path_(std::move(path)), behavior_(behavior) {}
   void composite(QPainter& painter) const override;
   std::optional<Rect> paintedBounds() const override;
+  void hashContent(size_t& seed) const override;
 
  private:
   QPainterPath path_;
@@ -98,15 +110,26 @@ class ClipLayer final : public ContainerLayer {
 };
 
 // Children composited through an offscreen image drawn back with an alpha.
+// The image is kept while the children and the target's transform stay the
+// same, so that a change of alpha alone rasterises nothing.
 class OpacityLayer final : public ContainerLayer {
  public:
   OpacityLayer(int alpha, Rect bounds) : alpha_(alpha), bounds_(bounds) {}
   void composite(QPainter& painter) const override;
   std::optional<Rect> paintedBounds() const override;
+  void hashContent(size_t& seed) const override;
+  int alpha() const { return alpha_; }
+  void setAlpha(int alpha) { alpha_ = alpha; }
+  void setBounds(Rect bounds) { bounds_ = bounds; }
 
  private:
   int alpha_;
   Rect bounds_;
+  // The children rasterised in device pixels at `cachedOrigin_`.
+  mutable QImage cached_;
+  mutable QPoint cachedOrigin_;
+  mutable QTransform cachedTransform_;
+  mutable size_t cachedContent_ = 0;
 };
 
 // Children handed to an effect (blend mode, colour filter, shader mask,
@@ -115,20 +138,16 @@ class EffectLayer final : public ContainerLayer {
  public:
   using Effect =
       std::function<void(QPainter&, const QRectF& bounds, const std::function<void(QPainter&)>& paintChildren)>;
-  EffectLayer(Effect effect, Rect bounds) : effect_(std::move(effect)), bounds_(bounds) {}
+  EffectLayer(Effect effect, Rect bounds);
   void composite(QPainter& painter) const override;
   std::optional<Rect> paintedBounds() const override;
+  // An effect is a function: only its identity says what it draws.
+  void hashContent(size_t& seed) const override;
 
  private:
   Effect effect_;
   Rect bounds_;
+  uint64_t serial_;
 };
-
-// Renders `paint` into an offscreen image covering `bounds` (local coords of
-// `painter`) at the painter's device resolution, then draws it back through
-// `drawBack` (given the image and its device-space origin). Nothing is drawn
-// when the bounds fall outside the device.
-void compositeOffscreen(QPainter& painter, const QRectF& bounds, const std::function<void(QPainter&)>& paint,
-                        const std::function<void(QPainter&, const QImage&, QPoint deviceOrigin)>& drawBack);
 
 }  // namespace ui

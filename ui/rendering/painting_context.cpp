@@ -1,7 +1,9 @@
 #include "ui/rendering/painting_context.h"
 
 #include "ui/foundation/border_radius.h"
-#include "ui/painting/pixel_space.h"
+#include "ui/foundation/debug_print.h"
+#include "ui/foundation/exception_message.h"
+#include "ui/rendering/pipeline_owner.h"
 #include "ui/rendering/render_error_box.h"
 #include "ui/rendering/render_object.h"
 
@@ -9,63 +11,77 @@
 
 namespace ui {
 
-namespace {
-double gDevicePixelRatio = 1.0;
-}
-
-double PaintingContext::devicePixelRatio() { return gDevicePixelRatio; }
-void PaintingContext::setDevicePixelRatio(double dpr) {
-  gDevicePixelRatio = dpr > 0 ? dpr : 1.0;
-  // Offscreen work inside recorded pictures is done in the target's pixels,
-  // so that it replays crisp on a high-density screen.
-  setRecordingPixelRatio(gDevicePixelRatio);
-}
-
-PaintingContext::PaintingContext(ContainerLayer& container, Rect bounds) : container_(container), bounds_(bounds) {}
+PaintingContext::PaintingContext(ContainerLayer& container, Rect bounds, double pixelRatio)
+    : container_(container), bounds_(bounds), recorder_(pixelRatio) {}
 
 PaintingContext::~PaintingContext() { stopRecording(); }
 
 void PaintingContext::repaintCompositedChild(RenderObject& child) {
   // Reuse the layer object: parents hold it and need not repaint themselves.
   if (!child.layer_) child.layer_ = std::make_shared<OffsetLayer>();
-  child.layer_->removeAllChildren();
   child.needsPaint_ = false;
-  PaintingContext context(*child.layer_, child.paintBounds());
-  if (!child.layoutError().empty()) {
-    paintErrorBox(context.canvas(), child.paintBounds(), child.layoutError());
-    return;
+  const double ratio = child.owner_ ? child.owner_->devicePixelRatio() : 1.0;
+  // Each failed attempt marks one more object to paint as an error box, so
+  // this ends; what the failed attempt recorded is dropped.
+  for (;;) {
+    child.layer_->removeAllChildren();
+    try {
+      PaintingContext context(*child.layer_, child.paintBounds(), ratio);
+      if (!child.layoutError().empty()) {
+        paintErrorBox(context.canvas(), child.paintBounds(), child.layoutError());
+      } else if (!child.paintError_.empty()) {
+        paintErrorBox(context.canvas(), child.paintBounds(), child.paintError_);
+      } else {
+        context.paintGuarded(child, Offset{});
+      }
+      return;
+    } catch (const PaintAborted&) {
+    }
   }
-  child.paint(context, Offset{});
+}
+
+void PaintingContext::paintGuarded(RenderObject& child, Offset offset) {
+  try {
+    child.paint(*this, offset);
+  } catch (const PaintAborted&) {
+    throw;
+  } catch (...) {
+    child.paintError_ = currentExceptionMessage();
+    debugPrint("paint error in " + child.debugName() + ": " + child.paintError_);
+    throw PaintAborted{};
+  }
 }
 
 QPainter& PaintingContext::canvas() {
-  if (!picture_) startRecording();
+  if (!recording_) startRecording();
   return painter_;
 }
 
 void PaintingContext::startRecording() {
-  picture_.emplace();
+  recording_ = true;
   ++generation_;
-  painter_.begin(&*picture_);
+  painter_.begin(&recorder_);
   painter_.setRenderHint(QPainter::Antialiasing, true);
   painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
 
 void PaintingContext::stopRecording() {
-  if (!picture_) return;
+  if (!recording_) return;
+  recording_ = false;
   painter_.end();
-  container_.append(std::make_shared<PictureLayer>(std::move(*picture_)));
-  picture_.reset();
+  DisplayListRef list = recorder_.take();
+  if (!list->isEmpty()) container_.append(std::make_shared<PictureLayer>(std::move(list)));
 }
 
 void PaintingContext::paintChild(RenderObject& child, Offset offset) {
   if (!child.isRepaintBoundary()) {
     child.needsPaint_ = false;
-    if (!child.layoutError().empty()) {
-      paintErrorBox(canvas(), child.paintBounds().shift(offset), child.layoutError());
+    const std::string& error = child.layoutError().empty() ? child.paintError_ : child.layoutError();
+    if (!error.empty()) {
+      paintErrorBox(canvas(), child.paintBounds().shift(offset), error);
       return;
     }
-    child.paint(*this, offset);
+    paintGuarded(child, offset);
     return;
   }
   stopRecording();
@@ -82,7 +98,7 @@ void PaintingContext::addLayer(LayerRef layer) {
 void PaintingContext::pushContainer(std::shared_ptr<ContainerLayer> layer, Offset offset, const PaintFn& painter) {
   stopRecording();
   {
-    PaintingContext child(*layer, bounds_);
+    PaintingContext child(*layer, bounds_, pixelRatio());
     painter(child, offset);
   }
   container_.append(std::move(layer));
@@ -110,7 +126,7 @@ void PaintingContext::paintClipped(const QPainterPath& path, Offset offset, cons
   const int generation = generation_;
   painter(*this, offset);
   // A child that pushed a layer ended our picture (and the save with it).
-  if (picture_ && generation == generation_) p.restore();
+  if (recording_ && generation == generation_) p.restore();
 }
 
 void PaintingContext::pushClipRect(bool needsCompositing, Offset offset, const Rect& clip, const PaintFn& painter,
@@ -130,31 +146,53 @@ void PaintingContext::pushClipPath(bool needsCompositing, Offset offset, const Q
   paintClipped(clip, offset, painter, behavior, needsCompositing);
 }
 
-void PaintingContext::pushTransform(bool needsCompositing, Offset offset, const Matrix4& transform,
-                                    const PaintFn& painter) {
+QTransform PaintingContext::transformAbout(Offset offset, const Matrix4& transform) {
+  return QTransform::fromTranslate(-offset.dx, -offset.dy) * transform.toQTransform() *
+         QTransform::fromTranslate(offset.dx, offset.dy);
+}
+
+std::shared_ptr<TransformLayer> PaintingContext::pushTransform(bool needsCompositing, Offset offset,
+                                                               const Matrix4& transform, const PaintFn& painter,
+                                                               std::shared_ptr<TransformLayer> reuse) {
   // The child paints at `offset` in transformed space; the transform itself
   // is applied about `offset`.
-  const QTransform t = QTransform::fromTranslate(-offset.dx, -offset.dy) * transform.toQTransform() *
-                       QTransform::fromTranslate(offset.dx, offset.dy);
+  const QTransform t = transformAbout(offset, transform);
   if (needsCompositing) {
-    pushContainer(std::make_shared<TransformLayer>(t), offset, painter);
-    return;
+    if (reuse) {
+      reuse->removeAllChildren();
+      reuse->setTransform(t);
+    } else {
+      reuse = std::make_shared<TransformLayer>(t);
+    }
+    pushContainer(reuse, offset, painter);
+    return reuse;
   }
   QPainter& p = canvas();
   p.save();
   p.setWorldTransform(t, true);
   const int generation = generation_;
   painter(*this, offset);
-  if (picture_ && generation == generation_) p.restore();
+  if (recording_ && generation == generation_) p.restore();
+  return nullptr;
 }
 
-void PaintingContext::pushOpacity(Offset offset, int alpha, const Rect& bounds, const PaintFn& painter) {
-  if (alpha <= 0) return;
+std::shared_ptr<OpacityLayer> PaintingContext::pushOpacity(Offset offset, int alpha, const Rect& bounds,
+                                                           const PaintFn& painter,
+                                                           std::shared_ptr<OpacityLayer> reuse) {
+  if (alpha <= 0) return nullptr;
   if (alpha >= 255) {
     painter(*this, offset);
-    return;
+    return nullptr;
   }
-  pushContainer(std::make_shared<OpacityLayer>(alpha, bounds.shift(offset)), offset, painter);
+  if (reuse) {
+    reuse->removeAllChildren();
+    reuse->setAlpha(alpha);
+    reuse->setBounds(bounds.shift(offset));
+  } else {
+    reuse = std::make_shared<OpacityLayer>(alpha, bounds.shift(offset));
+  }
+  pushContainer(reuse, offset, painter);
+  return reuse;
 }
 
 void PaintingContext::pushEffect(Offset offset, const Rect& bounds, EffectLayer::Effect effect,

@@ -58,8 +58,19 @@ void PipelineOwner::flushCompositingBits() {
   if (root_) root_->updateCompositingBits();
 }
 
+void PipelineOwner::addCompositeDamage(const Rect& rootRect) {
+  pendingDamage_ = hasPendingDamage_ ? pendingDamage_.expandToInclude(rootRect) : rootRect;
+  hasPendingDamage_ = true;
+  requestVisualUpdate();
+}
+
 void PipelineOwner::flushPaint() {
   lastPaint_ = {};
+  if (hasPendingDamage_) {
+    lastPaint_.damage = pendingDamage_;
+    lastPaint_.hasDamage = true;
+    hasPendingDamage_ = false;
+  }
   std::vector<RenderObject*> dirty;
   dirty.swap(paintQueue_);
   // Deepest first: an outer boundary then re-appends its children's fresh layers.

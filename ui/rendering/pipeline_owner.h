@@ -35,6 +35,15 @@ class PipelineOwner {
   void flushPaint();
   bool hasDirtyNodes() const { return !layoutQueue_.empty() || !paintQueue_.empty(); }
 
+  // The pixel ratio of the view this tree is shown in: recordings make their
+  // offscreen pixels at it.
+  void setDevicePixelRatio(double ratio) { devicePixelRatio_ = ratio > 0 ? ratio : 1.0; }
+  double devicePixelRatio() const { return devicePixelRatio_; }
+
+  // A layer property changed (opacity, transform) without a repaint: the
+  // next frame composites `rootRect` again.
+  void addCompositeDamage(const Rect& rootRect);
+
   // What the last flushPaint repainted, in root coordinates.
   struct PaintReport {
     int boundariesRepainted = 0;
@@ -50,6 +59,9 @@ class PipelineOwner {
   std::vector<RenderObject*> layoutQueue_;
   std::vector<RenderObject*> paintQueue_;
   PaintReport lastPaint_;
+  Rect pendingDamage_;
+  bool hasPendingDamage_ = false;
+  double devicePixelRatio_ = 1.0;
   bool flushingLayout_ = false;
 };
 

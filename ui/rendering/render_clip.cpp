@@ -11,6 +11,9 @@
 namespace ui {
 
 void RenderClip::setConfig(Config config) {
+  if (!config.clipper && !config_.clipper && config.shape == config_.shape &&
+      config.borderRadius == config_.borderRadius && config.behavior == config_.behavior)
+    return;
   config_ = std::move(config);
   markNeedsPaint();
 }

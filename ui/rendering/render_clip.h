@@ -24,6 +24,8 @@ class RenderClip final : public RenderSingleChildBox {
     Clip behavior = Clip::antiAlias;
   };
   explicit RenderClip(Config config) : config_(std::move(config)) {}
+  // An equal fixed shape repaints nothing; a path clipper is a function and
+  // always repaints.
   void setConfig(Config config);
   // The clip outline in local coordinates for the current size.
   QPainterPath clipPath() const;

@@ -10,6 +10,8 @@
 namespace ui {
 
 void RenderConstrainedOverflowBox::setLimits(Limits limits, Alignment alignment) {
+  // Equal limits lay out (and so repaint) nothing.
+  if (limits == limits_ && alignment == alignment_) return;
   limits_ = limits;
   alignment_ = alignment;
   markNeedsLayout();

@@ -11,6 +11,7 @@ class RenderConstrainedOverflowBox final : public RenderSingleChildBox {
  public:
   struct Limits {
     std::optional<double> minWidth, maxWidth, minHeight, maxHeight;
+    friend bool operator==(const Limits&, const Limits&) = default;
   };
   RenderConstrainedOverflowBox(Limits limits, Alignment alignment) : limits_(limits), alignment_(alignment) {}
   void setLimits(Limits limits, Alignment alignment);

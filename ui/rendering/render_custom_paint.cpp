@@ -9,15 +9,20 @@
 
 namespace ui {
 
-void RenderCustomPaint::setPainters(PaintFn painter, PaintFn foregroundPainter, Size preferredSize) {
+void RenderCustomPaint::setPainters(PaintFn painter, PaintFn foregroundPainter, Size preferredSize,
+                                    Key repaintKey) {
+  // Whether a painter is there at all changes hit testing and drawing.
+  const bool sameKinds = bool(painter) == bool(painter_) && bool(foregroundPainter) == bool(foreground_);
+  const bool same = sameKinds && !repaintKey.isNull() && repaintKey == repaintKey_;
   painter_ = std::move(painter);
   foreground_ = std::move(foregroundPainter);
+  repaintKey_ = std::move(repaintKey);
   if (!(preferredSize == preferred_)) {
     preferred_ = preferredSize;
     markNeedsLayout();
   }
-  // A new painter object means new drawing: repaint on every rebuild.
-  markNeedsPaint();
+  // Otherwise a new painter object means new drawing.
+  if (!same) markNeedsPaint();
 }
 
 void RenderCustomPaint::performLayout() {

@@ -2,15 +2,15 @@
 
 #include "ui/rendering/painting_context.h"
 
-#include <QImage>
 #include <QPainter>
-
-#include <cmath>
 
 namespace ui {
 
-void RenderDecoratedBox::setDecoration(Painter painter, DecorationPosition position) {
-  painter_ = std::move(painter);
+void RenderDecoratedBox::setDecoration(BoxDecoration decoration, TextDirection direction,
+                                       DecorationPosition position) {
+  if (decoration == decoration_ && direction == direction_ && position == position_) return;
+  decoration_ = std::move(decoration);
+  direction_ = direction;
   position_ = position;
   markNeedsPaint();
 }
@@ -18,10 +18,10 @@ void RenderDecoratedBox::setDecoration(Painter painter, DecorationPosition posit
 void RenderDecoratedBox::paint(PaintingContext& context, Offset offset) {
   const Rect rect = Rect::fromOffsetSize(offset, size());
   auto paintDecoration = [&] {
-    if (!painter_.paint || size().isEmpty()) return;
+    if (size().isEmpty()) return;
     QPainter& p = context.canvas();
     p.save();
-    painter_.paint(p, rect);
+    paintBoxDecoration(p, rect, decoration_, direction_);
     p.restore();
   };
   if (position_ == DecorationPosition::background) paintDecoration();
@@ -29,9 +29,6 @@ void RenderDecoratedBox::paint(PaintingContext& context, Offset offset) {
   if (position_ == DecorationPosition::foreground) paintDecoration();
 }
 
-bool RenderDecoratedBox::hitTestSelf(Offset position) {
-  if (!painter_.hitTest) return position_ == DecorationPosition::background && bool(painter_.paint);
-  return painter_.hitTest(size(), position);
-}
+bool RenderDecoratedBox::hitTestSelf(Offset position) { return decoration_.hitTest(size(), position, direction_); }
 
 }  // namespace ui

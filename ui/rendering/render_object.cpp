@@ -115,6 +115,7 @@ void RenderObject::performGuardedLayout(bool resize) {
 }
 
 void RenderObject::markNeedsPaint() {
+  paintError_.clear();
   if (needsPaint_) return;
   needsPaint_ = true;
   if (isRepaintBoundary()) {

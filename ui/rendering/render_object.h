@@ -62,7 +62,10 @@ class RenderObject {
 
   // ---- paint
   bool needsPaint() const { return needsPaint_; }
+  // Also gives an object whose last paint threw another try.
   void markNeedsPaint();
+  // Text set when the last paint threw; painted as an error box instead.
+  const std::string& paintError() const { return paintError_; }
   // A repaint boundary paints into its own layer, cached between frames.
   virtual bool isRepaintBoundary() const { return false; }
   // Whether painting this subtree must produce layers (a repaint boundary or
@@ -123,6 +126,7 @@ class RenderObject {
   bool needsCompositingBitsUpdate_ = true;
   bool inLayout_ = false;
   std::string layoutError_;
+  std::string paintError_;  // set when paint threw; cleared when marked again
   std::shared_ptr<OffsetLayer> layer_;
 };
 

@@ -2,9 +2,15 @@
 
 #include "ui/rendering/render_box.h"
 
+#include <memory>
+
 namespace ui {
 
+class OpacityLayer;
+
 // Group opacity over the child (0..1); 0 paints nothing, 1 paints directly.
+// A change between those keeps the recording and the cached image of the
+// child: only the layer's alpha changes.
 class RenderOpacity final : public RenderSingleChildBox {
  public:
   explicit RenderOpacity(double opacity) : alpha_(toAlpha(opacity)) {}
@@ -16,6 +22,8 @@ class RenderOpacity final : public RenderSingleChildBox {
  private:
   static int toAlpha(double opacity);
   int alpha_;
+  std::shared_ptr<OpacityLayer> opacityLayer_;
+  Offset layerOffset_;  // where the last paint put the layer's content
 };
 
 }  // namespace ui

@@ -1,7 +1,9 @@
 #include "ui/rendering/render_transform.h"
 
 #include "ui/rendering/hit_test.h"
+#include "ui/rendering/layer.h"
 #include "ui/rendering/painting_context.h"
+#include "ui/rendering/pipeline_owner.h"
 
 #include <numbers>
 
@@ -9,8 +11,21 @@ namespace ui {
 
 void RenderTransform::setConfig(const Config& config) {
   if (config == config_) return;
+  const auto painted = transformLayer_ ? transformLayer_->paintedBounds() : std::nullopt;
   config_ = config;
-  markNeedsPaint();
+  const Matrix4 m = effectiveTransform();
+  if (!transformLayer_ || needsPaint() || !owner() || m.asTranslation()) {
+    markNeedsPaint();
+    return;
+  }
+  // The recorded content stays; the layer moves it, and what it covered
+  // before and covers now is composited again.
+  transformLayer_->setTransform(PaintingContext::transformAbout(layerOffset_, m));
+  const Matrix4 toRoot = getTransformTo(nullptr);
+  Rect damage = toRoot.mapRect(Rect::fromOffsetSize({}, size()));
+  for (const auto& b : {painted, transformLayer_->paintedBounds()})
+    if (b) damage = damage.expandToInclude(toRoot.mapRect(b->shift(-layerOffset_)));
+  owner()->addCompositeDamage(damage);
 }
 
 Matrix4 RenderTransform::effectiveTransform() const {
@@ -25,10 +40,14 @@ void RenderTransform::paint(PaintingContext& context, Offset offset) {
   if (!ch) return;
   const Matrix4 m = effectiveTransform();
   if (auto t = m.asTranslation()) {
+    transformLayer_.reset();
     context.paintChild(*ch, offset + *t);
     return;
   }
-  context.pushTransform(needsCompositing(), offset, m, [ch](PaintingContext& c, Offset o) { c.paintChild(*ch, o); });
+  layerOffset_ = offset;
+  transformLayer_ = context.pushTransform(
+      needsCompositing(), offset, m, [ch](PaintingContext& c, Offset o) { c.paintChild(*ch, o); },
+      std::move(transformLayer_));
 }
 
 void RenderTransform::applyPaintTransform(const RenderObject&, Matrix4& transform) const {

@@ -6,9 +6,12 @@
 #include "ui/foundation/matrix4.h"
 #include "ui/rendering/render_box.h"
 
+#include <memory>
 #include <optional>
 
 namespace ui {
+
+class TransformLayer;
 
 class RenderTransform final : public RenderSingleChildBox {
  public:
@@ -32,6 +35,10 @@ class RenderTransform final : public RenderSingleChildBox {
 
  private:
   Config config_;
+  // With compositing, the layer the last paint filled and where it painted:
+  // a new matrix then only changes the layer.
+  std::shared_ptr<TransformLayer> transformLayer_;
+  Offset layerOffset_;
 };
 
 }  // namespace ui

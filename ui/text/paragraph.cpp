@@ -6,6 +6,7 @@
 #include <QTextBoundaryFinder>
 
 #include <climits>
+#include <unordered_map>
 #include <cmath>
 
 namespace ui {
@@ -52,11 +53,108 @@ std::pair<double, double> lineBoxOf(const QFontMetricsF& fm, double fontPx, std:
 
 long gLayouts = 0;
 
+void appendBytes(std::string& out, const void* data, size_t size) {
+  out.append(static_cast<const char*>(data), size);
+}
+template <typename T>
+void appendValue(std::string& out, const T& value) {
+  appendBytes(out, &value, sizeof value);
+}
+void appendText(std::string& out, const QString& text) {
+  appendValue(out, text.size());
+  appendBytes(out, text.constData(), size_t(text.size()) * sizeof(QChar));
+}
+
 }  // namespace
+
+// Laid-out lines depend only on the text, the fonts of its runs, their line
+// heights, the paragraph style and the width range; equal paragraphs (the
+// same label in many rows, a list built again, the next frame after a
+// rebuild) share one layout instead of shaping the text again.
+struct Paragraph::Snapshot {
+  std::shared_ptr<QTextLayout> layout;
+  std::map<size_t, Ellipsized> ellipsized;
+  std::vector<LineMetrics> lines;
+  double width = 0, height = 0, longest = 0;
+  bool exceeded = false;
+};
+
+namespace {
+
+class LayoutCache {
+ public:
+  static LayoutCache& instance() {
+    static LayoutCache cache;
+    return cache;
+  }
+  std::shared_ptr<const Paragraph::Snapshot> find(const std::string& key) const {
+    const auto it = entries_.find(key);
+    return it == entries_.end() ? nullptr : it->second;
+  }
+  void insert(std::string key, std::shared_ptr<const Paragraph::Snapshot> snapshot) {
+    // Dropping everything at the limit is crude but keeps the cache bounded
+    // without bookkeeping on every hit; a frame refills what it uses.
+    if (entries_.size() >= kLimit) entries_.clear();
+    entries_.insert_or_assign(std::move(key), std::move(snapshot));
+  }
+
+ private:
+  static constexpr size_t kLimit = 4096;
+  // Fonts resolve differently once families change: nothing cached holds.
+  LayoutCache() {
+    FontRegistry::instance().changes().addListener([this] { entries_.clear(); });
+  }
+  std::unordered_map<std::string, std::shared_ptr<const Paragraph::Snapshot>> entries_;
+};
+
+}  // namespace
+
+std::shared_ptr<const Paragraph::Snapshot> Paragraph::snapshot() const {
+  return std::make_shared<const Snapshot>(Snapshot{layout_, ellipsized_, lines_, width_, height_, longest_, exceeded_});
+}
+
+void Paragraph::adopt(const Snapshot& s) {
+  pieces_.reset();
+  layout_ = s.layout;
+  ellipsized_ = s.ellipsized;
+  lines_ = s.lines;
+  width_ = s.width;
+  height_ = s.height;
+  longest_ = s.longest;
+  exceeded_ = s.exceeded;
+  prepared_ = true;
+}
+
+std::optional<std::string> Paragraph::cacheKey(double minWidth, double maxWidth) const {
+  // Only paragraphs drawn from glyph runs in their runs' colours: the
+  // shared layout's own formats then never show.
+  if (style_.strut) return std::nullopt;
+  for (const Run& r : runs_)
+    if (r.style.foreground) return std::nullopt;
+  std::string key;
+  key.reserve(size_t(plain_.size()) * 2 + 64 + runs_.size() * 64);
+  appendText(key, plain_);
+  appendValue(key, minWidth);
+  appendValue(key, maxWidth);
+  appendValue(key, style_.textAlign);
+  appendValue(key, style_.textDirection);
+  appendValue(key, style_.maxLines.value_or(-1));
+  appendValue(key, style_.overflow);
+  appendValue(key, style_.softWrap);
+  appendValue(key, style_.textScale);
+  if (runs_.empty()) appendText(key, root_.style.toQFont(style_.textScale).key());
+  for (const Run& r : runs_) {
+    appendValue(key, r.start);
+    appendValue(key, r.end);
+    appendValue(key, r.style.height.value_or(-1.0));
+    appendText(key, r.font.key());
+  }
+  return key;
+}
 
 long Paragraph::layoutCount() { return gLayouts; }
 
-Paragraph::Paragraph() : layout_(std::make_unique<QTextLayout>()) {}
+Paragraph::Paragraph() : layout_(std::make_shared<QTextLayout>()) {}
 Paragraph::~Paragraph() = default;
 
 StyleChange Paragraph::setText(TextSpan root) {
@@ -71,8 +169,10 @@ StyleChange Paragraph::setText(TextSpan root) {
   rebuildRuns();
   if (change == StyleChange::paint) {
     // Colours live in Qt's formats, and new formats need the lines laid out
-    // again; the geometry stays the same.
-    layout_->setFormats(formats());
+    // again; the geometry stays the same. A shared layout is not ours to
+    // change: take a fresh one (or an equal one from the cache).
+    if (layout_.use_count() > 1) prepared_ = false;
+    else layout_->setFormats(formats());
     if (!dirty_) {
       dirty_ = true;
       layout(lastMin_, lastMax_);
@@ -98,6 +198,7 @@ void Paragraph::invalidate() {
 }
 
 void Paragraph::rebuildRuns() {
+  pieces_.reset();
   runs_.clear();
   plain_.clear();
   flatten(root_, TextStyle{});
@@ -150,7 +251,7 @@ void Paragraph::prepareLayout() {
   if (prepared_) return;
   QString text = plain_;
   text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-  layout_ = std::make_unique<QTextLayout>(text,
+  layout_ = std::make_shared<QTextLayout>(text,
                                           runs_.empty() ? root_.style.toQFont(style_.textScale) : runs_.front().font);
   layout_->setFormats(formats());
   layout_->setCacheEnabled(true);
@@ -159,19 +260,36 @@ void Paragraph::prepareLayout() {
 
 void Paragraph::layout(double minWidth, double maxWidth) {
   if (!dirty_ && minWidth == lastMin_ && maxWidth == lastMax_) return;
-  prepareLayout();
   ++gLayouts;
   lastMin_ = minWidth;
   lastMax_ = maxWidth;
+  std::optional<std::string> key = cacheKey(minWidth, maxWidth);
+  if (key) {
+    if (const auto hit = LayoutCache::instance().find(*key)) {
+      adopt(*hit);
+      dirty_ = false;
+      return;
+    }
+  }
+  // Laying out changes the layout: a shared one is left to its other users.
+  if (layout_.use_count() > 1) prepared_ = false;
+  prepareLayout();
   const double wrap = std::isfinite(maxWidth) ? std::max(0.0, maxWidth) : kUnbounded;
   layoutLines(wrap);
   // The paragraph is as wide as its longest line within the constraints;
   // lines are aligned in that width, so lay out again when it is narrower.
+  // A narrower width breaks no line differently (every line fits), and
+  // left-to-right lines aligned left sit at 0 whatever the width: those
+  // (unless an ellipsis was fitted to the wider width) are laid out once.
   double w = std::max(minWidth, std::ceil(longest_ - 1e-6));
   if (std::isfinite(maxWidth)) w = std::min(w, maxWidth);
-  if (std::abs(w - wrap) > 1e-9) layoutLines(std::max(w, 0.0));
+  const bool alignedLeft = style_.textDirection == TextDirection::ltr &&
+                           (style_.textAlign == TextAlign::left || style_.textAlign == TextAlign::start);
+  if (std::abs(w - wrap) > 1e-9 && !(alignedLeft && ellipsized_.empty())) layoutLines(std::max(w, 0.0));
   width_ = w;
   dirty_ = false;
+  pieces_.reset();
+  if (key) LayoutCache::instance().insert(std::move(*key), snapshot());
 }
 
 void Paragraph::layoutLines(double wrapWidth) {
@@ -251,7 +369,7 @@ void Paragraph::ellipsize(size_t index, double width) {
   Ellipsized e;
   e.base = start;
   e.cut = cut;
-  e.layout = std::make_unique<QTextLayout>(rest.left(cut) + kEllipsis, font);
+  e.layout = std::make_shared<QTextLayout>(rest.left(cut) + kEllipsis, font);
   QList<QTextLayout::FormatRange> kept = shiftedFormats(formats, 0, cut);
   if (const Run* r = runAt(start + std::max(0, cut - 1))) kept.append({cut, 1, formatFor(*r)});
   e.layout->setFormats(kept);

@@ -9,6 +9,7 @@
 #include "ui/foundation/text_direction.h"
 #include "ui/text/text_span.h"
 
+#include <QGlyphRun>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 class QPainter;
@@ -146,6 +148,9 @@ class Paragraph {
   // benchmarks see which changes relayout.
   static long layoutCount();
 
+  // The laid-out state equal paragraphs share through a cache (paragraph.cpp).
+  struct Snapshot;
+
  private:
   struct Run {
     int start;
@@ -158,10 +163,25 @@ class Paragraph {
     // brush); drawn from glyph runs instead.
     bool customGlyphs = false;
   };
+  // One run's glyphs on one line, kept until the lines or runs change, so
+  // that repainting an unchanged paragraph asks Qt for no glyphs.
+  struct Piece {
+    const Run* run;
+    QList<QGlyphRun> glyphs;
+    double x1, x2;  // extent on the line
+    size_t line;
+  };
+  mutable std::optional<std::vector<Piece>> pieces_;
   // The Qt format of a run: its font and how its glyphs are filled.
   static QTextCharFormat formatFor(const Run& run);
   QList<QTextLayout::FormatRange> formats() const;
   friend class ParagraphPainter;
+
+  std::shared_ptr<const Snapshot> snapshot() const;
+  void adopt(const Snapshot& s);
+  // What decides the lines of a paragraph that draws from glyph runs, for
+  // the shared cache; empty when the paragraph does not qualify.
+  std::optional<std::string> cacheKey(double minWidth, double maxWidth) const;
 
   void rebuildRuns();
   void flatten(const TextSpan& span, const TextStyle& inherited);
@@ -179,12 +199,14 @@ class Paragraph {
   ParagraphStyle style_;
   QString plain_;
   std::vector<Run> runs_;
-  std::unique_ptr<QTextLayout> layout_;
+  // Shared with the layout cache and other paragraphs once laid out: never
+  // changed in place after that.
+  std::shared_ptr<QTextLayout> layout_;
   // A truncated line: the kept text plus an ellipsis, laid out on its own.
   // Offset `base + i` of the paragraph is `i` here for i < cut; `cut` is the
   // ellipsis.
   struct Ellipsized {
-    std::unique_ptr<QTextLayout> layout;
+    std::shared_ptr<QTextLayout> layout;
     int base = 0;
     int cut = 0;
   };

@@ -1,7 +1,8 @@
 // Paints a laid-out paragraph: backgrounds, selection, shadows, glyphs (in
 // colour or through a foreground paint), decorations, then the fade of an
 // overflowing end. Glyphs are drawn per run from Qt's glyph runs, so a
-// colour change needs no relayout.
+// colour change needs no relayout and a recording keeps shaped glyphs.
+#include "ui/painting/display_list_recorder.h"
 #include "ui/painting/gaussian_blur.h"
 #include "ui/painting/layer_compositor.h"
 #include "ui/text/paragraph.h"
@@ -13,6 +14,7 @@
 #include <QPainterPath>
 #include <QRawFont>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
@@ -73,15 +75,16 @@ void drawDecorationLine(QPainter& p, double x1, double x2, double y, double thic
 class ParagraphPainter {
  public:
   ParagraphPainter(const Paragraph& paragraph, QPainter& painter, Offset offset)
-      : para_(paragraph), p_(painter), origin_(offset.dx, offset.dy) {}
+      : para_(paragraph), p_(painter), origin_(offset.dx, offset.dy),
+        plainGlyphs_(std::none_of(paragraph.runs_.begin(), paragraph.runs_.end(),
+                                  [](const Paragraph::Run& r) { return bool(r.style.foreground); })) {}
 
-  // One run's glyphs on one line.
-  struct Piece {
-    const Paragraph::Run* run;
-    QList<QGlyphRun> glyphs;
-    double x1, x2;  // extent on the line
-    size_t line;
-  };
+  using Piece = Paragraph::Piece;
+
+  const std::vector<Piece>& pieces() const {
+    if (!para_.pieces_) para_.pieces_ = collect();
+    return *para_.pieces_;
+  }
 
   std::vector<Piece> collect() const {
     std::vector<Piece> out;
@@ -104,7 +107,7 @@ class ParagraphPainter {
   }
 
   void paint(const ParagraphPaintExtras& extras) {
-    const std::vector<Piece> pieces = collect();
+    const std::vector<Piece>& pieces = this->pieces();
     QPainterSaver save(p_);
     p_.setRenderHint(QPainter::Antialiasing);
     p_.setRenderHint(QPainter::TextAntialiasing);
@@ -118,11 +121,15 @@ class ParagraphPainter {
     for (const Piece& piece : pieces)
       if (piece.run->style.shadows)
         for (const BoxShadow& s : *piece.run->style.shadows) paintShadow(piece, s);
-    // 3. glyphs: Qt draws them from the formats (a recorded picture keeps
-    // them as text, far cheaper than glyph runs); custom fills after.
-    drawLines();
-    for (const Piece& piece : pieces)
-      if (piece.run->customGlyphs) paintGlyphs(piece);
+    // 3. glyphs: in their colours from the glyph runs; with foreground
+    // paints, Qt draws them from the formats and custom fills come after.
+    if (plainGlyphs_) {
+      for (const Piece& piece : pieces) paintGlyphs(piece);
+    } else {
+      drawLines();
+      for (const Piece& piece : pieces)
+        if (piece.run->customGlyphs) paintGlyphs(piece);
+    }
     // 4. decorations
     for (const Piece& piece : pieces) paintDecorations(piece);
   }
@@ -137,8 +144,8 @@ class ParagraphPainter {
   void add(std::vector<Piece>& out, const Paragraph::Run& r, const QTextLine& line, int ls, int le,
            size_t index) const {
     const double a = line.cursorToX(ls), b = line.cursorToX(le);
-    // Glyph runs only where we draw glyphs ourselves (they are costly).
-    const bool needGlyphs = r.customGlyphs || (r.style.shadows && !r.style.shadows->empty());
+    // Glyph runs only where we draw glyphs ourselves.
+    const bool needGlyphs = plainGlyphs_ || r.customGlyphs || (r.style.shadows && !r.style.shadows->empty());
     out.push_back(
         {&r, needGlyphs ? line.glyphRuns(ls, le - ls) : QList<QGlyphRun>{}, std::min(a, b), std::max(a, b), index});
   }
@@ -164,7 +171,7 @@ class ParagraphPainter {
   }
 
   void drawGlyphs(QPainter& p, const Piece& piece, QPointF at) {
-    for (const QGlyphRun& g : piece.glyphs) p.drawGlyphRun(at, g);
+    for (const QGlyphRun& g : piece.glyphs) drawGlyphRun(p, at, g);
   }
 
   void paintShadow(const Piece& piece, const BoxShadow& s) {
@@ -227,6 +234,8 @@ class ParagraphPainter {
   const Paragraph& para_;
   QPainter& p_;
   QPointF origin_;
+  // No run has a foreground paint: every glyph is drawn from glyph runs.
+  bool plainGlyphs_;
 };
 
 void Paragraph::paint(QPainter& painter, Offset offset, const ParagraphPaintExtras& extras) const {

@@ -74,5 +74,24 @@ TEST(ValueNotifier, NotifiesOnlyOnChange) {
   EXPECT_EQ(count, 1);
 }
 
+TEST(ChangeNotifier, ManyListenersComeAndGoInAnyOrder) {
+  // Enough to make the list compact itself on the way.
+  ChangeNotifier n;
+  std::vector<int> calls;
+  std::vector<ListenerId> ids;
+  for (int i = 0; i < 100; ++i) ids.push_back(n.addListener([&calls, i] { calls.push_back(i); }));
+  for (int i = 0; i < 100; ++i)
+    if (i % 10 != 3) n.removeListener(ids[i]);
+  n.removeListener(ids[5]);  // already gone: ignored
+  n.notifyListeners();
+  EXPECT_EQ(calls, (std::vector<int>{3, 13, 23, 33, 43, 53, 63, 73, 83, 93}));
+  for (int i = 3; i < 100; i += 10) n.removeListener(ids[i]);
+  EXPECT_FALSE(n.hasListeners());
+  calls.clear();
+  n.addListener([&] { calls.push_back(-1); });
+  n.notifyListeners();
+  EXPECT_EQ(calls, (std::vector<int>{-1}));
+}
+
 }  // namespace
 }  // namespace ui

@@ -5,10 +5,10 @@
 #include "ui/painting/path_metrics.h"
 
 #include "tests/ui/painting/paint_test_support.h"
+#include "ui/painting/display_list_recorder.h"
 
 #include <gtest/gtest.h>
 #include <QPainter>
-#include <QPicture>
 
 #include <functional>
 #include <limits>
@@ -130,8 +130,8 @@ TEST(HostileInput, PaintingOnAnImageSurvives) {
 TEST(HostileInput, PaintingOnARecordingDeviceSurvives) {
   // Recordings have no edges, so offscreen work there is bounded by size.
   for (const Hostile& h : hostileDraws()) {
-    QPicture picture;
-    QPainter painter(&picture);
+    DisplayListRecorder recorder;
+    QPainter painter(&recorder);
     Canvas canvas(painter);
     h.draw(canvas);
     SUCCEED() << h.name;

@@ -2,10 +2,10 @@
 #include "ui/painting/pixel_space.h"
 
 #include "tests/ui/painting/paint_test_support.h"
+#include "ui/painting/display_list_recorder.h"
 
 #include <gtest/gtest.h>
 #include <QPainter>
-#include <QPicture>
 
 namespace ui {
 namespace {
@@ -136,21 +136,20 @@ namespace ui {
 namespace {
 
 TEST(LayerCompositor, RecordedEffectsReplayCrispAtTheRecordingRatio) {
-  // A blend-mode layer recorded into a picture is rasterised at the
-  // recording ratio; replayed at 2x its edge is still a hard pixel edge, and
-  // it lands where drawn even far from the origin.
-  setRecordingPixelRatio(2.0);
-  QPicture picture;
+  // A blend-mode layer recorded for a 2x view is rasterised at 2x; replayed
+  // at 2x its edge is still a hard pixel edge, and it lands where drawn even
+  // far from the origin.
+  DisplayListRecorder recorder(2.0);
   {
-    QPainter painter(&picture);
+    QPainter painter(&recorder);
     paintWithEffect(painter, {1500, 10, 20, 20}, {.opacity = 0.999},
                     [](QPainter& p) { p.fillRect(QRectF(1505.5, 10, 10, 20), Qt::black); });
   }
-  setRecordingPixelRatio(1.0);
+  const DisplayListRef list = recorder.take();
   QImage image = test::makeImage(2 * 1600, 2 * 40, Qt::transparent, 2.0);
   {
     QPainter painter(&image);
-    painter.drawPicture(0, 0, picture);
+    list->replay(painter);
   }
   EXPECT_EQ(test::alphaAt(image, 3010, 30), 0.0);
   EXPECT_GT(test::alphaAt(image, 3011, 30), 0.95);

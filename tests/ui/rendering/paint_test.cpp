@@ -3,13 +3,18 @@
 #include "tests/ui/support/layout_harness.h"
 #include "ui/rendering/render_repaint_boundary.h"
 #include "ui/widgets/builders/stateful_builder.h"
+#include "ui/widgets/effects/backdrop_filter.h"
 #include "ui/widgets/effects/clip_oval.h"
 #include "ui/widgets/effects/clip_rrect.h"
+#include "ui/widgets/effects/color_filtered.h"
 #include "ui/widgets/effects/colored_box.h"
+#include "ui/widgets/effects/custom_paint.h"
 #include "ui/widgets/effects/decorated_box.h"
+#include "ui/widgets/effects/image_filtered.h"
 #include "ui/widgets/effects/opacity.h"
 #include "ui/widgets/effects/physical_shape.h"
 #include "ui/widgets/effects/repaint_boundary.h"
+#include "ui/widgets/effects/shader_mask.h"
 #include "ui/widgets/effects/transform.h"
 #include "ui/widgets/layout/center.h"
 #include "ui/widgets/layout/container.h"
@@ -20,6 +25,8 @@
 #include "ui/widgets/layout/stack.h"
 
 #include <QPainter>
+
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -261,6 +268,233 @@ TEST(Paint, RepaintBoundaryCapturesAtAPixelRatio) {
   EXPECT_EQ(shot.size(), QSize(90, 60));
   EXPECT_EQ(shot.pixelColor(0, 0), QColor(0, 0, 255));
   EXPECT_EQ(shot.pixelColor(89, 59), QColor(0, 0, 255));
+}
+
+TEST(Paint, TwoViewsAtDifferentRatiosEachRenderAtTheirOwn) {
+  // Blurred shadows are rasterised while recording, at the view's ratio.
+  // Two views alive at once, frames interleaved, must each match a view
+  // rendered alone.
+  auto tree = [](Color shadow) {
+    return under(BoxConstraints::tight({60, 60}),
+                 make<Padding>({.padding = EdgeInsets::all(15),
+                                .child = make<RepaintBoundary>({.child = make<DecoratedBox>(
+                                                                    {.decoration = {.color = Color(0xFFFFFFFF),
+                                                                                    .boxShadow = {{.color = shadow,
+                                                                                                   .blurRadius = 6}}}})})}));
+  };
+  TestHost one({60, 60}, 1.0), two({60, 60}, 2.0);
+  one.pumpWidget(tree(Color(0xFF0000FF)));
+  two.pumpWidget(tree(Color(0xFF0000FF)));
+  one.pumpWidget(tree(Color(0xFFFF0000)));
+  two.pumpWidget(tree(Color(0xFFFF0000)));
+  for (double ratio : {1.0, 2.0}) {
+    TestHost alone({60, 60}, ratio);
+    alone.pumpWidget(tree(Color(0xFFFF0000)));
+    EXPECT_EQ((ratio == 1.0 ? one : two).render(), alone.render()) << "ratio " << ratio;
+  }
+}
+
+// A painter that throws whatever `thrown` says while `fail` is set.
+struct FailingPainter {
+  enum class Thrown { stdException, integer };
+  bool fail = true;
+  Thrown thrown = Thrown::stdException;
+  RenderCustomPaint::PaintFn fn() {
+    return [this](QPainter& p, Size s) {
+      p.fillRect(QRectF(0, 0, s.width, s.height), Qt::green);
+      if (!fail) return;
+      if (thrown == Thrown::integer) throw 42;
+      throw std::runtime_error("painter broke");
+    };
+  }
+};
+
+TEST(Paint, APaintThatThrowsBecomesAnErrorBoxAndLaterFramesGoOn) {
+  for (const auto thrown : {FailingPainter::Thrown::stdException, FailingPainter::Thrown::integer}) {
+    FailingPainter failing{.thrown = thrown};
+    Flipper flipper;
+    // Siblings inside the same boundary as the failing painter, and a
+    // boundary of their own, still paint.
+    auto tree = [&] {
+      return make<Row>({.crossAxisAlignment = CrossAxisAlignment::stretch,
+                        .children = {make<Expanded>({.child = filled(Color(0xFF0000FF), 20, 40)}),
+                                     make<Expanded>({.child = make<CustomPaint>({.painter = failing.fn()})}),
+                                     make<Expanded>({.child = flipper.widget(ValueKey("f"))})}});
+    };
+    TestHost host({60, 40});
+    ASSERT_NO_THROW(host.pumpWidget(tree()));
+    QImage image = host.render();
+    EXPECT_EQ(host.pixelAt({10, 20}, image), QColor(0, 0, 255));
+    EXPECT_EQ(host.pixelAt({21, 39}, image), QColor(0xB0, 0x00, 0x20)) << "the error box's colour";
+    EXPECT_EQ(host.pixelAt({50, 20}, image), QColor(0, 0, 255));
+    // Frames keep coming and painting.
+    flipper.flip();
+    ASSERT_NO_THROW(host.pump());
+    EXPECT_EQ(host.pixelAt({50, 20}, host.render()), QColor(255, 0, 0));
+    // Fixed, the painter paints again once it is asked to.
+    failing.fail = false;
+    host.pumpWidget(tree());
+    EXPECT_EQ(host.pixelAt({30, 20}, host.render()), QColor(0, 255, 0));
+  }
+}
+
+TEST(Paint, AnOpacityChangeUpdatesTheLayerWithoutRepainting) {
+  TestHost host({40, 40});
+  StatefulBuilder::SetState setState;
+  double opacity = 0.5;
+  host.pumpWidget(make<StatefulBuilder>({.builder = [&](BuildContext&, const StatefulBuilder::SetState& s) {
+    setState = s;
+    return make<Opacity>({.opacity = opacity, .child = make<ColoredBox>({.color = Color(0xFF000000)})});
+  }}));
+  EXPECT_LE(near(host.pixelAt({20, 20}, host.render()), QColor(128, 128, 128)), 1);
+  setState([&] { opacity = 0.25; });
+  host.pump();
+  EXPECT_EQ(host.lastFrame().boundariesRepainted, 0);
+  EXPECT_TRUE(host.lastFrame().hasDamage);
+  const Rect box = Rect::fromLTWH(0, 0, 40, 40);
+  EXPECT_EQ(host.lastFrame().damage.expandToInclude(box), host.lastFrame().damage);
+  EXPECT_LE(near(host.pixelAt({20, 20}, host.render()), QColor(191, 191, 191)), 1);
+  // Past the ends the layer goes away and comes back.
+  for (double o : {1.0, 0.0, 0.75}) {
+    setState([&] { opacity = o; });
+    host.pump();
+    const int grey = int(std::lround(255 * (1 - o)));
+    EXPECT_LE(near(host.pixelAt({20, 20}, host.render()), QColor(grey, grey, grey)), 1) << o;
+  }
+}
+
+TEST(Paint, ARebuildWithEqualPropertiesRepaintsNothing) {
+  // Each case builds a subtree from a generation number; rebuilding it with
+  // the same generation must repaint no boundary, a new one must repaint.
+  struct Case {
+    const char* name;
+    std::function<WidgetRef(int)> build;
+    bool repaintsOnEqual;
+  };
+  const std::vector<Case> cases = {
+      {"decoration",
+       [](int g) {
+         return make<DecoratedBox>({.decoration = {.color = Color(0xFF000000u + g),
+                                                   .borderRadius = BorderRadiusGeometry(BorderRadius::circular(4)),
+                                                   .boxShadow = {{.color = Color(0xFF0000FF), .blurRadius = 2}}}});
+       },
+       false},
+      {"rounded clip",
+       [](int g) {
+         return make<ClipRRect>({.borderRadius = BorderRadiusGeometry(BorderRadius::circular(2.0 + g)),
+                                 .child = make<ColoredBox>({.color = Color(0xFF00FF00)})});
+       },
+       false},
+      {"oval clip",
+       [](int g) {
+         return make<ClipOval>({.clipBehavior = g % 2 ? Clip::hardEdge : Clip::antiAlias,
+                                .child = make<ColoredBox>({.color = Color(0xFF00FF00)})});
+       },
+       false},
+      {"custom painter with a repaint key",
+       [](int g) {
+         return make<CustomPaint>({.painter = [g](QPainter& p, Size) { p.fillRect(QRectF(0, 0, g, g), Qt::red); },
+                                   .repaintKey = ValueKey(g)});
+       },
+       false},
+      {"custom painter without a key",
+       [](int g) {
+         return make<CustomPaint>({.painter = [g](QPainter& p, Size) { p.fillRect(QRectF(0, 0, g, g), Qt::red); }});
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    TestHost host({40, 40});
+    StatefulBuilder::SetState setState;
+    int generation = 1;
+    host.pumpWidget(make<StatefulBuilder>({.builder = [&](BuildContext&, const StatefulBuilder::SetState& s) {
+      setState = s;
+      return make<RepaintBoundary>({.child = c.build(generation)});
+    }}));
+    setState([] {});
+    host.pump();
+    EXPECT_EQ(host.lastFrame().boundariesRepainted, c.repaintsOnEqual ? 1 : 0) << c.name << ": equal";
+    setState([&] { ++generation; });
+    host.pump();
+    EXPECT_EQ(host.lastFrame().boundariesRepainted, 1) << c.name << ": changed";
+  }
+}
+
+TEST(Paint, ATransformChangeAboveABoundaryMovesTheLayerWithoutRepainting) {
+  // Rotations of a boundary's content: after the first frame each change
+  // repaints nothing and looks as a view built with that rotation does.
+  auto tree = [](double radians) {
+    return under(BoxConstraints::tight({80, 80}),
+                 make<Center>({.child = make<Transform>(
+                                   {.transform = Matrix4::rotationZ(radians),
+                                    .alignment = AlignmentGeometry(Alignment::center()),
+                                    .child = make<RepaintBoundary>({.child = filled(Color(0xFF0000FF), 30, 20)})})}));
+  };
+  TestHost host({80, 80});
+  StatefulBuilder::SetState setState;
+  double radians = 0.3;
+  host.pumpWidget(make<StatefulBuilder>({.builder = [&](BuildContext&, const StatefulBuilder::SetState& s) {
+    setState = s;
+    return tree(radians);
+  }}));
+  for (double next : {0.6, 1.2, 0.3}) {
+    setState([&] { radians = next; });
+    host.pump();
+    EXPECT_EQ(host.lastFrame().boundariesRepainted, 0) << next;
+    EXPECT_TRUE(host.lastFrame().hasDamage) << next;
+    TestHost fresh({80, 80});
+    fresh.pumpWidget(tree(next));
+    EXPECT_EQ(host.render(), fresh.render()) << next;
+  }
+}
+
+TEST(Paint, CompositingEffectsFilterMaskAndBlur) {
+  // A 40x40 view: black on the left half, white on the right, and the
+  // effect over a 20x20 box in the middle (10..30).
+  const WidgetRef blueBox = filled(Color(0xFF0000FF), 20, 20);
+  struct Case {
+    const char* name;
+    WidgetRef effect;
+    std::vector<std::pair<Offset, std::function<bool(QColor)>>> expect;
+  };
+  auto isColor = [](QColor want) { return [want](QColor c) { return near(c, want) <= 2; }; };
+  const std::vector<Case> cases = {
+      {"colour filter",
+       make<ColorFiltered>({.colorFilter = ColorFilter::mode(Qt::red, BlendMode::srcIn), .child = blueBox}),
+       {{{15, 15}, isColor(Qt::red)}, {{5, 5}, isColor(Qt::black)}}},
+      {"blur reaches past the box",
+       make<ImageFiltered>({.blur = {.sigmaX = 3, .sigmaY = 3}, .child = blueBox}),
+       {{{20, 20}, isColor(Qt::blue)},
+        {{32, 20}, [](QColor c) { return c.blue() > c.red() + 20 && c.red() > 20; }},
+        {{38, 38}, isColor(Qt::white)}}},
+      {"shader mask fades along the gradient",
+       make<ShaderMask>({.gradient = {.colors = {Color(0xFF000000), Color(0x00000000)}},
+                         .blendMode = BlendMode::dstIn,
+                         .child = filled(Color(0xFFFF0000), 20, 20)}),
+       {{{10.5, 20}, [](QColor c) { return c.red() > 200 && c.green() < 30; }},
+        {{29.5, 25}, [](QColor c) { return c.green() > 235 && c.blue() > 235; }}}},
+      {"backdrop blur mixes what is behind, the child stays sharp",
+       make<BackdropFilter>({.filter = {.sigmaX = 4, .sigmaY = 4},
+                             .child = make<Center>({.child = filled(Color(0xFF00FF00), 4, 4)})}),
+       {{{19, 12}, [](QColor c) { return c.red() > 40 && c.red() < 215; }},
+        {{20, 20}, isColor(Qt::green)},
+        {{5, 20}, isColor(Qt::black)}}},
+  };
+  for (const Case& c : cases) {
+    TestHost host({40, 40});
+    host.pumpWidget(make<Stack>(
+        {.children = {make<Row>({.crossAxisAlignment = CrossAxisAlignment::stretch,
+                                 .children = {make<Expanded>({.child = make<ColoredBox>({.color = Color(0xFF000000)})}),
+                                              make<Expanded>({.child = make<ColoredBox>(
+                                                                  {.color = Color(0xFFFFFFFF)})})}}),
+                      make<Positioned>({.left = 10.0, .top = 10.0,
+                                        .child = make<SizedBox>({.width = 20.0, .height = 20.0,
+                                                                 .child = c.effect})})}}));
+    const QImage image = host.render();
+    for (const auto& [at, ok] : c.expect)
+      EXPECT_TRUE(ok(host.pixelAt(at, image))) << c.name << " at " << at.dx << "," << at.dy << ": "
+                                               << host.pixelAt(at, image).name().toStdString();
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "ui/text/paragraph.h"
 
+#include "ui/painting/paint.h"
+
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -268,6 +270,42 @@ TEST(Paragraph, ColourChangesNeedNoRelayout) {
   EXPECT_FALSE(p.needsLayout());
   EXPECT_EQ(p.setText({.text = "abcd", .style = kBase}), StyleChange::layout);
   EXPECT_TRUE(p.needsLayout());
+}
+
+TEST(Paragraph, EqualParagraphsShareALayoutWithoutSeeingEachOthersChanges) {
+  // The second paragraph takes the first one's lines from the cache; then
+  // each changes on its own (new text, new width, new colour, a foreground
+  // paint) and the other must keep its lines.
+  const std::string text = "shared words wrap here";
+  const double width = widthOf("shared words") + 1;
+  auto a = laidOut(text, 0, width);
+  auto b = laidOut(text, 0, width);
+  auto linesOf = [](const Paragraph& p) {
+    std::vector<QString> out;
+    for (size_t i = 0; i < p.lines().size(); ++i) out.push_back(p.lineText(i));
+    return out;
+  };
+  const std::vector<QString> expected = linesOf(*a);
+  ASSERT_GE(expected.size(), 2u);
+  EXPECT_EQ(linesOf(*b), expected);
+  const Rect caret = a->caretRect({.offset = 8});
+  EXPECT_EQ(b->caretRect({.offset = 8}), caret);
+
+  a->setText({.text = "other words entirely", .style = kBase});
+  a->layout(0, width);
+  b->layout(0, kInfinity);
+  EXPECT_EQ(b->lines().size(), 1u);
+  b->layout(0, width);
+  EXPECT_EQ(linesOf(*b), expected);
+  EXPECT_EQ(b->caretRect({.offset = 8}), caret);
+
+  auto c = laidOut(text, 0, width);
+  c->setText({.text = text, .style = kBase.merge({.color = Color(0xFFFF0000)})});
+  c->setText({.text = text, .style = kBase.merge({.foreground = std::make_shared<const Paint>(Paint{.color = Qt::blue})})});
+  c->layout(0, width);
+  EXPECT_EQ(linesOf(*c), expected);
+  EXPECT_EQ(linesOf(*b), expected);
+  EXPECT_EQ(b->caretRect({.offset = 8}), caret);
 }
 
 // Paints a paragraph into a white image.

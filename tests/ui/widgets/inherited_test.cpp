@@ -318,5 +318,45 @@ TEST(Offstage, KeepsStateWhileHidden) {
   EXPECT_EQ(log->count("dispose"), 0);
 }
 
+TEST(MediaQuery, AWidgetReadingOneAspectRebuildsOnlyWhenThatAspectChanges) {
+  struct Reader {
+    const char* name;
+    std::function<void(BuildContext&)> read;
+    std::shared_ptr<int> builds = std::make_shared<int>(0);
+  };
+  std::vector<Reader> readers = {
+      {"text scale", [](BuildContext& c) { (void)MediaQuery::textScaleFactorOf(c); }},
+      {"size", [](BuildContext& c) { (void)MediaQuery::sizeOf(c); }},
+      {"everything", [](BuildContext& c) { (void)MediaQuery::of(c); }},
+  };
+  WidgetList counted;
+  for (Reader& r : readers)
+    counted.push_back(make<Counted>({.builds = r.builds, .builder = [&r](BuildContext& c) {
+                                       r.read(c);
+                                       return SizedBox::shrink();
+                                     }}));
+  const WidgetRef tree = make<Column>({.children = counted});
+  TestHost host({320, 480});
+  host.pumpWidget(tree);
+  std::vector<int> before(readers.size(), 0);
+  auto buildsSinceLastLook = [&] {
+    std::vector<int> out;
+    for (size_t i = 0; i < readers.size(); ++i) {
+      out.push_back(*readers[i].builds - before[i]);
+      before[i] = *readers[i].builds;
+    }
+    return out;
+  };
+  EXPECT_EQ(buildsSinceLastLook(), (std::vector<int>{1, 1, 1})) << "the first build";
+  host.setSize({400, 300}, 1.0);
+  host.pump();
+  EXPECT_EQ(buildsSinceLastLook(), (std::vector<int>{0, 1, 1})) << "a resize";
+  MediaQueryData data;
+  data.textScaleFactor = 1.5;
+  host.view().setMediaQueryData(data);
+  host.pump();
+  EXPECT_EQ(buildsSinceLastLook(), (std::vector<int>{1, 0, 1})) << "a text scale change";
+}
+
 }  // namespace
 }  // namespace ui

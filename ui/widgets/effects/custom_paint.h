@@ -6,13 +6,16 @@
 namespace ui {
 
 // Paints with a callback behind (painter) and/or in front of (foregroundPainter)
-// the child; without a child it takes `size` within the constraints.
+// the child; without a child it takes `size` within the constraints. The
+// callbacks are new on every build, so a rebuild repaints, unless both builds
+// give the same `repaintKey` (made from what the painters draw from).
 class CustomPaint final : public SingleChildRenderObjectWidget {
  public:
   struct Props {
     RenderCustomPaint::PaintFn painter = {};
     RenderCustomPaint::PaintFn foregroundPainter = {};
     Size size = {};
+    Key repaintKey = {};
     WidgetRef child = {};
     Key key = {};
   };

@@ -91,16 +91,15 @@ void SelectableTextState::dragUpdateAt(Offset local) {
 WidgetRef SelectableTextState::build(BuildContext& context) {
   const SelectableText::Props& p = widget().props;
   const DefaultTextStyleData defaults = DefaultTextStyle::of(context);
-  const MediaQueryData* media = MediaQuery::maybeOf(context);
   const Text::Props textProps{.data = p.data, .spans = p.spans, .style = p.style, .semanticsLabel = p.semanticsLabel};
-  TextSpan span = Text::spanFor(textProps, defaults, media && media->boldText);
+  TextSpan span = Text::spanFor(textProps, defaults, MediaQuery::boldTextOf(context));
   const QColor cursorColor = p.cursorColor.value_or(span.style.resolvedColor().toQColor());
   WidgetRef text = make<RichText>(
       {.text = std::move(span),
        .textAlign = p.textAlign.value_or(defaults.textAlign.value_or(TextAlign::start)),
        .textDirection = p.textDirection,
        .maxLines = p.maxLines ? p.maxLines : defaults.maxLines,
-       .textScaleFactor = p.textScaleFactor.value_or(media ? media->textScaleFactor : 1.0),
+       .textScaleFactor = p.textScaleFactor ? *p.textScaleFactor : MediaQuery::textScaleFactorOf(context),
        .selection = {.selection = selection_.range(),
                      .selectionColor = p.selectionColor,
                      .showCursor = p.showCursor && selection_.isValid(),

@@ -17,8 +17,8 @@ TextSpan Text::spanFor(const Props& props, const DefaultTextStyleData& defaults,
 
 WidgetRef Text::build(BuildContext& context) const {
   const DefaultTextStyleData defaults = DefaultTextStyle::of(context);
-  const MediaQueryData* media = MediaQuery::maybeOf(context);
-  TextSpan span = spanFor(props, defaults, media && media->boldText);
+  // Only these two aspects: a window resize rebuilds no text.
+  TextSpan span = spanFor(props, defaults, MediaQuery::boldTextOf(context));
   // An overflow named in the style applies when the widget names none.
   const TextOverflow overflow = props.overflow.value_or(span.style.overflow.value_or(defaults.overflow));
   return make<RichText>({.text = std::move(span),
@@ -27,7 +27,8 @@ WidgetRef Text::build(BuildContext& context) const {
                          .softWrap = props.softWrap.value_or(defaults.softWrap),
                          .overflow = overflow,
                          .maxLines = props.maxLines ? props.maxLines : defaults.maxLines,
-                         .textScaleFactor = props.textScaleFactor.value_or(media ? media->textScaleFactor : 1.0),
+                         .textScaleFactor = props.textScaleFactor ? *props.textScaleFactor
+                                                                  : MediaQuery::textScaleFactorOf(context),
                          .strutStyle = props.strutStyle});
 }
 
