@@ -108,8 +108,8 @@ void paintCircularProgress(QPainter& painter, Size size, const ProgressIndicator
   // pattern turns.
   const double cycle = phase * 5;
   const double local = cycle - std::floor(cycle);
-  const double head = Curves::apply(Curves::fastOutSlowIn, std::clamp(local * 2, 0.0, 1.0));
-  const double tail = Curves::apply(Curves::fastOutSlowIn, std::clamp(local * 2 - 1, 0.0, 1.0));
+  const double head = Curve::apply(Curves::fastOutSlowIn, std::clamp(local * 2, 0.0, 1.0));
+  const double tail = Curve::apply(Curves::fastOutSlowIn, std::clamp(local * 2 - 1, 0.0, 1.0));
   const double rotation = phase * kTwoPi * 2.5 + std::floor(cycle) * 0.75 * kTwoPi;
   const double start = rotation + tail * 0.75 * kTwoPi;
   const double sweep = std::max(0.001, (head - tail) * 0.75 * kTwoPi);

@@ -26,7 +26,7 @@ constexpr Segment kSegments[] = {
 };
 
 double interval(double t, double begin, double end) {
-  return Curves::apply(Curves::fastOutSlowIn, std::clamp((t - begin) / (end - begin), 0.0, 1.0));
+  return Curve::apply(Curves::fastOutSlowIn, std::clamp((t - begin) / (end - begin), 0.0, 1.0));
 }
 
 void fillBar(QPainter& painter, double left, double right, double height, const BorderRadius& radius, Color color,

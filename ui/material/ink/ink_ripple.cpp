@@ -61,7 +61,7 @@ void InkRipple::paintFeature(QPainter& painter, const QTransform& toSurface) {
   if (color.isTransparent()) return;
   const Size size = box->size();
   const double target = targetRadius(size);
-  const double growth = Curves::apply(Curves::ease, radius_.value());
+  const double growth = Curve::apply(Curves::ease, radius_.value());
   const double radius = lerpDouble(target * 0.4, target + 5.0, growth);
   // A contained ripple drifts from the pointer to the centre as it grows.
   const Offset centre = options_.contained
