@@ -5,6 +5,7 @@
 
 #include "ui/foundation/color.h"
 #include "ui/framework/state.h"
+#include "ui/scheduler/clock.h"
 
 #include <optional>
 

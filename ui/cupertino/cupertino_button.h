@@ -9,6 +9,7 @@
 #include "ui/foundation/edge_insets.h"
 #include "ui/foundation/widget_options.h"
 #include "ui/framework/state.h"
+#include "ui/scheduler/clock.h"
 
 #include <functional>
 #include <optional>

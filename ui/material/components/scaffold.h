@@ -7,6 +7,7 @@
 
 #include "ui/foundation/color.h"
 #include "ui/framework/state.h"
+#include "ui/scheduler/clock.h"
 #include "ui/material/components/floating_action_button_location.h"
 
 #include <functional>

@@ -35,8 +35,8 @@ class TooltipState final : public State<Tooltip> {
     const TooltipTriggerMode trigger = p.triggerMode.value_or(t.triggerMode.value_or(TooltipTriggerMode::longPress));
 
     WidgetRef child = make<MouseRegion>({
-        .onEnter = [this] { scheduleShow(wait_, std::nullopt); },
-        .onExit = [this] { scheduleHide(exit_); },
+        .onEnter = [this](const PointerEvent&) { scheduleShow(wait_, std::nullopt); },
+        .onExit = [this](const PointerEvent&) { scheduleHide(exit_); },
         .opaque = false,
         .child = make<GestureDetector>({
             .onTap = trigger == TooltipTriggerMode::tap ? GestureDetector::Fn([this] { triggered(); }) : nullptr,

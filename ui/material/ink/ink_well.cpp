@@ -75,8 +75,8 @@ class InkWellState final : public State<InkWell> {
       if (p.onSecondaryTap) gestures.onSecondaryTap = p.onSecondaryTap;
     }
     return make<MouseRegion>({
-        .onEnter = [this] { handleHover(true); },
-        .onExit = [this] { handleHover(false); },
+        .onEnter = [this](const PointerEvent&) { handleHover(true); },
+        .onExit = [this](const PointerEvent&) { handleHover(false); },
         .cursor = cursor,
         .opaque = false,
         .child = make<Focus>({
