@@ -35,8 +35,8 @@ Resolved resolve(const DividerProps& p, BuildContext& context) {
 WidgetRef line(const Resolved& r, bool vertical) {
   WidgetRef stroke = make<DecoratedBox>(
       {.decoration = {.color = r.color, .borderRadius = BorderRadiusGeometry(r.radius)}});
-  stroke = vertical ? make<SizedBox>({.width = r.thickness, .child = stroke})
-                    : make<SizedBox>({.height = r.thickness, .child = stroke});
+  stroke = vertical ? make<SizedBox>({.width = r.thickness, .height = kInfinity, .child = stroke})
+                    : make<SizedBox>({.width = kInfinity, .height = r.thickness, .child = stroke});
   const EdgeInsets inset = vertical ? EdgeInsets::fromLTRB(0, r.indent, 0, r.endIndent)
                                     : EdgeInsets::fromLTRB(r.indent, 0, r.endIndent, 0);
   WidgetRef body = make<Center>({.child = make<Padding>({.padding = inset, .child = stroke})});

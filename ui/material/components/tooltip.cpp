@@ -35,8 +35,15 @@ class TooltipState final : public State<Tooltip> {
     const TooltipTriggerMode trigger = p.triggerMode.value_or(t.triggerMode.value_or(TooltipTriggerMode::longPress));
 
     WidgetRef child = make<MouseRegion>({
-        .onEnter = [this](const PointerEvent&) { scheduleShow(wait_, std::nullopt); },
-        .onExit = [this](const PointerEvent&) { scheduleHide(exit_); },
+        // Only a mouse hovers; a finger's down and up are presses.
+        .onEnter =
+            [this](const PointerEvent& e) {
+              if (e.kind == PointerDeviceKind::mouse) scheduleShow(wait_, std::nullopt);
+            },
+        .onExit =
+            [this](const PointerEvent& e) {
+              if (e.kind == PointerDeviceKind::mouse) scheduleHide(exit_);
+            },
         .opaque = false,
         .child = make<GestureDetector>({
             .onTap = trigger == TooltipTriggerMode::tap ? GestureDetector::Fn([this] { triggered(); }) : nullptr,
@@ -50,7 +57,9 @@ class TooltipState final : public State<Tooltip> {
             .child = p.child,
         }),
     });
-    if (!visible_ && !fading_) return child;
+    // The child keeps its place whether or not the label shows, so that a
+    // press in progress (the long press that showed it) carries on.
+    if (!visible_ && !fading_) return make<Stack>({.clipBehavior = Clip::none, .children = {child}});
 
     const TextStyle style = p.textStyle.value_or(
         t.textStyle.value_or(theme.textTheme.bodyMedium.merge({.color = dark ? Color::black() : Color::white()})));

@@ -36,7 +36,7 @@ const W& widgetOf(TestHost& host, const Finder& finder) {
 
 TEST(Divider, TakesItsSpaceAndDrawsItsThicknessInTheMiddle) {
   TestHost host;
-  host.pumpWidget(themed(make<SizedBox>({.width = 100.0, .child = make<Divider>({.indent = 10.0})})));
+  host.pumpWidget(themed(make<SizedBox>({.width = 100.0, .child = make<Divider>({.thickness = 2.0, .indent = 10.0})})));
   EXPECT_EQ(host.globalRect(Finder::byType<Divider>()).size(), Size(100, 16));
   const QImage image = host.render(Qt::white);
   const QColor line = m3().colorScheme.outlineVariant.toQColor();

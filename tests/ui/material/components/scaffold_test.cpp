@@ -22,10 +22,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const Key kBody = Key(ValueKey("body"));
-const Key kFab = Key(ValueKey("fab"));
-const Key kNav = Key(ValueKey("nav"));
-const Key kDrawer = Key(ValueKey("drawer"));
+// Not the slot names: the scaffold keys its slots by those.
+const Key kBody = Key(ValueKey("body content"));
+const Key kFab = Key(ValueKey("fab content"));
+const Key kNav = Key(ValueKey("nav content"));
+const Key kDrawer = Key(ValueKey("drawer content"));
 
 WidgetRef app(Scaffold::Props scaffold) {
   return make<Theme>({.data = std::make_shared<const ThemeData>(ThemeData::create({.platform = TargetPlatform::android})),
@@ -97,8 +98,10 @@ TEST(ScaffoldMessenger, TheActionClosesWithActionAndRunsIt) {
   std::optional<SnackBarClosedReason> reason;
   messenger(host).showSnackBar(snack("saved", 4000ms, SnackBarAction{"Undo", [&] { ++undone; }}),
                                [&](SnackBarClosedReason r) { reason = r; });
+  host.pump();  // it starts moving in with this frame
   host.pump(300ms);
   host.tap(Finder::byText("Undo"));
+  host.pump();
   host.pump(300ms);
   host.pump();
   EXPECT_EQ(undone, 1);
