@@ -44,7 +44,7 @@ WidgetRef pane(const std::string& title, Color seed, Brightness brightness) {
   auto noop = [] {};
   WidgetRef body = make<Column>({
       .crossAxisAlignment = CrossAxisAlignment::start,
-      .spacing = 8,
+      .spacing = 4,
       .children = {
           row({make<ElevatedButton>({.onPressed = noop, .child = text("Elevated")}),
                make<FilledButton>({.onPressed = noop, .child = text("Filled")}),
@@ -93,7 +93,7 @@ WidgetRef pane(const std::string& title, Color seed, Brightness brightness) {
                                                               .title = text(title),
                                                               .actions = {make<IconButton>({.icon = icon("search"), .onPressed = noop})},
                                                               .primary = false}),
-                                                make<Expanded>({.child = make<Padding>({.padding = EdgeInsets::all(12),
+                                                make<Expanded>({.child = make<Padding>({.padding = EdgeInsets::all(8),
                                                                                         .child = body})})},
                                })}),
   });
