@@ -2,7 +2,9 @@
 // stack, wrap, transforms, clips, decorations, opacity, shapes) and an
 // interactive corner (click, hover, drag, type, and what animates on a click). Writes a PNG
 // (default gallery.png, or the path given) and, with --window, also shows the
-// page in a real window.
+// page in a real window. --material shows the material and iOS-style
+// components instead (light and dark, two seed colours).
+#include "material_page.h"
 #include "playground.h"
 #include "ui/foundation/debug_print.h"
 #include "ui/hosts/test_host.h"
@@ -25,6 +27,7 @@
 #include "ui/widgets/layout/wrap.h"
 #include "ui/widgets/scopes/app_root.h"
 #include "ui/widgets/text/text.h"
+#include "ui/text/font_registry.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -154,19 +157,23 @@ WidgetRef page() {
 
 int main(int argc, char** argv) {
   bool window = false;
+  bool material = false;
   std::string out = "gallery.png";
   double ratio = 1.0;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--window") window = true;
+    else if (a == "--material") material = true;
     else if (a.rfind("--ratio=", 0) == 0) ratio = std::stod(a.substr(8));
     else out = a;
   }
   if (!window && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
 
+  // The material page's icons: the fonts `./dev setup` fetched.
+  FontRegistry::instance().loadIconFonts(QStringLiteral("third_party/fonts"));
   TestHost host({1280, 800}, ratio);
-  host.pumpWidget(page());
+  host.pumpWidget(material ? materialGalleryPage() : page());
   const QImage image = host.render(QColor(0xFA, 0xFA, 0xFA));
   if (!image.save(QString::fromStdString(out))) {
     printLine("could not write " + out);
@@ -178,7 +185,7 @@ int main(int argc, char** argv) {
   WindowHost host2;
   host2.setTitle(QStringLiteral("Ombex gallery"));
   host2.resize(1280, 800);
-  host2.setWidget(page());
+  host2.setWidget(material ? materialGalleryPage() : page());
   host2.setOnCloseRequested([] {
     QGuiApplication::quit();
     return true;

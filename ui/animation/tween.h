@@ -9,7 +9,10 @@
 #include "ui/foundation/border_radius.h"
 #include "ui/foundation/color.h"
 #include "ui/foundation/edge_insets.h"
+#include "ui/foundation/box_constraints.h"
+#include "ui/foundation/matrix4.h"
 #include "ui/painting/box_decoration.h"
+#include "ui/painting/shape_border.h"
 #include "ui/text/text_style.h"
 
 #include <optional>
@@ -31,6 +34,17 @@ BoxShadow lerpValue(const BoxShadow& a, const BoxShadow& b, double t);
 // transparent); gradients, images, borders and shapes switch halfway.
 BoxDecoration lerpValue(const BoxDecoration& a, const BoxDecoration& b, double t);
 inline TextStyle lerpValue(const TextStyle& a, const TextStyle& b, double t) { return TextStyle::lerp(a, b, t); }
+inline AlignmentGeometry lerpValue(const AlignmentGeometry& a, const AlignmentGeometry& b, double t) {
+  return AlignmentGeometry::lerp(a, b, t);
+}
+inline BorderSide lerpValue(const BorderSide& a, const BorderSide& b, double t) { return BorderSide::lerp(a, b, t); }
+inline ShapeBorder lerpValue(const ShapeBorder& a, const ShapeBorder& b, double t) {
+  return ShapeBorder::lerp(a, b, t);
+}
+inline BoxConstraints lerpValue(const BoxConstraints& a, const BoxConstraints& b, double t) {
+  return BoxConstraints::lerp(a, b, t);
+}
+inline Matrix4 lerpValue(const Matrix4& a, const Matrix4& b, double t) { return Matrix4::lerp(a, b, t); }
 // Unset ends: both unset stays unset; one unset switches halfway.
 template <typename T>
 std::optional<T> lerpValue(const std::optional<T>& a, const std::optional<T>& b, double t) {

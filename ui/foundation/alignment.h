@@ -72,6 +72,14 @@ class AlignmentGeometry {
   constexpr bool isDirectional() const { return directional_; }
   friend constexpr bool operator==(const AlignmentGeometry&, const AlignmentGeometry&) = default;
 
+  // Within one kind the blend keeps the kind; mixed kinds blend as
+  // left-to-right alignments.
+  static constexpr AlignmentGeometry lerp(const AlignmentGeometry& a, const AlignmentGeometry& b, double t) {
+    AlignmentGeometry out(Alignment::lerp(a.resolve(TextDirection::ltr), b.resolve(TextDirection::ltr), t));
+    out.directional_ = a.directional_ && b.directional_;
+    return out;
+  }
+
  private:
   double x_ = 0;
   double y_ = 0;

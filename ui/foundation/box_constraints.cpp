@@ -18,6 +18,15 @@ BoxConstraints BoxConstraints::expand(std::optional<double> width, std::optional
           height.value_or(kInfinity)};
 }
 
+BoxConstraints BoxConstraints::lerp(const BoxConstraints& a, const BoxConstraints& b, double t) {
+  auto bound = [t](double x, double y) {
+    if (x >= kInfinity || y >= kInfinity) return t < 0.5 ? x : y;
+    return lerpDouble(x, y, t);
+  };
+  return {bound(a.minWidth, b.minWidth), bound(a.maxWidth, b.maxWidth), bound(a.minHeight, b.minHeight),
+          bound(a.maxHeight, b.maxHeight)};
+}
+
 bool BoxConstraints::isNormalized() const {
   return minWidth >= 0 && minWidth <= maxWidth && minHeight >= 0 && minHeight <= maxHeight && minWidth < kInfinity &&
          minHeight < kInfinity;

@@ -61,6 +61,10 @@ struct BoxConstraints {
   BoxConstraints flipped() const { return {minHeight, maxHeight, minWidth, maxWidth}; }
   BoxConstraints operator*(double k) const { return {minWidth * k, maxWidth * k, minHeight * k, maxHeight * k}; }
 
+  // Bound by bound; an infinite bound meets only an infinite one, so an
+  // unbounded side jumps at the midpoint instead of becoming a huge number.
+  static BoxConstraints lerp(const BoxConstraints& a, const BoxConstraints& b, double t);
+
   std::string toString() const;
   friend bool operator==(const BoxConstraints&, const BoxConstraints&) = default;
 };

@@ -2,6 +2,7 @@
 
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
@@ -190,6 +191,96 @@ Rect Matrix4::mapRect(const Rect& r) const {
                d = mapPoint(r.bottomRight());
   return Rect::fromLTRB(std::min({a.dx, b.dx, c.dx, d.dx}), std::min({a.dy, b.dy, c.dy, d.dy}),
                         std::max({a.dx, b.dx, c.dx, d.dx}), std::max({a.dy, b.dy, c.dy, d.dy}));
+}
+
+}  // namespace ui
+
+namespace ui {
+
+std::optional<Matrix4::Decomposed> Matrix4::decompose() const {
+  Decomposed d;
+  d.translation = {entry(0, 3), entry(1, 3), entry(2, 3)};
+  // 1. Column lengths are the scales; a negative determinant flips x.
+  double sx = std::hypot(entry(0, 0), entry(1, 0), entry(2, 0));
+  const double sy = std::hypot(entry(0, 1), entry(1, 1), entry(2, 1));
+  const double sz = std::hypot(entry(0, 2), entry(1, 2), entry(2, 2));
+  if (sx == 0 || sy == 0 || sz == 0) return std::nullopt;
+  if (determinant() < 0) sx = -sx;
+  d.scale = {sx, sy, sz};
+  // 2. The rotation matrix left after dividing the scales out, as a quaternion.
+  const double r00 = entry(0, 0) / sx, r01 = entry(0, 1) / sy, r02 = entry(0, 2) / sz;
+  const double r10 = entry(1, 0) / sx, r11 = entry(1, 1) / sy, r12 = entry(1, 2) / sz;
+  const double r20 = entry(2, 0) / sx, r21 = entry(2, 1) / sy, r22 = entry(2, 2) / sz;
+  const double trace = r00 + r11 + r22;
+  double x, y, z, w;
+  if (trace > 0) {
+    const double s = std::sqrt(trace + 1.0) * 2;
+    w = 0.25 * s, x = (r21 - r12) / s, y = (r02 - r20) / s, z = (r10 - r01) / s;
+  } else if (r00 > r11 && r00 > r22) {
+    const double s = std::sqrt(1.0 + r00 - r11 - r22) * 2;
+    w = (r21 - r12) / s, x = 0.25 * s, y = (r01 + r10) / s, z = (r02 + r20) / s;
+  } else if (r11 > r22) {
+    const double s = std::sqrt(1.0 + r11 - r00 - r22) * 2;
+    w = (r02 - r20) / s, x = (r01 + r10) / s, y = 0.25 * s, z = (r12 + r21) / s;
+  } else {
+    const double s = std::sqrt(1.0 + r22 - r00 - r11) * 2;
+    w = (r10 - r01) / s, x = (r02 + r20) / s, y = (r12 + r21) / s, z = 0.25 * s;
+  }
+  d.rotation = {x, y, z, w};
+  return d;
+}
+
+Matrix4 Matrix4::compose(const Decomposed& p) {
+  const auto [x, y, z, w] = p.rotation;
+  const double r[3][3] = {
+      {1 - 2 * (y * y + z * z), 2 * (x * y - z * w), 2 * (x * z + y * w)},
+      {2 * (x * y + z * w), 1 - 2 * (x * x + z * z), 2 * (y * z - x * w)},
+      {2 * (x * z - y * w), 2 * (y * z + x * w), 1 - 2 * (x * x + y * y)},
+  };
+  Matrix4 m;
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) m.setEntry(i, j, r[i][j] * p.scale[j]);
+    m.setEntry(i, 3, p.translation[i]);
+  }
+  return m;
+}
+
+Matrix4 Matrix4::lerp(const Matrix4& a, const Matrix4& b, double t) {
+  const auto da = a.decompose();
+  const auto db = b.decompose();
+  const bool affine = a.entry(3, 0) == 0 && a.entry(3, 1) == 0 && a.entry(3, 2) == 0 && a.entry(3, 3) == 1 &&
+                      b.entry(3, 0) == 0 && b.entry(3, 1) == 0 && b.entry(3, 2) == 0 && b.entry(3, 3) == 1;
+  if (!da || !db || !affine) {
+    Matrix4 m;
+    for (int i = 0; i < 16; ++i) m.m_[i] = lerpDouble(a.m_[i], b.m_[i], t);
+    return m;
+  }
+  Decomposed out;
+  for (int i = 0; i < 3; ++i) {
+    out.translation[i] = lerpDouble(da->translation[i], db->translation[i], t);
+    out.scale[i] = lerpDouble(da->scale[i], db->scale[i], t);
+  }
+  // Spherical blend of the rotations along the shorter way round.
+  std::array<double, 4> qa = da->rotation, qb = db->rotation;
+  double dot = qa[0] * qb[0] + qa[1] * qb[1] + qa[2] * qb[2] + qa[3] * qb[3];
+  if (dot < 0) {
+    for (double& v : qb) v = -v;
+    dot = -dot;
+  }
+  double wa = 1 - t, wb = t;
+  if (dot < 0.9995) {
+    const double theta = std::acos(std::min(1.0, dot));
+    wa = std::sin((1 - t) * theta) / std::sin(theta);
+    wb = std::sin(t * theta) / std::sin(theta);
+  }
+  double norm = 0;
+  for (int i = 0; i < 4; ++i) {
+    out.rotation[i] = wa * qa[i] + wb * qb[i];
+    norm += out.rotation[i] * out.rotation[i];
+  }
+  norm = std::sqrt(norm);
+  for (double& v : out.rotation) v /= norm;
+  return compose(out);
 }
 
 }  // namespace ui

@@ -57,6 +57,20 @@ class Matrix4 {
   // Bounding box of the mapped rect.
   Rect mapRect(const Rect& r) const;
 
+  // Translation, rotation and scale of an affine matrix (no shear, no
+  // perspective): M = T * R * S. nullopt when a scale is zero.
+  struct Decomposed {
+    std::array<double, 3> translation = {};
+    std::array<double, 4> rotation = {0, 0, 0, 1};  // unit quaternion x, y, z, w
+    std::array<double, 3> scale = {1, 1, 1};
+  };
+  std::optional<Decomposed> decompose() const;
+  static Matrix4 compose(const Decomposed& parts);
+  // Blends translation and scale linearly and rotation along the shortest
+  // arc, so a turning transform turns instead of shrinking through its
+  // middle. Matrices that do not decompose blend entry by entry.
+  static Matrix4 lerp(const Matrix4& a, const Matrix4& b, double t);
+
   friend bool operator==(const Matrix4&, const Matrix4&) = default;
 
  private:

@@ -80,6 +80,23 @@ void paintUniform(QPainter& painter, const Rect& rect, const BorderSide& side, B
 
 }  // namespace
 
+BorderSide BorderSide::lerp(const BorderSide& a, const BorderSide& b, double t) {
+  if (t == 0) return a;
+  if (t == 1) return b;
+  const double width = lerpDouble(a.width, b.width, t);
+  if (width < 0) return none();
+  if (a.style == b.style && a.strokeAlign == b.strokeAlign)
+    return {Color::lerp(a.color, b.color, t), width, a.style, a.strokeAlign};
+  const Color from = a.isNone() ? a.color.withAlpha(0) : a.color;
+  const Color to = b.isNone() ? b.color.withAlpha(0) : b.color;
+  return {Color::lerp(from, to, t), width, BorderStyle::solid, lerpDouble(a.strokeAlign, b.strokeAlign, t)};
+}
+
+Border Border::lerp(const Border& a, const Border& b, double t) {
+  return {BorderSide::lerp(a.top, b.top, t), BorderSide::lerp(a.right, b.right, t),
+          BorderSide::lerp(a.bottom, b.bottom, t), BorderSide::lerp(a.left, b.left, t)};
+}
+
 EdgeInsets Border::dimensions() const {
   return EdgeInsets::fromLTRB(visibleInset(left), visibleInset(top), visibleInset(right), visibleInset(bottom));
 }

@@ -35,6 +35,11 @@ struct BorderSide {
   // Where the stroke's centre line sits relative to the edge (doubled).
   double strokeOffset() const { return width * strokeAlign; }
 
+  // Width and alignment blend; a side of another style fades in from (or
+  // out to) a transparent stroke of its own colour. A width blended below
+  // zero is no side.
+  static BorderSide lerp(const BorderSide& a, const BorderSide& b, double t);
+
   friend bool operator==(const BorderSide&, const BorderSide&) = default;
 };
 
@@ -58,6 +63,9 @@ struct Border {
   // side's colour is used for all.
   void paint(QPainter& painter, const Rect& rect, BoxShape shape = BoxShape::rectangle,
              const std::optional<BorderRadius>& radius = {}) const;
+
+  // Side by side.
+  static Border lerp(const Border& a, const Border& b, double t);
 
   friend bool operator==(const Border&, const Border&) = default;
 };

@@ -37,6 +37,13 @@ struct Gradient {
   // The shader that paints this gradient over `rect`.
   Shader createShader(const Rect& rect, TextDirection direction = TextDirection::ltr) const;
 
+  // The colours with their opacity multiplied by `factor`.
+  Gradient scaled(double factor) const;
+  // Two gradients of one kind blend colours at the union of their stops and
+  // their geometry; gradients of different kinds fade one out and the other
+  // in through the midpoint. A missing gradient is a transparent one.
+  static std::optional<Gradient> lerp(const std::optional<Gradient>& a, const std::optional<Gradient>& b, double t);
+
   friend bool operator==(const Gradient&, const Gradient&) = default;
 };
 

@@ -1,0 +1,90 @@
+#include "ui/cupertino/cupertino_activity_indicator.h"
+#include "ui/cupertino/cupertino_button.h"
+#include "ui/cupertino/cupertino_theme.h"
+#include "ui/material/theme/theme.h"
+
+#include "ui/hosts/test_host.h"
+#include "ui/widgets/animation/animated_opacity.h"
+#include "ui/widgets/builders/builder.h"
+#include "ui/widgets/effects/colored_box.h"
+#include "ui/widgets/layout/align.h"
+#include "ui/widgets/layout/sized_box.h"
+
+#include <gtest/gtest.h>
+
+namespace ui::cupertino {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(CupertinoTheme, DerivedFromTheMaterialThemeUnlessOverridden) {
+  const material::ThemeData material = material::ThemeData::create({.colorSchemeSeed = Color(0xFF00FF00)});
+  const CupertinoThemeData derived = CupertinoThemeData::fromMaterial(material);
+  EXPECT_EQ(derived.barBackgroundColor, material.colorScheme.surface);
+  EXPECT_EQ(derived.textTheme.navTitleTextStyle.color, material.colorScheme.onSurface);
+  EXPECT_EQ(derived.primaryColor, material.colorScheme.primary);
+
+  TestHost host;
+  CupertinoThemeData seen;
+  auto probe = make<Builder>({.builder = [&](BuildContext& context) -> WidgetRef {
+    seen = CupertinoTheme::of(context);
+    return make<ColoredBox>({});
+  }});
+  host.pumpWidget(make<material::Theme>({.data = std::make_shared<const material::ThemeData>(material), .child = probe}));
+  EXPECT_EQ(seen, derived);
+  material::ThemeData overridden = material;
+  overridden.cupertinoOverrideTheme = std::make_shared<const CupertinoThemeData>(CupertinoThemeData::dark());
+  host.pumpWidget(make<material::Theme>({.data = std::make_shared<const material::ThemeData>(overridden), .child = probe}));
+  EXPECT_EQ(seen, CupertinoThemeData::dark());
+}
+
+TEST(CupertinoButton, FadesWhilePressedAndSizesBySizeStyle) {
+  TestHost host;
+  int taps = 0;
+  auto button = [&](CupertinoButtonSize size) {
+    return make<Align>({.alignment = Alignment::topLeft(),
+                        .child = make<CupertinoButton>({.onPressed = [&] { ++taps; },
+                                                        .variant = CupertinoButtonVariant::filled,
+                                                        .sizeStyle = size,
+                                                        .child = make<SizedBox>({.width = 10.0, .height = 10.0})})});
+  };
+  struct Case {
+    CupertinoButtonSize size;
+    Size want;
+  };
+  const Case cases[] = {{CupertinoButtonSize::large, {50, 44}}, {CupertinoButtonSize::medium, {34, 32}},
+                        {CupertinoButtonSize::small, {30, 28}}};
+  for (const Case& c : cases) {
+    host.pumpWidget(button(c.size));
+    EXPECT_EQ(host.globalRect(Finder::byType<CupertinoButton>()).size(), c.want) << int(c.size);
+  }
+  const auto opacity = [&] {
+    return static_cast<const AnimatedOpacity&>(host.find(Finder::byType<AnimatedOpacity>()).widget()).props.opacity;
+  };
+  EXPECT_EQ(opacity(), 1.0);
+  TestGesture press = host.startGesture({10, 10});
+  host.pump();
+  EXPECT_EQ(opacity(), CupertinoButton::kPressedOpacity);
+  press.up();
+  host.pump();
+  EXPECT_EQ(opacity(), 1.0);
+  EXPECT_EQ(taps, 1);
+}
+
+TEST(CupertinoActivityIndicator, TurnsWhileAnimatingAndStandsStillOtherwise) {
+  TestHost host;
+  host.pumpWidget(make<Align>({.alignment = Alignment::topLeft(), .child = make<CupertinoActivityIndicator>({})}));
+  EXPECT_EQ(host.globalRect(Finder::byType<CupertinoActivityIndicator>()).size(), Size(20, 20));
+  host.pump(100ms);
+  const QImage a = host.render(Qt::white);
+  host.pump(250ms);
+  EXPECT_NE(a, host.render(Qt::white));
+  host.pumpWidget(make<Align>({.alignment = Alignment::topLeft(),
+                               .child = make<CupertinoActivityIndicator>({.animating = false})}));
+  const QImage b = host.render(Qt::white);
+  host.pump(250ms);
+  EXPECT_EQ(b, host.render(Qt::white));
+}
+
+}  // namespace
+}  // namespace ui::cupertino

@@ -1,0 +1,179 @@
+// The scaffold's slots, snack bars through the messenger (timing and how
+// each closes), the drawer opened by a drag from the edge, and tooltips on
+// the fake clock.
+#include "ui/material/components/app_bar.h"
+#include "ui/material/components/drawer.h"
+#include "ui/material/components/scaffold.h"
+#include "ui/material/components/scaffold_messenger.h"
+#include "ui/material/components/snack_bar.h"
+#include "ui/material/components/tooltip.h"
+#include "ui/material/theme/theme.h"
+
+#include "ui/hosts/test_host.h"
+#include "ui/widgets/builders/builder.h"
+#include "ui/widgets/layout/align.h"
+#include "ui/widgets/layout/sized_box.h"
+#include "ui/widgets/text/text.h"
+
+#include <gtest/gtest.h>
+
+namespace ui::material {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Not the slot names: the scaffold keys its slots by those.
+const Key kBody = Key(ValueKey("body content"));
+const Key kFab = Key(ValueKey("fab content"));
+const Key kNav = Key(ValueKey("nav content"));
+const Key kDrawer = Key(ValueKey("drawer content"));
+
+WidgetRef app(Scaffold::Props scaffold) {
+  return make<Theme>({.data = std::make_shared<const ThemeData>(ThemeData::create({.platform = TargetPlatform::android})),
+                      .child = make<ScaffoldMessenger>({.child = make<Scaffold>(std::move(scaffold))})});
+}
+
+ScaffoldMessengerState& messenger(TestHost& host) {
+  return host.state<ScaffoldMessengerState>(Finder::byType<ScaffoldMessenger>());
+}
+
+std::shared_ptr<const SnackBar> snack(const std::string& text, Duration duration = SnackBar::kDefaultDuration,
+                                      std::optional<SnackBarAction> action = {}) {
+  return std::make_shared<const SnackBar>(
+      SnackBar::Props{.content = make<Text>({.data = text}), .action = action, .duration = duration});
+}
+
+TEST(Scaffold, SlotsFillTheScreenBetweenTheBars) {
+  TestHost host({400, 800});
+  host.pumpWidget(app({
+      .appBar = make<AppBar>({}),
+      .body = make<SizedBox>({.key = kBody}),
+      .floatingActionButton = make<SizedBox>({.width = 56.0, .height = 56.0, .key = kFab}),
+      .bottomNavigationBar = make<SizedBox>({.height = 80.0, .key = kNav}),
+  }));
+  EXPECT_EQ(host.globalRect(Finder::byKey(kBody)), Rect::fromLTWH(0, 64, 400, 800 - 64 - 80));
+  EXPECT_EQ(host.globalRect(Finder::byKey(kNav)), Rect::fromLTWH(0, 720, 400, 80));
+  EXPECT_EQ(host.globalRect(Finder::byKey(kFab)).topLeft(), Offset(328, 720 - 56 - 16));
+}
+
+TEST(ScaffoldMessenger, SnackBarsQueueAndReportHowTheyClosed) {
+  TestHost host({400, 800});
+  host.pumpWidget(app({.body = make<SizedBox>({})}));
+  std::vector<SnackBarClosedReason> closed;
+  auto record = [&](SnackBarClosedReason r) { closed.push_back(r); };
+  messenger(host).showSnackBar(snack("first", 1000ms), record);
+  messenger(host).showSnackBar(snack("second"), record);
+  host.pump();
+  EXPECT_TRUE(host.exists(Finder::byText("first")));
+  EXPECT_FALSE(host.exists(Finder::byText("second")));
+  // In over 250 ms, a second's stay, out over 250 ms.
+  host.pump(250ms);
+  host.pump(999ms);
+  EXPECT_TRUE(closed.empty());
+  host.pump(2ms);
+  host.pump(250ms);
+  host.pump();
+  ASSERT_EQ(closed.size(), 1u);
+  EXPECT_EQ(closed[0], SnackBarClosedReason::timeout);
+  EXPECT_TRUE(host.exists(Finder::byText("second")));
+  // Hidden by code: slides out and says so.
+  messenger(host).hideCurrentSnackBar();
+  host.pump(250ms);
+  host.pump();
+  ASSERT_EQ(closed.size(), 2u);
+  EXPECT_EQ(closed[1], SnackBarClosedReason::hide);
+  // Removed: gone at once.
+  messenger(host).showSnackBar(snack("third"), record);
+  host.pump(100ms);
+  messenger(host).removeCurrentSnackBar();
+  EXPECT_EQ(closed.back(), SnackBarClosedReason::remove);
+  host.pump();
+  EXPECT_FALSE(host.exists(Finder::byText("third")));
+}
+
+TEST(ScaffoldMessenger, TheActionClosesWithActionAndRunsIt) {
+  TestHost host({400, 800});
+  host.pumpWidget(app({.body = make<SizedBox>({})}));
+  int undone = 0;
+  std::optional<SnackBarClosedReason> reason;
+  messenger(host).showSnackBar(snack("saved", 4000ms, SnackBarAction{"Undo", [&] { ++undone; }}),
+                               [&](SnackBarClosedReason r) { reason = r; });
+  host.pump();  // it starts moving in with this frame
+  host.pump(300ms);
+  host.tap(Finder::byText("Undo"));
+  host.pump();
+  host.pump(300ms);
+  host.pump();
+  EXPECT_EQ(undone, 1);
+  EXPECT_EQ(reason, SnackBarClosedReason::action);
+}
+
+TEST(Scaffold, DrawerOpensFromAnEdgeDragAndClosesOnTheScrim) {
+  TestHost host({400, 800});
+  std::vector<bool> changes;
+  host.pumpWidget(app({
+      .body = make<SizedBox>({}),
+      .drawer = make<Drawer>({.child = make<SizedBox>({.key = kDrawer})}),
+      .onDrawerChanged = [&](bool open) { changes.push_back(open); },
+  }));
+  auto& scaffold = host.state<ScaffoldState>(Finder::byType<Scaffold>());
+  EXPECT_FALSE(scaffold.isDrawerOpen());
+  // A drag that starts away from the edge does nothing.
+  host.dragFrom({200, 400}, {300, 0});
+  host.pumpAndSettle();
+  EXPECT_FALSE(scaffold.isDrawerOpen());
+  // From the edge, most of the way: it settles open.
+  host.dragFrom({5, 400}, {250, 0}, PointerDeviceKind::touch, 5, 100ms);
+  host.pumpAndSettle();
+  EXPECT_TRUE(scaffold.isDrawerOpen());
+  EXPECT_EQ(host.globalRect(Finder::byKey(kDrawer)).left, 0);
+  EXPECT_EQ(changes, std::vector<bool>{true});
+  // A tap on the scrim closes it.
+  host.tapAt({390, 400});
+  host.pumpAndSettle();
+  EXPECT_FALSE(scaffold.isDrawerOpen());
+  EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+}
+
+TEST(Tooltip, AppearsAfterItsWaitAndLeavesAfterItsExitDelay) {
+  TestHost host({400, 400});
+  host.pumpWidget(make<Align>({.alignment = Alignment::topLeft(),
+                               .child = make<Tooltip>({.message = "Save",
+                                                       .waitDuration = 500ms,
+                                                       .exitDuration = 100ms,
+                                                       .child = make<SizedBox>({.width = 40.0, .height = 40.0})})}));
+  host.hoverAt({20, 20});
+  host.pump(499ms);
+  EXPECT_FALSE(host.exists(Finder::byText("Save")));
+  host.pump(1ms);
+  EXPECT_TRUE(host.exists(Finder::byText("Save")));
+  // Below the child: the label's top 24 px under the child's middle.
+  EXPECT_GE(host.globalRect(Finder::byText("Save")).top, 44);
+  host.hoverAt({300, 300});
+  host.pump(99ms);
+  EXPECT_TRUE(host.exists(Finder::byText("Save")));
+  host.pump(1ms);
+  host.pumpAndSettle();
+  EXPECT_FALSE(host.exists(Finder::byText("Save")));
+}
+
+TEST(Tooltip, LongPressShowsItForTheShowDuration) {
+  TestHost host({400, 400});
+  host.pumpWidget(make<Align>({.alignment = Alignment::topLeft(),
+                               .child = make<Tooltip>({.message = "Delete",
+                                                       .showDuration = 1500ms,
+                                                       .child = make<SizedBox>({.width = 40.0, .height = 40.0})})}));
+  TestGesture press = host.startGesture({20, 20});
+  host.pump(600ms);
+  press.up();
+  host.pump();
+  EXPECT_TRUE(host.exists(Finder::byText("Delete")));
+  host.pump(1499ms);
+  EXPECT_TRUE(host.exists(Finder::byText("Delete")));
+  host.pump(1ms);
+  host.pumpAndSettle();
+  EXPECT_FALSE(host.exists(Finder::byText("Delete")));
+}
+
+}  // namespace
+}  // namespace ui::material

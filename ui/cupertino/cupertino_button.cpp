@@ -1,0 +1,109 @@
+#include "ui/cupertino/cupertino_button.h"
+
+#include "ui/cupertino/cupertino_theme.h"
+#include "ui/widgets/animation/animated_opacity.h"
+#include "ui/widgets/effects/decorated_box.h"
+#include "ui/widgets/input/focus.h"
+#include "ui/widgets/input/gesture_detector.h"
+#include "ui/widgets/input/mouse_region.h"
+#include "ui/widgets/layout/center.h"
+#include "ui/widgets/layout/constrained_box.h"
+#include "ui/widgets/layout/padding.h"
+#include "ui/widgets/text/default_text_style.h"
+
+namespace ui::cupertino {
+namespace {
+
+struct SizeMetrics {
+  double minSize;
+  EdgeInsets padding;
+  double radius;
+};
+
+SizeMetrics metricsOf(CupertinoButtonSize size) {
+  switch (size) {
+    case CupertinoButtonSize::small: return {28, EdgeInsets::symmetric(10, 4), 40};
+    case CupertinoButtonSize::medium: return {32, EdgeInsets::symmetric(12, 6), 40};
+    case CupertinoButtonSize::large: break;
+  }
+  return {44, EdgeInsets::symmetric(20, 14), 8};
+}
+
+class CupertinoButtonState final : public State<CupertinoButton> {
+ public:
+  WidgetRef build(BuildContext& context) override {
+    const CupertinoButton::Props& p = widget().props;
+    const CupertinoThemeData theme = CupertinoTheme::of(context);
+    const bool enabled = widget().enabled();
+    const bool dark = theme.brightness == Brightness::dark;
+    const SizeMetrics m = metricsOf(p.sizeStyle);
+    const Color primary = p.color.value_or(theme.primaryColor);
+    // Disabled: a grey fill and placeholder-grey text.
+    const Color disabledFill = p.disabledColor.value_or(dark ? Color(0x2E767680) : Color(0x2E787880));
+    const Color disabledText = dark ? Color(0x4CEBEBF5) : Color(0x4C3C3C43);
+    std::optional<Color> fill;
+    Color foreground = primary;
+    switch (p.variant) {
+      case CupertinoButtonVariant::plain: break;
+      case CupertinoButtonVariant::filled:
+        fill = primary;
+        foreground = theme.primaryContrastingColor;
+        break;
+      case CupertinoButtonVariant::tinted: fill = primary.withOpacity(dark ? 0.26 : 0.12); break;
+    }
+    if (!enabled) {
+      if (fill) fill = disabledFill;
+      foreground = disabledText;
+    }
+    foreground = p.foregroundColor.value_or(foreground);
+
+    WidgetRef content = make<Padding>({
+        .padding = p.padding.value_or(m.padding),
+        .child = make<Center>({.widthFactor = 1.0, .heightFactor = 1.0, .child = p.child}),
+    });
+    content = make<DefaultTextStyle>(
+        {.data = {.style = theme.textTheme.actionTextStyle.merge({.color = foreground})}, .child = content});
+    if (fill) {
+      content = make<DecoratedBox>({
+          .decoration = {.color = *fill,
+                         .borderRadius = BorderRadiusGeometry(
+                             p.borderRadius.value_or(BorderRadius::circular(m.radius)))},
+          .child = content,
+      });
+    }
+    const double minSize = p.minSize.value_or(m.minSize);
+    content = make<ConstrainedBox>({.constraints = {minSize, kInfinity, minSize, kInfinity}, .child = content});
+    content = make<AnimatedOpacity>({
+        .opacity = pressed_ ? p.pressedOpacity : 1.0,
+        .animation = {.duration = pressed_ ? CupertinoButton::kFadeOutDuration : CupertinoButton::kFadeInDuration},
+        .child = content,
+    });
+    GestureDetector::Props gestures{.behavior = HitTestBehavior::opaque, .child = content};
+    if (enabled) {
+      gestures.onTapDown = [this](const TapDownDetails&) { setPressed(true); };
+      gestures.onTapUp = [this](const TapUpDetails&) { setPressed(false); };
+      gestures.onTapCancel = [this] { setPressed(false); };
+      gestures.onTap = p.onPressed;
+      gestures.onLongPress = p.onLongPress;
+    }
+    return make<MouseRegion>({
+        .cursor = enabled ? MouseCursor(SystemMouseCursor::click) : MouseCursor::defer(),
+        .child = make<Focus>({.focusNode = p.focusNode,
+                              .autofocus = p.autofocus,
+                              .canRequestFocus = enabled,
+                              .child = make<GestureDetector>(std::move(gestures))}),
+    });
+  }
+
+ private:
+  void setPressed(bool pressed) {
+    if (pressed_ != pressed) setState([this, pressed] { pressed_ = pressed; });
+  }
+  bool pressed_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<StateBase> CupertinoButton::createState() const { return std::make_unique<CupertinoButtonState>(); }
+
+}  // namespace ui::cupertino

@@ -1,0 +1,264 @@
+#include "ui/material/components/scaffold.h"
+
+#include "ui/animation/animation_controller.h"
+#include "ui/framework/build_context.h"
+#include "ui/framework/view_services.h"
+#include "ui/material/components/drawer.h"
+#include "ui/material/components/scaffold_messenger.h"
+#include "ui/material/surface/material.h"
+#include "ui/material/theme/theme.h"
+#include "ui/rendering/render_custom_multi_child_layout.h"
+#include "ui/widgets/effects/colored_box.h"
+#include "ui/widgets/effects/fractional_translation.h"
+#include "ui/widgets/effects/opacity.h"
+#include "ui/widgets/input/gesture_detector.h"
+#include "ui/widgets/layout/align.h"
+#include "ui/widgets/layout/custom_multi_child_layout.h"
+#include "ui/widgets/layout/positioned.h"
+#include "ui/widgets/layout/stack.h"
+#include "ui/widgets/scopes/directionality.h"
+#include "ui/widgets/scopes/media_query.h"
+
+#include <algorithm>
+
+namespace ui::material {
+namespace {
+
+// Places the scaffold's slots (see scaffold.h) in its full size.
+class ScaffoldLayout final : public MultiChildLayoutDelegate {
+ public:
+  ScaffoldLayout(FloatingActionButtonLocation location, EdgeInsets minInsets, TextDirection direction,
+                 bool extendBody, bool extendBehindAppBar, double snackBarProgress)
+      : location_(location), minInsets_(minInsets), direction_(direction), extendBody_(extendBody),
+        extendBehindAppBar_(extendBehindAppBar), snackBarProgress_(snackBarProgress) {}
+
+  void performLayout(MultiChildLayoutContext& c, Size size) const override {
+    const BoxConstraints fullWidth = {size.width, size.width, 0, size.height};
+    const BoxConstraints loose = BoxConstraints::loose(size);
+    double contentTop = 0;
+    if (c.hasChild("appBar")) {
+      contentTop = c.layoutChild("appBar", fullWidth).height;
+      c.positionChild("appBar", {0, 0});
+    }
+    double bottomBar = 0;
+    if (c.hasChild("bottomNavigationBar")) {
+      bottomBar = c.layoutChild("bottomNavigationBar", fullWidth).height;
+      c.positionChild("bottomNavigationBar", {0, size.height - bottomBar});
+    }
+    const double contentBottom = size.height - bottomBar;
+    double sheet = 0;
+    if (c.hasChild("bottomSheet")) {
+      const Size s = c.layoutChild("bottomSheet", {0, size.width, 0, std::max(0.0, contentBottom - contentTop)});
+      sheet = s.height;
+      c.positionChild("bottomSheet", {(size.width - s.width) / 2, contentBottom - sheet});
+    }
+    if (c.hasChild("body")) {
+      const double top = extendBehindAppBar_ ? 0 : contentTop;
+      const double bottom = extendBody_ ? size.height : contentBottom - sheet;
+      const double h = std::max(0.0, bottom - top);
+      c.layoutChild("body", {size.width, size.width, h, h});
+      c.positionChild("body", {0, top});
+    }
+    double snack = 0;
+    if (c.hasChild("snackBar")) {
+      const Size s = c.layoutChild("snackBar", {0, size.width, 0, size.height});
+      // It rises from below the content's bottom as it comes in.
+      snack = s.height * snackBarProgress_;
+      c.positionChild("snackBar", {(size.width - s.width) / 2, contentBottom - snack});
+    }
+    if (c.hasChild("fab")) {
+      const Size fab = c.layoutChild("fab", loose);
+      c.positionChild("fab", floatingActionButtonOffset(location_, {.scaffoldSize = size,
+                                                                    .fabSize = fab,
+                                                                    .contentTop = contentTop,
+                                                                    .contentBottom = contentBottom,
+                                                                    .bottomSheetHeight = sheet,
+                                                                    .snackBarHeight = snack,
+                                                                    .minInsets = minInsets_,
+                                                                    .direction = direction_}));
+    }
+  }
+
+  bool shouldRelayout(const MultiChildLayoutDelegate& old) const override {
+    const auto* o = dynamic_cast<const ScaffoldLayout*>(&old);
+    return !o || o->location_ != location_ || !(o->minInsets_ == minInsets_) || o->direction_ != direction_ ||
+           o->extendBody_ != extendBody_ || o->extendBehindAppBar_ != extendBehindAppBar_ ||
+           o->snackBarProgress_ != snackBarProgress_;
+  }
+
+ private:
+  FloatingActionButtonLocation location_;
+  EdgeInsets minInsets_;
+  TextDirection direction_;
+  bool extendBody_, extendBehindAppBar_;
+  double snackBarProgress_;
+};
+
+}  // namespace
+
+ScaffoldState* Scaffold::maybeOf(BuildContext& context) { return context.findAncestorStateOfType<ScaffoldState>(); }
+
+std::unique_ptr<StateBase> Scaffold::createState() const { return std::make_unique<ScaffoldState>(); }
+
+ScaffoldState::~ScaffoldState() = default;
+
+void ScaffoldState::initState() {
+  TickerHost& tickers = *ViewServices::of(context()).tickers;
+  for (auto* slot : {&drawer_, &endDrawer_}) {
+    *slot = std::make_unique<AnimationController>(tickers, AnimationController::Options{
+                                                               .duration = Scaffold::kDrawerDuration});
+    (*slot)->addListener([this] { setState(); });
+  }
+  // Open means fully out; the callbacks hear each change once.
+  drawer_->addStatusListener([this](AnimationStatus s) {
+    const bool open = s == AnimationStatus::completed;
+    if ((s == AnimationStatus::completed || s == AnimationStatus::dismissed) && open != drawerOpen_) {
+      drawerOpen_ = open;
+      if (widget().props.onDrawerChanged) widget().props.onDrawerChanged(open);
+    }
+  });
+  endDrawer_->addStatusListener([this](AnimationStatus s) {
+    const bool open = s == AnimationStatus::completed;
+    if ((s == AnimationStatus::completed || s == AnimationStatus::dismissed) && open != endDrawerOpen_) {
+      endDrawerOpen_ = open;
+      if (widget().props.onEndDrawerChanged) widget().props.onEndDrawerChanged(open);
+    }
+  });
+}
+
+void ScaffoldState::dispose() {
+  drawer_.reset();
+  endDrawer_.reset();
+}
+
+bool ScaffoldState::isDrawerOpen() const { return drawer_ && drawer_->value() > 0; }
+bool ScaffoldState::isEndDrawerOpen() const { return endDrawer_ && endDrawer_->value() > 0; }
+
+void ScaffoldState::openDrawer() {
+  if (!hasDrawer()) return;
+  endDrawer_->reverse();
+  drawer_->forward();
+}
+
+void ScaffoldState::closeDrawer() { drawer_->reverse(); }
+
+void ScaffoldState::openEndDrawer() {
+  if (!hasEndDrawer()) return;
+  drawer_->reverse();
+  endDrawer_->forward();
+}
+
+void ScaffoldState::closeEndDrawer() { endDrawer_->reverse(); }
+
+// After a drag: a quick fling decides, otherwise the nearer state.
+void ScaffoldState::settle(bool end, std::optional<double> velocity) {
+  AnimationController& c = end ? *endDrawer_ : *drawer_;
+  const bool rtl = Directionality::maybeOf(context()).value_or(TextDirection::ltr) == TextDirection::rtl;
+  const bool onLeft = end == rtl;
+  const double v = velocity.value_or(0);
+  constexpr double kMinFlingVelocity = 365;
+  bool open = c.value() >= 0.5;
+  if (std::abs(v) >= kMinFlingVelocity) open = onLeft ? v > 0 : v < 0;
+  if (open) c.forward();
+  else c.reverse();
+}
+
+WidgetRef ScaffoldState::buildDrawer(BuildContext& context, bool end) {
+  const Scaffold::Props& p = widget().props;
+  AnimationController& c = end ? *endDrawer_ : *drawer_;
+  const WidgetRef& panel = end ? p.endDrawer : p.drawer;
+  const double width = Drawer::widthIn(context, std::nullopt);
+  const bool rtl = Directionality::maybeOf(context).value_or(TextDirection::ltr) == TextDirection::rtl;
+  const bool onLeft = end == rtl;
+  // Dragging towards the open side opens; deltas scale by the panel width.
+  auto onUpdate = [this, end, width, onLeft](const DragUpdateDetails& d) {
+    AnimationController& ctl = end ? *endDrawer_ : *drawer_;
+    const double delta = d.primaryDelta.value_or(d.delta.dx) / width;
+    ctl.setValue(std::clamp(ctl.value() + (onLeft ? delta : -delta), 0.0, 1.0));
+  };
+  auto onEnd = [this, end](const DragEndDetails& d) { settle(end, d.primaryVelocity); };
+
+  const double value = c.value();
+  WidgetList layers;
+  if (value == 0) {
+    const bool enabled = end ? p.endDrawerEnableOpenDragGesture : p.drawerEnableOpenDragGesture;
+    if (!enabled) return nullptr;
+    // Closed: only a strip at the edge listens for the opening drag.
+    const double edge = p.drawerEdgeDragWidth.value_or(Scaffold::kDrawerEdgeDragWidth) +
+                        (onLeft ? MediaQuery::of(context).padding.left : MediaQuery::of(context).padding.right);
+    Positioned::Props strip{.top = 0,
+                            .bottom = 0,
+                            .width = edge,
+                            .child = make<GestureDetector>({.onHorizontalDragUpdate = onUpdate,
+                                                            .onHorizontalDragEnd = onEnd,
+                                                            .behavior = HitTestBehavior::translucent})};
+    if (onLeft) strip.left = 0;
+    else strip.right = 0;
+    return make<Positioned>(std::move(strip));
+  }
+  const Color scrim = p.drawerScrimColor.value_or(
+      Theme::of(context).drawerTheme.scrimColor.value_or(Color(0x8A000000)));
+  layers.push_back(make<GestureDetector>({
+      .onTap = [this, end] { end ? closeEndDrawer() : closeDrawer(); },
+      .onHorizontalDragUpdate = onUpdate,
+      .onHorizontalDragEnd = onEnd,
+      .behavior = HitTestBehavior::opaque,
+      .child = make<ColoredBox>({.color = scrim.scaleOpacity(value)}),
+  }));
+  WidgetRef drawerPanel = panel;
+  if (const auto* d = dynamic_cast<const Drawer*>(panel.get()); d && end && !d->props.isEndDrawer) {
+    Drawer::Props dp = d->props;
+    dp.isEndDrawer = true;
+    drawerPanel = make<Drawer>(std::move(dp));
+  }
+  layers.push_back(make<Align>({
+      .alignment = onLeft ? Alignment::centerLeft() : Alignment::centerRight(),
+      .child = make<FractionalTranslation>({
+          .translation = {onLeft ? value - 1.0 : 1.0 - value, 0},
+          .child = make<GestureDetector>(
+              {.onHorizontalDragUpdate = onUpdate, .onHorizontalDragEnd = onEnd, .child = drawerPanel}),
+      }),
+  }));
+  return Positioned::fill(make<Stack>({.fit = StackFit::expand, .children = std::move(layers)}));
+}
+
+WidgetRef ScaffoldState::build(BuildContext& context) {
+  const Scaffold::Props& p = widget().props;
+  const ThemeData& theme = Theme::of(context);
+  const auto* messenger = context.dependOnInheritedWidgetOfExactType<ScaffoldMessengerScope>();
+
+  WidgetList slots;
+  auto slot = [&](const char* id, const WidgetRef& child) {
+    if (child) slots.push_back(make<LayoutId>({.id = id, .child = child}));
+  };
+  slot("body", p.body);
+  slot("bottomSheet", p.bottomSheet);
+  slot("bottomNavigationBar", p.bottomNavigationBar);
+  slot("appBar", p.appBar);
+  double snackProgress = 0;
+  if (messenger && messenger->props.snackBar) {
+    snackProgress = messenger->props.progress;
+    slot("snackBar", make<Opacity>({.opacity = snackProgress, .child = messenger->props.snackBar}));
+  }
+  slot("fab", p.floatingActionButton);
+
+  const MediaQueryData& media = MediaQuery::of(context);
+  WidgetList layers;
+  layers.push_back(make<CustomMultiChildLayout>({
+      .delegate = std::make_shared<ScaffoldLayout>(p.floatingActionButtonLocation, media.padding,
+                                                   Directionality::maybeOf(context).value_or(TextDirection::ltr),
+                                                   p.extendBody, p.extendBodyBehindAppBar, snackProgress),
+      .children = std::move(slots),
+  }));
+  if (p.drawer)
+    if (WidgetRef d = buildDrawer(context, false)) layers.push_back(d);
+  if (p.endDrawer)
+    if (WidgetRef d = buildDrawer(context, true)) layers.push_back(d);
+
+  return make<Material>({
+      .color = p.backgroundColor.value_or(theme.scaffoldBackgroundColor),
+      .child = make<Stack>({.fit = StackFit::expand, .children = std::move(layers)}),
+  });
+}
+
+}  // namespace ui::material
