@@ -153,7 +153,7 @@ TEST_F(BridgeChannel, AnOversizedPacketEndsTheChannelWithTheReason) {
 }
 
 // The session on a bridge: it registers through the retries, and a first
-// page it cannot take ends in an error, not in reconnects.
+// page it cannot take ends in an error, not in reconnects or endless loading.
 TEST(BridgeSession, AFirstPageItCannotTakeIsShownInsteadOfReconnecting) {
   struct Case {
     const char* name;
@@ -162,6 +162,7 @@ TEST(BridgeSession, AFirstPageItCannotTakeIsShownInsteadOfReconnecting) {
   };
   const Case cases[] = {
       {"oversized", QByteArray(65, '\0'), "A message exceeds the maximum of 64 bytes"},
+      {"unreadable", QByteArray::fromHex("00c1"), "The backend's first page cannot be read: Invalid MessagePack"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
