@@ -12,8 +12,9 @@ namespace hesk {
 struct ProgramRun {
   // The program file; its folder leads the module search path.
   std::string programFile;
-  // Entries the program's environment gets (the process's own entries with
-  // other values are overwritten, others are kept).
+  // Entries the program's environment gets. Python's os.environ is the
+  // process's environment, so they become the process's: entries with other
+  // values are overwritten, the rest is kept.
   std::vector<std::pair<std::string, std::string>> environment;
   // Python source run as the program's start; it runs the application.
   std::string bootstrapScript;
