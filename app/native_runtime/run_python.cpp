@@ -87,8 +87,9 @@ QCoro::Task<std::optional<std::string>> runPythonApp(std::vector<std::string> ar
     co_return std::nullopt;
   }
   MainModule& module = mainModule();
-  co_return co_await runPython(module.appDir.value_or(""), std::move(args), module.environmentVariables(),
-                               module.consoleLogPath.value_or(""));
+  std::optional<std::string> text = co_await runPython(module.appDir.value_or(""), std::move(args),
+                                                      module.environmentVariables(), module.consoleLogPath.value_or(""));
+  co_return text;
 }
 
 QCoro::Task<std::optional<std::string>> runPython(std::string appDir, std::vector<std::string> args,
@@ -111,7 +112,11 @@ QCoro::Task<std::optional<std::string>> runPython(std::string appDir, std::vecto
   if (!mainModule().platform.runtimeHost) throw std::logic_error("No embedded-Python runtime host was configured");
   mainModule().platform.runtimeHost->runProgram(QDir(QString::fromStdString(appDir)).filePath("main.pyc").toStdString(),
                                                 environment.entries(), script);
-  co_return co_await PythonRun::Awaiter{run};
+  // A named awaiter: g++ 12 destroys a temporary awaiter in a co_return
+  // expression twice, which released the run's last reference early.
+  PythonRun::Awaiter outcome{run};
+  std::optional<std::string> text = co_await outcome;
+  co_return text;
 }
 
 }  // namespace app
