@@ -1,6 +1,7 @@
 // EnvironmentMap: the environment handed to the embedded Python program, an
-// insertion-ordered copy of the process environment. The process's own
-// environment is never changed.
+// insertion-ordered copy of the process environment. Changing the map never
+// changes the process's environment; the runtime host applies the map when
+// the program starts (Python's os.environ is the process's).
 #pragma once
 
 #include <optional>

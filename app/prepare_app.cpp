@@ -66,6 +66,10 @@ void prepareProductionMode(MainModule& module) {
     throw std::runtime_error("Cannot change into the data directory " + dataDir);
   const std::string cacheDir = standardPath(QStandardPaths::CacheLocation);
   const std::string tempDir = standardPath(QStandardPaths::TempLocation);
+  // The Python program opens its console log here before anything else; on
+  // a fresh machine the folder does not exist yet.
+  if (!QDir().mkpath(QString::fromStdString(cacheDir)))
+    throw std::runtime_error("Cannot create the cache directory " + cacheDir);
 
   EnvironmentMap& env = module.environmentVariables();
   env.putIfAbsent("TUNDEL_APP_STORAGE_DATA", dataDir);

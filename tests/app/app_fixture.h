@@ -59,8 +59,18 @@ class RecordingWindowManager final : public WindowManager {
 
 class FakeRuntimeHost final : public hesk::RuntimeHost {
  public:
+  struct Run {
+    std::string programFile;
+    std::vector<std::pair<std::string, std::string>> environment;
+    std::string bootstrapScript;
+  };
   std::string dir;
+  std::vector<Run> runs;
   std::string prepareApp() override { return dir; }
+  void runProgram(const std::string& programFile, const std::vector<std::pair<std::string, std::string>>& environment,
+                  const std::string& bootstrapScript) override {
+    runs.push_back({programFile, environment, bootstrapScript});
+  }
 };
 
 class AppFixture : public ::testing::Test {

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 
 namespace app {
@@ -107,6 +108,15 @@ TEST_F(PrepareApp, ProductionEnvironmentIsPutOnlyWhereAbsent) {
   SetUp();
   prepare({});
   EXPECT_EQ(QDir::currentPath(), QDir(dataDir).canonicalPath());
+}
+
+TEST_F(PrepareApp, ProductionCreatesTheCacheFolderForTheConsoleLog) {
+  // A fresh machine: nothing under the cache location yet.
+  const QString cacheDir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+  QDir(cacheDir).removeRecursively();
+  prepare({});
+  EXPECT_TRUE(QDir(cacheDir).exists()) << "the Python program opens its console log there first thing";
+  EXPECT_EQ(QFileInfo(QString::fromStdString(*mainModule().consoleLogPath)).dir(), QDir(cacheDir));
 }
 
 TEST_F(PrepareApp, ProductionWithoutBridgesFailsWithAClearMessage) {

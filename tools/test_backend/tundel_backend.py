@@ -322,6 +322,16 @@ class Client:
         self._close()
 
 
+def bridge_client(hesk_bridge, port):
+    """A Client on the in-process bridge of a client in production mode:
+    `hesk_bridge` is the embedded interpreter's built-in module, `port` the
+    protocol port (TUNDEL_HESK_BRIDGE_PORT). One bridge message is one packet."""
+    client = Client(lambda packet: hesk_bridge.send(port, packet),
+                    lambda: hesk_bridge.register_handler(port, None))
+    hesk_bridge.register_handler(port, client._received)
+    return client
+
+
 def _deadline(timeout):
     return threading.TIMEOUT_MAX if timeout is None else _now() + timeout
 

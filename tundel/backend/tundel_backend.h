@@ -194,6 +194,9 @@ class TundelBackend final : public ui::ChangeNotifier,
   // Disconnect and reconnect.
   void onDisconnect();
   void onChannelDisconnect(uint64_t generation);
+  // Ends a session whose first page cannot be taken: shows `failure` and
+  // does not reconnect, as the same page would come again.
+  void failFirstPage(std::string failure);
   std::unique_ptr<TundelBackendChannel> makeChannel(uint64_t generation);
 
   // Idle waits.

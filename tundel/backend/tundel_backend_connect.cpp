@@ -74,15 +74,23 @@ void TundelBackend::onChannelDisconnect(uint64_t generation) {
   // reconnect: show the error instead.
   if (isLoading_ && channel_) {
     if (std::string failure = channel_->protocolFailure(); !failure.empty()) {
-      ui::debugPrint("Not reconnecting: " + failure);
-      error_ = std::move(failure);
-      isLoading_ = false;
-      reconnectRunning_ = false;
-      notifyListeners();
+      failFirstPage(std::move(failure));
       return;
     }
   }
   onDisconnect();
+}
+
+void TundelBackend::failFirstPage(std::string failure) {
+  ui::debugPrint("Not reconnecting: " + failure);
+  // Nothing more from this channel: its next packets belong to the page
+  // that failed.
+  ++channelGeneration_;
+  if (channel_) channel_->disconnect();
+  error_ = std::move(failure);
+  isLoading_ = false;
+  reconnectRunning_ = false;
+  notifyListeners();
 }
 
 void TundelBackend::onDisconnect() {

@@ -31,6 +31,9 @@ void TundelBackend::onPacket(uint64_t generation, const QByteArray& packet) {
       message = decodeMessagePacket(packet);
     } catch (const std::exception& e) {
       ui::debugPrint(std::string("Dropping undecodable message: ") + e.what());
+      // Before the registration answer this can only be that answer: the
+      // first page would never come, so show why instead of loading on.
+      if (isLoading_) failFirstPage(std::string("The backend's first page cannot be read: ") + e.what());
       return;
     }
     onMessage(*message);

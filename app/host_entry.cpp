@@ -1,0 +1,40 @@
+#include "app/host_entry.h"
+
+#include "app/boot_host.h"
+#include "app/main.h"
+#include "app/main_module.h"
+#include "app/native_runtime/native_runtime.h"
+#include "hesk_bridge/python_runtime.h"
+#include "ui/hosts/window_host.h"
+
+#include <QGuiApplication>
+
+namespace app {
+
+int runHost(int argc, char** argv, std::shared_ptr<hesk::RuntimeHost> runtimeHost) {
+  // Before anything of Qt: a worker has no window and no event loop.
+  if (hesk::isMultiprocessingWorker(argc, argv)) return hesk::runMultiprocessingWorker(argc, argv);
+
+  QGuiApplication application(argc, argv);
+  QGuiApplication::setApplicationName("Ombex");
+  QGuiApplication::setOrganizationName("Tivrand");
+
+  ui::WindowHost window;
+  window.setTitle("Ombex");
+  window.resize(1280, 720);
+  window.setBackground(QColor(0xFF, 0xFB, 0xFE));
+  AppPlatform& platform = mainModule().platform;
+  platform.windowManager = std::make_shared<QWindowManager>(&window);
+  platform.runtimeHost = std::move(runtimeHost);
+  platform.initBridges = initBridges;
+  platform.mountRoot = [&window](const std::vector<std::string>& args) {
+    window.setWidget(ui::make<BootHost>({.args = args}));
+  };
+
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  app::main(std::move(args));
+  return application.exec();
+}
+
+}  // namespace app

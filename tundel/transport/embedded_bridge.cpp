@@ -1,0 +1,10 @@
+#include "tundel/transport/embedded_bridge.h"
+
+namespace tundel {
+
+EmbeddedBridgeFactory& embeddedBridgeFactory() {
+  static EmbeddedBridgeFactory factory;
+  return factory;
+}
+
+}  // namespace tundel
