@@ -41,13 +41,25 @@ struct Cache {
 // Blocks freed while a thread exits, after its cache is gone, go to the
 // general allocator; the flag outlives the cache because it has no destructor.
 thread_local bool cacheGone = false;
-thread_local Cache cache;
+// The thread's cache once it exists. A plain pointer is read without the
+// guard a thread-local object with a destructor costs on every use.
+thread_local Cache* currentCache = nullptr;
 
 Cache::~Cache() {
   cacheGone = true;
+  currentCache = nullptr;
   for (FreeBlock*& head : heads) {
     while (head) ::operator delete(std::exchange(head, head->next));
   }
+}
+
+// This thread's cache, made on first use; null once the thread is exiting.
+Cache* threadCache() {
+  if (currentCache) return currentCache;
+  if (cacheGone) return nullptr;
+  thread_local Cache cache;
+  currentCache = &cache;
+  return currentCache;
 }
 
 size_t classOf(size_t bytes) { return (bytes + kGranule - 1) / kGranule - 1; }
@@ -57,10 +69,12 @@ size_t classOf(size_t bytes) { return (bytes + kGranule - 1) / kGranule - 1; }
 void* allocateBlock(size_t bytes) {
   if (bytes == 0) bytes = 1;
   const size_t c = classOf(bytes);
-  if (!kCaching || c >= kClasses || cacheGone) return ::operator new(bytes);
-  if (FreeBlock* block = cache.heads[c]) {
-    cache.heads[c] = block->next;
-    cache.cachedBytes -= (c + 1) * kGranule;
+  if (!kCaching || c >= kClasses) return ::operator new(bytes);
+  Cache* cache = threadCache();
+  if (!cache) return ::operator new(bytes);
+  if (FreeBlock* block = cache->heads[c]) {
+    cache->heads[c] = block->next;
+    cache->cachedBytes -= (c + 1) * kGranule;
     return block;
   }
   return ::operator new((c + 1) * kGranule);
@@ -71,9 +85,10 @@ void deallocateBlock(void* block, size_t bytes) noexcept {
   if (bytes == 0) bytes = 1;
   const size_t c = classOf(bytes);
   if (!kCaching || c >= kClasses) return ::operator delete(block);
-  if (cacheGone || cache.cachedBytes + (c + 1) * kGranule > kBudgetBytes) return ::operator delete(block);
-  cache.heads[c] = new (block) FreeBlock{cache.heads[c]};
-  cache.cachedBytes += (c + 1) * kGranule;
+  Cache* cache = threadCache();
+  if (!cache || cache->cachedBytes + (c + 1) * kGranule > kBudgetBytes) return ::operator delete(block);
+  cache->heads[c] = new (block) FreeBlock{cache->heads[c]};
+  cache->cachedBytes += (c + 1) * kGranule;
 }
 
 }  // namespace tundel::detail

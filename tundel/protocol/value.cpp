@@ -21,14 +21,18 @@ std::shared_ptr<T> makePayload(Args&&... args) {
 }
 }  // namespace
 
-Value::Value(std::string_view s) {
-  if (s.size() <= kInlineStringCapacity) data_.emplace<kInlineString>(s);
-  else data_.emplace<std::shared_ptr<const std::string>>(makePayload<const std::string>(s));
-}
-Value::Value(std::string s) {
-  if (s.size() <= kInlineStringCapacity) data_.emplace<kInlineString>(std::move(s));
-  else data_.emplace<std::shared_ptr<const std::string>>(makePayload<const std::string>(std::move(s)));
-}
+// The string is built in its alternative's place: decoding builds thousands.
+Value::Value(std::string_view s)
+    : data_([&]() -> decltype(data_) {
+        if (s.size() <= kInlineStringCapacity) return decltype(data_)(std::in_place_index<kInlineString>, s);
+        return makePayload<const std::string>(s);
+      }()) {}
+Value::Value(std::string s)
+    : data_([&]() -> decltype(data_) {
+        if (s.size() <= kInlineStringCapacity)
+          return decltype(data_)(std::in_place_index<kInlineString>, std::move(s));
+        return makePayload<const std::string>(std::move(s));
+      }()) {}
 Value::Value(Bytes b) : data_(makePayload<const Bytes>(std::move(b))) {}
 Value::Value(ValueList l) : data_(makePayload<ValueList>(std::move(l))) {}
 Value::Value(ValueMap m) : data_(makePayload<ValueMap>(std::move(m))) {}

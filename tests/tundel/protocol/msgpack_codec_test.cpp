@@ -14,6 +14,9 @@
 #include <gtest/gtest.h>
 #include <msgpack.hpp>
 
+#include <cstring>
+#include <memory>
+
 namespace tundel {
 namespace {
 
@@ -183,6 +186,85 @@ TEST(MsgpackCodec, ExtensionPayloadsDecode) {
   const Value local = TundelMsgpackDecoder::decodeObject(1, "2024-05-01T10:20:30");
   ASSERT_NE(local.asDateTime(), nullptr);
   EXPECT_FALSE(local.asDateTime()->isUtc) << "a text without an offset is a local time";
+}
+
+struct FormCase {
+  const char* hex;
+  Value value;
+};
+
+// Forms the encoder never writes (wider than needed, or the other sign),
+// as other peers may send them.
+std::vector<FormCase> everyForm() {
+  return {
+      {"c0", Value()},
+      {"c2", false},
+      {"c3", true},
+      {"7f", 127},
+      {"e0", -32},
+      {"ff", -1},
+      {"cc ff", 255},
+      {"cd ffff", 65535},
+      {"ce ffffffff", 4294967295LL},
+      {"cf 0000000000000001", 1},
+      {"d0 ff", -1},
+      {"d0 7f", 127},
+      {"d1 8000", -32768},
+      {"d2 80000000", -2147483648LL},
+      {"d3 fffffffffffffffe", -2},
+      {"ca bfc00000", -1.5},
+      {"cb 3ff8000000000000", 1.5},
+      {"a0", ""},
+      {"d9 01 61", "a"},
+      {"da 0001 61", "a"},
+      {"db 00000001 61", "a"},
+      {"c4 01 ff", Bytes(1, char(0xff))},
+      {"c5 0001 ff", Bytes(1, char(0xff))},
+      {"c6 00000000", Bytes()},
+      {"dc 0001 01", ValueList{1}},
+      {"dd 00000002 01 c0", ValueList{1, nullptr}},
+      {"de 0001 a161 01", ValueMap{{"a", 1}}},
+      {"df 00000001 a161 01", ValueMap{{"a", 1}}},
+      {"81 d9 01 61 01", ValueMap{{"a", 1}}},
+      {"81 da 0001 61 01", ValueMap{{"a", 1}}},
+      {"81 db 00000001 61 01", ValueMap{{"a", 1}}},
+      {"82 d0 ff 01 cc ff 02", ValueMap{{"-1", 1}, {"255", 2}}},
+      {"d4 03 37", Duration{7}},
+      {"d5 03 2d37", Duration{-7}},
+      {"d6 02 393a3035", TimeOfDay{9, 5}},
+      {"d7 03 3132333435363738", Duration{12345678}},
+      {"d8 09 00000000000000000000000000000000", Value()},
+      {"c7 01 03 37", Duration{7}},
+      {"c8 0001 03 37", Duration{7}},
+      {"c9 00000001 03 37", Duration{7}},
+      {"c7 00 ff", Value()},
+  };
+}
+
+QByteArray bytesOf(const char* hex) { return QByteArray::fromHex(QByteArray(hex).replace(' ', "")); }
+
+TEST(MsgpackCodec, EveryFormReadsItsValueWhateverItsWidth) {
+  for (const FormCase& c : everyForm()) EXPECT_EQ(TundelMsgpackDecoder::decode(bytesOf(c.hex)), c.value) << c.hex;
+}
+
+TEST(MsgpackCodec, EveryTruncationIsAnErrorNeverAnOverRead) {
+  const std::vector<FormCase> forms = everyForm();
+  QByteArray all = QByteArray::fromHex("dc") + QByteArray(2, 0);
+  qToBigEndian<quint16>(quint16(forms.size()), all.data() + 1);
+  for (const FormCase& c : forms) all += bytesOf(c.hex);
+  ASSERT_EQ(TundelMsgpackDecoder::decode(all).asList()->size(), forms.size());
+
+  for (qsizetype length = 0; length < all.size(); ++length) {
+    // A copy of exactly the prefix, so that reading past it is reported.
+    const std::unique_ptr<char[]> prefix(new char[size_t(length)]);
+    std::memcpy(prefix.get(), all.constData(), size_t(length));
+    try {
+      TundelMsgpackDecoder::decode(prefix.get(), size_t(length));
+      ADD_FAILURE() << "a prefix of " << length << " bytes decoded";
+    } catch (const ProtocolError& e) {
+      EXPECT_EQ(std::string(e.what()), "Unexpected end of MessagePack data") << length;
+    }
+  }
 }
 
 TEST(MsgpackCodec, BadInputIsAnErrorNeverACrash) {
