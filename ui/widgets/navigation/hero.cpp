@@ -124,11 +124,14 @@ void HeroController::startFlights(ModalRoute& lower, ModalRoute& upper, const An
       top->setHeroHidden(true);
       ++flights_;
       // Lands when the route's animation stops (either way).
+      // The listener stays on the driver, and the entry's builder holds the
+      // driver: a weak entry here keeps that from becoming a cycle.
       auto landed = std::make_shared<bool>(false);
+      std::weak_ptr<OverlayEntry> weakEntry = entry;
       auto land = [=, this](AnimationStatus s) {
         if (*landed || s == AnimationStatus::forward || s == AnimationStatus::reverse) return;
         *landed = true;
-        entry->remove();
+        if (auto flying = weakEntry.lock()) flying->remove();
         if (!alive.expired()) --flights_;
         // The heroes may be gone with their routes.
         for (const auto& weak : {weakLower, weakUpper}) {

@@ -45,11 +45,12 @@ class StackDelegate final : public RouterDelegate {
 };
 
 TEST(Router, RoutesGoInThroughTheParserAndAreReportedBack) {
-  TestHost host({400, 300});
+  // The router's collaborators are the caller's and outlive the widgets.
   PlatformRouteInformationProvider provider({.uri = "/inbox"});
   PathParser parser;
   StackDelegate delegate;
   RootBackButtonDispatcher back;
+  TestHost host({400, 300});
   host.pumpWidget(make<Router>({.routeInformationProvider = &provider,
                                 .routeInformationParser = &parser,
                                 .routerDelegate = &delegate,
