@@ -4,7 +4,7 @@
 #include "app/native_runtime/native_runtime.h"
 #include "app/native_runtime/run_python.h"
 #include "../app/app_fixture.h"
-#include "test_paths.h"
+#include "tests/test_paths.h"
 #include "tundel/backend/tundel_backend.h"
 
 #include <QCoreApplication>
@@ -100,7 +100,7 @@ client.set_property(11, "value", "clicked with " + event["data"])
   mainModule().platform.runtimeHost = std::make_shared<hesk::BundledRuntimeHost>(appDir.toStdString());
 
   EnvironmentMap& env = mainModule().environmentVariables();
-  env.putIfAbsent("OMBEX_SOURCE_DIR", OMBEX_SOURCE_DIR);
+  env.putIfAbsent("OMBEX_SOURCE_DIR", sourcePath("").toStdString());
   mainModule().pageUrl = initBridges(env);
   // The session sends its registration before Python has a handler: the
   // packet waits in the retries.

@@ -2,7 +2,7 @@
 // run through node (installed by `./dev setup`).
 #include "ui/material/color/dynamic_scheme.h"
 
-#include "test_paths.h"
+#include "tests/test_paths.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -34,13 +34,13 @@ QString hex(uint32_t argb) { return QString::number(argb, 16).rightJustified(8, 
 
 QJsonArray runOracle() {
   const QString node = QStandardPaths::findExecutable("node");
-  const QString library = OMBEX_SOURCE_DIR "/third_party/material-color-utilities";
+  const QString library = sourcePath("third_party/material-color-utilities");
   if (node.isEmpty()) ADD_FAILURE() << "node is not on PATH; run ./dev setup";
   if (!QFileInfo::exists(library + "/index.js"))
     ADD_FAILURE() << "the colour oracle is missing from " << library.toStdString() << "; run ./dev setup";
   if (node.isEmpty() || !QFileInfo::exists(library + "/index.js")) return {};
 
-  QStringList args = {OMBEX_SOURCE_DIR "/tests/ui/material/color/scheme_oracle.mjs", library};
+  QStringList args = {sourcePath("tests/ui/material/color/scheme_oracle.mjs"), library};
   for (uint32_t seed : kSeeds) args << "0x" + QString::number(seed, 16);
   QProcess process;
   process.start(node, args);

@@ -1,7 +1,7 @@
 #include "ui/material/icon/icon.h"
 #include "ui/material/icon/icon_theme.h"
 
-#include "test_paths.h"
+#include "tests/test_paths.h"
 #include "ui/hosts/test_host.h"
 #include "ui/text/font_registry.h"
 #include "ui/widgets/layout/align.h"
@@ -14,7 +14,7 @@ namespace {
 
 class IconTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { FontRegistry::instance().loadIconFonts(OMBEX_SOURCE_DIR "/third_party/fonts"); }
+  static void SetUpTestSuite() { FontRegistry::instance().loadIconFonts(sourcePath("third_party/fonts")); }
 };
 
 const IconData kHome = {"Material Icons", "home"};
