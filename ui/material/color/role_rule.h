@@ -53,7 +53,7 @@ struct RoleRule {
   std::optional<ToneDeltaPair> toneDeltaPair = {};
 };
 
-// The rule of each role in the default (2021) material colour specification.
+// The rule of each role in the default (2021) material colour system.
 const RoleRule& materialRoleRule(SchemeRole role);
 
 }  // namespace ui::material
