@@ -128,7 +128,7 @@ TEST_F(FocusTest, EnterAndSpaceActivateEscapeDismisses) {
 TEST_F(FocusTest, ShortcutsBindKeysToIntentsForTheirSubtree) {
   FocusNode node("field");
   host.pumpWidget(make<Shortcuts>({
-      .shortcuts = {{{.trigger = LogicalKey::character('s'), .control = true},
+      .shortcuts = {{SingleActivator{.trigger = LogicalKey::character('s'), .control = true},
                      std::make_shared<const ActivateIntent>()}},
       .child = make<Actions>({
           .actions = {Actions::on<ActivateIntent>([this] { log.push_back("save"); })},

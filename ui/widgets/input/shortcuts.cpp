@@ -18,6 +18,43 @@ bool SingleActivator::accepts(const KeyEvent& event) const {
   return m.control == control && m.shift == shift && m.alt == alt && m.meta == meta;
 }
 
+bool LogicalKeySet::accepts(const KeyEvent& event, const HardwareKeyboard& keyboard) const {
+  if (event.type == KeyEventType::up) return false;
+  std::set<LogicalKey> wanted;
+  for (LogicalKey k : keys) wanted.insert(k.synonym());
+  if (!wanted.count(event.logicalKey.synonym())) return false;
+  std::set<LogicalKey> held;
+  for (LogicalKey k : keyboard.pressedKeys()) held.insert(k.synonym());
+  held.insert(event.logicalKey.synonym());
+  // Modifiers count by state too: a host may not report their key events.
+  const KeyModifiers& m = event.modifiers;
+  const std::pair<bool, LogicalKey> modifiers[] = {{m.shift, LogicalKey{Qt::Key_Shift}},
+                                                   {m.control, LogicalKey{Qt::Key_Control}},
+                                                   {m.alt, LogicalKey{Qt::Key_Alt}},
+                                                   {m.meta, LogicalKey{Qt::Key_Meta}}};
+  for (const auto& [down, key] : modifiers) {
+    if (down) held.insert(key);
+    else held.erase(key);
+  }
+  return held == wanted;
+}
+
+bool CharacterActivator::accepts(const KeyEvent& event) const {
+  if (event.type == KeyEventType::up || character.empty() || event.character != character) return false;
+  const KeyModifiers& m = event.modifiers;
+  return m.control == control && m.alt == alt && m.meta == meta;
+}
+
+bool ShortcutActivator::accepts(const KeyEvent& event, const HardwareKeyboard* keyboard) const {
+  return std::visit(
+      [&](const auto& a) {
+        using A = std::decay_t<decltype(a)>;
+        if constexpr (std::is_same_v<A, LogicalKeySet>) return keyboard && a.accepts(event, *keyboard);
+        else return a.accepts(event);
+      },
+      activator_);
+}
+
 WidgetRef Shortcuts::build(BuildContext& context) const {
   auto bindings = props.shortcuts;
   FocusManager* manager = nullptr;
@@ -26,7 +63,7 @@ WidgetRef Shortcuts::build(BuildContext& context) const {
       .onKeyEvent =
           [bindings, manager](FocusNode& node, const KeyEvent& event) {
             for (const auto& b : bindings) {
-              if (!b.intent || !b.activator.accepts(event)) continue;
+              if (!b.intent || !b.activator.accepts(event, manager ? &manager->keyboard() : nullptr)) continue;
               // Actions are looked up from the focused widget, so those between
               // it and these shortcuts take part.
               FocusNode* primary = manager ? manager->primaryFocus() : nullptr;
@@ -46,12 +83,12 @@ const std::vector<ShortcutBinding>& defaultShortcuts() {
   static const std::vector<ShortcutBinding> shortcuts = [] {
     auto activate = std::make_shared<const ActivateIntent>();
     return std::vector<ShortcutBinding>{
-        {{LogicalKey::enter()}, activate},
-        {{LogicalKey::numpadEnter()}, activate},
-        {{LogicalKey::space()}, activate},
-        {{LogicalKey::escape()}, std::make_shared<const DismissIntent>()},
-        {{LogicalKey::tab()}, std::make_shared<const NextFocusIntent>()},
-        {{.trigger = LogicalKey::tab(), .shift = true}, std::make_shared<const PreviousFocusIntent>()},
+        {SingleActivator{LogicalKey::enter()}, activate},
+        {SingleActivator{LogicalKey::numpadEnter()}, activate},
+        {SingleActivator{LogicalKey::space()}, activate},
+        {SingleActivator{LogicalKey::escape()}, std::make_shared<const DismissIntent>()},
+        {SingleActivator{LogicalKey::tab()}, std::make_shared<const NextFocusIntent>()},
+        {SingleActivator{.trigger = LogicalKey::tab(), .shift = true}, std::make_shared<const PreviousFocusIntent>()},
     };
   }();
   return shortcuts;
