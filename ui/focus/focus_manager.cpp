@@ -43,6 +43,12 @@ void FocusManager::notifyFocusChanges() {
     if (FocusNode::isAlive(n)) n->notifyListeners();
   }
   notifyListeners();
+  // The input method follows the focus (on, off, or to another field).
+  updateInputMethod(Qt::ImQueryAll);
+}
+
+void FocusManager::updateInputMethod(Qt::InputMethodQueries queries) {
+  if (onInputMethodUpdate_) onInputMethodUpdate_(queries);
 }
 
 void FocusManager::nodeDetached(FocusNode& node) {

@@ -10,6 +10,8 @@
 #include "ui/focus/key_event.h"
 #include "ui/input/pointer_event.h"
 
+#include <QtCore/qnamespace.h>
+
 #include <functional>
 #include <map>
 
@@ -46,6 +48,14 @@ class FocusManager : public ChangeNotifier {
   // The traversable nodes of `scope` in reading order.
   std::vector<FocusNode*> traversalOrder(const FocusScopeNode& scope) const;
 
+  // Input methods: the text client of the primary focus, or null.
+  TextInputClient* textInputClient() const { return primary_ ? primary_->textInputClient() : nullptr; }
+  // Asks the host's input method to query `queries` again (the caret moved,
+  // the text changed); focus changes ask for everything by themselves.
+  void updateInputMethod(Qt::InputMethodQueries queries);
+  // Set by the host that talks to a real input method.
+  void setOnInputMethodUpdate(std::function<void(Qt::InputMethodQueries)> fn) { onInputMethodUpdate_ = std::move(fn); }
+
   // Internal: the tree tells the manager about changes.
   void setPrimaryFocus(FocusNode* node);
   void nodeDetached(FocusNode& node);
@@ -62,6 +72,7 @@ class FocusManager : public ChangeNotifier {
   FocusHighlightMode highlightMode_ = FocusHighlightMode::pointer;
   std::vector<std::pair<const void*, std::function<bool(const KeyEvent&)>>> globalHandlers_;
   std::vector<FocusNode*> notifyCandidates_;
+  std::function<void(Qt::InputMethodQueries)> onInputMethodUpdate_;
 };
 
 }  // namespace ui

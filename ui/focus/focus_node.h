@@ -69,6 +69,10 @@ class FocusNode : public ChangeNotifier {
   // The element of the widget that owns this node (actions are looked up from it).
   void setContext(BuildContext* context) { context_ = context; }
   BuildContext* context() const { return context_; }
+  // The input method's partner while this node has the primary focus
+  // (editable text); null for nodes that take no text.
+  void setTextInputClient(TextInputClient* client) { textInputClient_ = client; }
+  TextInputClient* textInputClient() const { return textInputClient_; }
 
  private:
   friend class FocusManager;
@@ -83,6 +87,7 @@ class FocusNode : public ChangeNotifier {
   FocusManager* manager_ = nullptr;
   std::function<std::optional<Rect>()> rectGetter_;
   BuildContext* context_ = nullptr;
+  TextInputClient* textInputClient_ = nullptr;
   bool hadFocus_ = false;
 };
 

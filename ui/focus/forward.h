@@ -8,5 +8,6 @@ class FocusManager;
 class FocusNode;
 class FocusScopeNode;
 struct KeyEvent;
+class TextInputClient;
 
 }  // namespace ui

@@ -30,7 +30,12 @@ Finder Finder::byWidget(const Widget* widget) {
 }
 
 TestHost::TestHost(Size logicalSize, double devicePixelRatio)
-    : view_(std::make_unique<ViewRoot>(logicalSize, devicePixelRatio, clock_)) {}
+    : view_(std::make_unique<ViewRoot>(logicalSize, devicePixelRatio, clock_)) {
+  view_->focus().setOnInputMethodUpdate([this](Qt::InputMethodQueries queries) {
+    ++inputMethodUpdates_;
+    lastInputMethodUpdate_ = queries;
+  });
+}
 
 TestHost::~TestHost() = default;
 
@@ -209,6 +214,10 @@ bool TestHost::pressKey(LogicalKey key, KeyModifiers modifiers, std::string char
   sendKeyUp(key, modifiers);
   return handled;
 }
+
+void TestHost::sendInputMethodEvent(const QInputMethodEvent& event) { view_->handleInputMethodEvent(event); }
+
+QVariant TestHost::inputMethodQuery(Qt::InputMethodQuery query) const { return view_->inputMethodQuery(query); }
 
 SystemMouseCursor TestHost::cursor(int64_t device) const {
   return view_->gestures().mouseTracker().cursorFor(device);

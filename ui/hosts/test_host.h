@@ -129,6 +129,14 @@ class TestHost {
   bool sendKeyUp(LogicalKey key, KeyModifiers modifiers = {});
   // Down then up.
   bool pressKey(LogicalKey key, KeyModifiers modifiers = {}, std::string character = {});
+  // Input-method events (pre-edit, commit) and queries, as the window host
+  // forwards them from Qt.
+  void sendInputMethodEvent(const QInputMethodEvent& event);
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const;
+  // How often the focused text asked the input method to query again, and
+  // which queries it named last.
+  int inputMethodUpdates() const { return inputMethodUpdates_; }
+  Qt::InputMethodQueries lastInputMethodUpdate() const { return lastInputMethodUpdate_; }
   // The cursor the mouse `device` shows.
   SystemMouseCursor cursor(int64_t device = 1) const;
 
@@ -146,6 +154,8 @@ class TestHost {
   FramePolicy framePolicy_ = FramePolicy::everyPump;
   int nextPointer_ = 1;
   Offset mousePosition_ = {};
+  int inputMethodUpdates_ = 0;
+  Qt::InputMethodQueries lastInputMethodUpdate_ = {};
 };
 
 }  // namespace ui

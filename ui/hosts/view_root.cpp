@@ -1,5 +1,6 @@
 #include "ui/hosts/view_root.h"
 
+#include "ui/focus/text_input_client.h"
 #include "ui/framework/root_element.h"
 #include "ui/framework/view_services.h"
 #include "ui/rendering/painting_context.h"
@@ -39,7 +40,7 @@ bool ViewRoot::handleKeyEvent(const KeyEvent& event) {
   // Nothing in the tree took it: the default bindings apply (Tab moves
   // focus, Enter and Space activate, Escape dismisses).
   for (const auto& binding : defaultShortcuts()) {
-    if (!binding.intent || !binding.activator.accepts(event)) continue;
+    if (!binding.intent || !binding.activator.accepts(event, &focus_.keyboard())) continue;
     const Intent& intent = *binding.intent;
     if (typeid(intent) == typeid(NextFocusIntent)) return focus_.traverse(TraversalDirection::next);
     if (typeid(intent) == typeid(PreviousFocusIntent)) return focus_.traverse(TraversalDirection::previous);
@@ -48,6 +49,16 @@ bool ViewRoot::handleKeyEvent(const KeyEvent& event) {
     return false;
   }
   return false;
+}
+
+void ViewRoot::handleInputMethodEvent(const QInputMethodEvent& event) {
+  if (TextInputClient* client = focus_.textInputClient()) client->inputMethodEvent(event);
+}
+
+QVariant ViewRoot::inputMethodQuery(Qt::InputMethodQuery query) const {
+  const TextInputClient* client = focus_.textInputClient();
+  if (!client) return query == Qt::ImEnabled ? QVariant(false) : QVariant();
+  return client->inputMethodQuery(query);
 }
 
 HitTestResult ViewRoot::hitTest(Offset position) {

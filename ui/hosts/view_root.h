@@ -18,6 +18,9 @@
 
 #include <memory>
 
+#include <QVariant>
+
+class QInputMethodEvent;
 class QPainter;
 
 namespace ui {
@@ -56,6 +59,11 @@ class ViewRoot {
   // whether something handled them.
   void handlePointerEvent(const PointerEvent& event);
   bool handleKeyEvent(const KeyEvent& event);
+  // Input-method events and queries go to the text client of the primary
+  // focus; without one, events are dropped and queries answer nothing
+  // (Qt::ImEnabled: false).
+  void handleInputMethodEvent(const QInputMethodEvent& event);
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const;
   // Hit tests the render tree at a global position.
   HitTestResult hitTest(Offset position);
   BuildOwner& buildOwner() { return buildOwner_; }

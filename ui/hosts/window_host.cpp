@@ -4,6 +4,9 @@
 
 #include <QEvent>
 #include <QExposeEvent>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -27,6 +30,9 @@ WindowHost::WindowHost(QWindow* parent)
   view_->timers().setOnChanged([this] { armTimer(); });
   view_->gestures().mouseTracker().setOnCursorChanged(
       [this](int64_t, SystemMouseCursor cursor) { setCursor(toQCursor(cursor)); });
+  view_->focus().setOnInputMethodUpdate([this](Qt::InputMethodQueries queries) {
+    if (QGuiApplication::focusWindow() == this) QGuiApplication::inputMethod()->update(queries);
+  });
   view_->tickers().setMuted(true);  // until first exposed
   QObject::connect(this, &QWindow::screenChanged, this, [this](QScreen*) {
     needsFullPaint_ = true;
@@ -39,6 +45,7 @@ WindowHost::~WindowHost() {
   view_->scheduler().setOnFrameRequested(nullptr);
   view_->timers().setOnChanged(nullptr);
   view_->gestures().mouseTracker().setOnCursorChanged(nullptr);
+  view_->focus().setOnInputMethodUpdate(nullptr);
   timer_.stop();
   view_.reset();
 }
@@ -65,6 +72,19 @@ bool WindowHost::forwardInput(QEvent* event) {
     case QEvent::KeyRelease: {
       auto key = keyEventFromQt(static_cast<const QKeyEvent&>(*event), clock_.now());
       if (key) view_->handleKeyEvent(*key);
+      return true;
+    }
+    case QEvent::InputMethod:
+      view_->handleInputMethodEvent(static_cast<const QInputMethodEvent&>(*event));
+      event->accept();
+      return true;
+    case QEvent::InputMethodQuery: {
+      auto& query = static_cast<QInputMethodQueryEvent&>(*event);
+      for (int bit = 0; bit < 32; ++bit) {
+        const auto q = Qt::InputMethodQuery(1u << bit);
+        if (query.queries() & q) query.setValue(q, view_->inputMethodQuery(q));
+      }
+      event->accept();
       return true;
     }
     case QEvent::Leave: view_->gestures().mouseTracker().allDevicesLeft(); return false;

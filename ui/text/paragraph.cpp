@@ -558,6 +558,19 @@ Rect Paragraph::caretRect(TextPosition position, double caretWidth) const {
   return Rect::fromLTWH(x, lines_[i].top, caretWidth, lines_[i].height);
 }
 
+int Paragraph::offsetOnAdjacentLine(TextPosition position, int lines, double x) const {
+  if (lines_.empty()) return position.offset;
+  const double top = caretRect(position).top;
+  int index = 0;
+  for (size_t i = 0; i < lines_.size(); ++i)
+    if (top >= lines_[i].top - 0.5) index = int(i);
+  const int target = index + lines;
+  if (target < 0) return 0;
+  if (target >= int(lines_.size())) return int(plain_.size());
+  const LineMetrics& m = lines_[size_t(target)];
+  return positionForOffset({x, m.top + m.height / 2}).offset;
+}
+
 TextRange Paragraph::wordBoundary(int offset) const {
   const int n = int(plain_.size());
   offset = std::clamp(offset, 0, n);

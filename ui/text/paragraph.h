@@ -135,6 +135,10 @@ class Paragraph {
   std::vector<TextBox> boxesForRange(int start, int end) const;
   // Where a caret before `offset` stands: x, line top and line height.
   Rect caretRect(TextPosition position, double caretWidth = 2) const;
+  // The offset `lines` lines below (negative: above) the caret at
+  // `position`, nearest to `x`; 0 or the text's length past the first or
+  // last line (Up and Down in text).
+  int offsetOnAdjacentLine(TextPosition position, int lines, double x) const;
   TextRange wordBoundary(int offset) const;
   TextRange lineBoundary(int offset) const;
   // The innermost span with text at `offset`, or null.
