@@ -92,6 +92,14 @@ void RenderParagraph::setSelectionPaint(const TextSelectionPaint& selection) {
   markNeedsPaint();
 }
 
+void RenderParagraph::setAreaSelection(TextRange range, QColor color) {
+  if (range.isCollapsed()) range = {};
+  if (range == areaSelection_ && (!range.isValid() || color == areaSelectionColor_)) return;
+  areaSelection_ = range;
+  areaSelectionColor_ = color;
+  markNeedsPaint();
+}
+
 void RenderParagraph::attach(PipelineOwner& owner) {
   RenderBox::attach(owner);
   // A font that arrives later may change every glyph.
@@ -139,7 +147,11 @@ void RenderParagraph::paint(PaintingContext& context, Offset offset) {
   const bool clip = overflowed_ && paragraph_.style().overflow != TextOverflow::visible;
   p.save();
   if (clip) p.setClipRect(Rect::fromOffsetSize(offset, size()).toQRectF(), Qt::IntersectClip);
-  paragraph_.paint(p, offset, {.selection = selection_.selection, .selectionColor = selection_.selectionColor});
+  const bool own = selection_.selection.isValid() && !selection_.selection.isCollapsed();
+  if (own || !areaSelection_.isValid())
+    paragraph_.paint(p, offset, {.selection = selection_.selection, .selectionColor = selection_.selectionColor});
+  else
+    paragraph_.paint(p, offset, {.selection = areaSelection_, .selectionColor = areaSelectionColor_});
   if (selection_.showCursor && selection_.selection.isValid()) {
     Rect caret = paragraph_.caretRect({selection_.selection.end}, selection_.cursorWidth);
     if (selection_.cursorHeight)

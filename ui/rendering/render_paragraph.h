@@ -37,6 +37,11 @@ class RenderParagraph final : public RenderBox, public HitTestTarget, public Mou
   void setParagraphStyle(const ParagraphStyle& style);
   void setSelectionPaint(const TextSelectionPaint& selection);
   const TextSelectionPaint& selectionPaint() const { return selection_; }
+  // The part of this text an enclosing selection area selected (kept apart
+  // from the widget's own selection, which rebuilds replace); painted when
+  // the widget has none of its own.
+  void setAreaSelection(TextRange range, QColor color);
+  TextRange areaSelection() const { return areaSelection_; }
 
   const Paragraph& paragraph() const { return paragraph_; }
   const TextSpan& text() const { return paragraph_.text(); }
@@ -81,6 +86,8 @@ class RenderParagraph final : public RenderBox, public HitTestTarget, public Mou
 
   Paragraph paragraph_;
   TextSelectionPaint selection_;
+  TextRange areaSelection_;
+  QColor areaSelectionColor_;
   ListenerId fontListener_ = 0;
   bool overflowed_ = false;
   bool interactive_ = false;  // some span has a hook

@@ -2,6 +2,7 @@
 #include "ui/hosts/test_host.h"
 #include "ui/rendering/render_paragraph.h"
 #include "ui/widgets/layout/align.h"
+#include "ui/widgets/navigation/overlay.h"
 #include "ui/widgets/text/rich_text.h"
 
 #include <QClipboard>
@@ -113,6 +114,47 @@ TEST(SelectableText, NonInteractiveSelectionOnlyTaps) {
   host.pump(std::chrono::milliseconds(500));
   EXPECT_EQ(taps, 1);
   EXPECT_FALSE(host.state<SelectableTextState>(Finder::byKey(key)).selection().isValid());
+}
+
+TEST(SelectableText, KeyboardSelectionAndTheContextMenu) {
+  TestHost host({400, 200});
+  SelectionLog log;
+  const Key key = ValueKey(std::string("sel"));
+  auto text = topLeft(make<SelectableText>(
+      {.data = "one two three", .style = {.fontSize = 20}, .onSelectionChanged = log.callback(), .key = key}));
+  auto page = OverlayEntry::create({.builder = [text](BuildContext&) -> WidgetRef { return text; }});
+  host.pumpWidget(make<Overlay>({.initialEntries = {page}}));
+  auto& state = host.state<SelectableTextState>(Finder::byKey(key));
+  auto& para = dynamic_cast<RenderParagraph&>(host.renderBox(Finder::byType<RichText>()));
+  host.tapAt({1, 10});
+  host.pump(std::chrono::milliseconds(500));
+  ASSERT_EQ(state.selection(), TextSelection::collapsed(0));
+
+  EXPECT_TRUE(host.pressKey(LogicalKey::arrowRight(), {.shift = true, .control = true}));
+  EXPECT_EQ(state.selectedText(), "one");
+  EXPECT_TRUE(host.pressKey(LogicalKey{Qt::Key_End}, {.shift = true}));
+  EXPECT_EQ(state.selectedText(), "one two three");
+  EXPECT_EQ(log.changes.back().second, "keyboard");
+  EXPECT_TRUE(host.pressKey(LogicalKey{Qt::Key_Insert}, {.control = true}));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "one two three");
+  // Left collapses to the start; nothing is left to copy.
+  EXPECT_TRUE(host.pressKey(LogicalKey::arrowLeft()));
+  EXPECT_EQ(state.selection(), TextSelection::collapsed(0));
+  EXPECT_FALSE(host.pressKey(LogicalKey::character('c'), {.control = true}));
+  host.pump();
+
+  // Right click: only "Select all" while nothing is selected.
+  const Offset inside = para.localToGlobal({para.paragraph().caretRect({5}).left, 10});
+  TestGesture menu = host.startGesture(inside, PointerDeviceKind::mouse, kSecondaryButton, 1);
+  menu.up();
+  host.pump();
+  ASSERT_TRUE(state.isContextMenuShowing());
+  EXPECT_FALSE(host.exists(Finder::byText("Copy")));
+  host.tap(Finder::byText("Select all"));
+  host.pump();
+  EXPECT_EQ(state.selectedText(), "one two three");
+  EXPECT_EQ(log.changes.back().second, "toolbar");
+  EXPECT_FALSE(state.isContextMenuShowing());
 }
 
 }  // namespace

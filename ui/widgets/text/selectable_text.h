@@ -1,13 +1,18 @@
 // SelectableText: a Text whose characters the user selects with the pointer
-// (tap places a caret, double tap selects a word, drag extends), optionally
-// with a caret; the selection can be copied to the clipboard. Reports each
-// change with its cause. Next: ui/text/text_selection.h, rich_text.h.
+// (tap places a caret, Shift+tap extends, double tap selects a word, drag
+// extends) or the keyboard (the text-editing moves with Shift, select all),
+// optionally with a caret; the selection is copied with the keys or from the
+// right-click menu. Reports each change with its cause.
+// Next: ui/text/text_selection.h, rich_text.h, ui/widgets/editing/.
 #pragma once
 
 #include "ui/focus/forward.h"
 #include "ui/framework/state.h"
 #include "ui/rendering/forward.h"
 #include "ui/text/text_selection.h"
+#include "ui/widgets/editing/text_context_menu.h"
+#include "ui/widgets/editing/text_editing_intents.h"
+#include "ui/widgets/navigation/overlay_portal.h"
 #include "ui/widgets/text/text.h"
 
 #include <QColor>
@@ -34,6 +39,8 @@ class SelectableText final : public StatefulWidget {
     bool enableInteractiveSelection = true;
     std::function<void()> onTap = {};
     std::function<void(const TextSelection&, SelectionChangedCause)> onSelectionChanged = {};
+    // The right-click menu (copy, select all); defaultTextContextMenu when unset.
+    TextContextMenuBuilder contextMenuBuilder = {};
     std::string semanticsLabel = {};
     Key key = {};
   };
@@ -42,7 +49,8 @@ class SelectableText final : public StatefulWidget {
   const Props props;
 };
 
-// Keyboard: Ctrl+A selects all, Ctrl+C copies, once a tap gave it focus.
+// Keyboard (once a tap gave it focus): the text-editing moves and their
+// Shift forms, Ctrl+A, Ctrl+C and Ctrl+Insert.
 class SelectableTextState final : public State<SelectableText> {
  public:
   SelectableTextState();
@@ -63,10 +71,17 @@ class SelectableTextState final : public State<SelectableText> {
   void doubleTapAt(Offset local);
   void dragStartAt(Offset local);
   void dragUpdateAt(Offset local);
+  void moveSelection(const MoveSelectionIntent& intent);
+  void moveSelectionVertically(const MoveSelectionVerticallyIntent& intent);
+  void showContextMenu(Offset globalPosition);
+  bool isContextMenuShowing() const { return menu_.isShowing(); }
 
  private:
   RenderParagraph* paragraph() const;
+  std::vector<ContextMenuButtonItem> contextMenuItems();
   TextSelection selection_;
+  OverlayPortalController menu_;
+  Offset menuAnchor_;
   Offset lastTapDown_;
   std::unique_ptr<FocusNode> focus_;
 };
