@@ -1,14 +1,12 @@
 #include "playground.h"
 
-#include "ui/focus/key_event.h"
 #include "ui/widgets/animation/animated_container.h"
 #include "ui/widgets/animation/animated_cross_fade.h"
 #include "ui/widgets/animation/animated_opacity.h"
 #include "ui/widgets/animation/animated_size.h"
 #include "ui/widgets/animation/animated_switcher.h"
-#include "ui/widgets/builders/builder.h"
+#include "ui/widgets/editing/editable_text.h"
 #include "ui/widgets/effects/colored_box.h"
-#include "ui/widgets/input/focus.h"
 #include "ui/widgets/input/gesture_detector.h"
 #include "ui/widgets/input/mouse_region.h"
 #include "ui/widgets/layout/container.h"
@@ -44,8 +42,7 @@ class PlaygroundState final : public State<Playground> {
   bool pressed_ = false;
   Offset box_ = {20, 20};
   bool dragging_ = false;
-  std::string typed_ = "click here, then type";
-  bool focused_ = false;
+  TextEditingController fieldText_{QStringLiteral("type here: caf\u00e9 \U0001F600")};
   bool shown_ = true;
 
   WidgetRef build(BuildContext&) override {
@@ -96,44 +93,22 @@ class PlaygroundState final : public State<Playground> {
             }),
         }}),
     });
-    auto field = make<Focus>({
-        .onKeyEvent = [this](FocusNode&, const KeyEvent& e) {
-          if (e.type == KeyEventType::up) return KeyEventResult::ignored;
-          setState([&] {
-            if (!focused_) return;
-            if (e.logicalKey == LogicalKey::backspace()) {
-              if (!typed_.empty()) typed_.pop_back();
-            } else if (!e.character.empty()) {
-              typed_ += e.character;
-            }
-          });
-          return e.character.empty() && e.logicalKey != LogicalKey::backspace() ? KeyEventResult::ignored
-                                                                                  : KeyEventResult::handled;
-        },
-        .onFocusChange = [this](bool has) {
-          setState([&] {
-            if (has && !focused_) typed_.clear();
-            focused_ = has;
-          });
-        },
-        .debugLabel = "field",
-        .child = make<Builder>({.builder = [this](BuildContext& context) -> WidgetRef {
-          FocusNode* node = Focus::maybeOf(context);
-          return make<GestureDetector>({
-              .onTap = [node] { if (node) node->requestFocus(); },
-              .child = make<Container>({
-                  .alignment = Alignment::centerLeft(),
-                  .padding = EdgeInsets::symmetric(10, 0),
-                  .decoration = BoxDecoration{.color = Color(0xFFFFFFFF),
-                                              .border = Border::all({.color = focused_ ? Color(0xFF1A73E8) : Color(0xFFDADCE0),
-                                                                     .width = focused_ ? 2.0 : 1.0}),
-                                              .borderRadius = BorderRadius::circular(6)},
-                  .width = 260.0,
-                  .height = 40.0,
-                  .child = text(typed_ + (focused_ ? "|" : "")),
-              }),
-          });
-        }}),
+    // A real text field: caret, selection, clipboard, undo and input methods.
+    auto field = make<Container>({
+        .alignment = Alignment::centerLeft(),
+        .padding = EdgeInsets::symmetric(10, 0),
+        .decoration = BoxDecoration{.color = Color(0xFFFFFFFF),
+                                    .border = Border::all({.color = Color(0xFF1A73E8), .width = 1.0}),
+                                    .borderRadius = BorderRadius::circular(6)},
+        .width = 260.0,
+        .height = 40.0,
+        .child = make<EditableText>({
+            .controller = &fieldText_,
+            .style = {.color = Color(0xFF202124), .fontSize = 14},
+            .autofocus = true,
+            .cursor = {.color = QColor(0x1A, 0x73, 0xE8), .width = 2, .radius = 1},
+            .selectionColor = QColor(0x1A, 0x73, 0xE8, 0x55),
+        }),
     });
     auto fading = make<AnimatedOpacity>({
         .opacity = shown_ ? 1.0 : 0.15,
