@@ -44,5 +44,13 @@ TEST(ThemeDecoder, IosStyleThemeUsesTheSurfaceForBars) {
   }
 }
 
+TEST(ThemeDecoder, EqualMapsGiveEqualThemes) {
+  // A scope rebuilt with the same map must not rebuild what depends on it.
+  const Value map = wire(R"({"color_scheme_seed": "red"})");
+  EXPECT_EQ(parseTheme(map, nullptr, Brightness::dark), parseTheme(map, nullptr, Brightness::dark));
+  const ThemeData parent = parseTheme(Value(), nullptr, Brightness::light);
+  EXPECT_EQ(parseTheme(map, nullptr, Brightness::light, &parent), parent);
+}
+
 }  // namespace
 }  // namespace tundel
