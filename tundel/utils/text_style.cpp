@@ -5,6 +5,7 @@
 #include "tundel/utils/numbers.h"
 #include "tundel/utils/shadows.h"
 #include "tundel/utils/text_enums.h"
+#include "ui/material/theme/theme.h"
 
 #include <QString>
 
@@ -14,13 +15,13 @@ namespace tundel {
 namespace {
 
 constexpr EnumName<TextThemeRole> kRoleNames[] = {
-    {"displayLarge", TextThemeRole::displayLarge},   {"displayMedium", TextThemeRole::displayMedium},
-    {"displaySmall", TextThemeRole::displaySmall},   {"headlineLarge", TextThemeRole::headlineLarge},
+    {"displayLarge", TextThemeRole::displayLarge},     {"displayMedium", TextThemeRole::displayMedium},
+    {"displaySmall", TextThemeRole::displaySmall},     {"headlineLarge", TextThemeRole::headlineLarge},
     {"headlineMedium", TextThemeRole::headlineMedium}, {"headlineSmall", TextThemeRole::headlineSmall},
-    {"titleLarge", TextThemeRole::titleLarge},       {"titleMedium", TextThemeRole::titleMedium},
-    {"titleSmall", TextThemeRole::titleSmall},       {"labelLarge", TextThemeRole::labelLarge},
-    {"labelMedium", TextThemeRole::labelMedium},     {"labelSmall", TextThemeRole::labelSmall},
-    {"bodyLarge", TextThemeRole::bodyLarge},         {"bodyMedium", TextThemeRole::bodyMedium},
+    {"titleLarge", TextThemeRole::titleLarge},         {"titleMedium", TextThemeRole::titleMedium},
+    {"titleSmall", TextThemeRole::titleSmall},         {"labelLarge", TextThemeRole::labelLarge},
+    {"labelMedium", TextThemeRole::labelMedium},       {"labelSmall", TextThemeRole::labelSmall},
+    {"bodyLarge", TextThemeRole::bodyLarge},           {"bodyMedium", TextThemeRole::bodyMedium},
     {"bodySmall", TextThemeRole::bodySmall},
 };
 
@@ -99,6 +100,19 @@ std::optional<WidgetStateProperty<ui::TextStyle>> getWidgetStateTextStyle(const 
 
 std::optional<TextThemeRole> parseTextThemeRole(const Value& value) {
   return parseEnum<TextThemeRole>(kRoleNames, value);
+}
+
+const ui::TextStyle& textThemeStyle(const ui::material::ThemeData& theme, TextThemeRole role) {
+  // The roles follow the type scale's order.
+  static_assert(int(TextThemeRole::bodySmall) == int(ui::material::TextThemeStyle::bodySmall));
+  static_assert(int(TextThemeRole::titleLarge) == int(ui::material::TextThemeStyle::titleLarge));
+  return theme.textTheme.style(ui::material::TextThemeStyle(int(role)));
+}
+
+std::optional<ui::TextStyle> parseTextThemeStyle(const Value& value, ui::BuildContext& context) {
+  const std::optional<TextThemeRole> role = parseTextThemeRole(value);
+  if (!role) return std::nullopt;
+  return textThemeStyle(ui::material::Theme::of(context), *role);
 }
 
 std::optional<ui::TextSelection> parseTextSelection(const Value& value, int length) {

@@ -13,6 +13,13 @@
 #include <string_view>
 #include <vector>
 
+namespace ui {
+class BuildContext;
+}
+namespace ui::material {
+struct ThemeData;
+}
+
 namespace tundel {
 
 class Control;
@@ -43,15 +50,30 @@ std::optional<WidgetStateProperty<ui::TextStyle>> getWidgetStateTextStyle(const 
 
 // The fifteen roles of a text theme.
 enum class TextThemeRole {
-  displayLarge, displayMedium, displaySmall,
-  headlineLarge, headlineMedium, headlineSmall,
-  titleLarge, titleMedium, titleSmall,
-  labelLarge, labelMedium, labelSmall,
-  bodyLarge, bodyMedium, bodySmall,
+  displayLarge,
+  displayMedium,
+  displaySmall,
+  headlineLarge,
+  headlineMedium,
+  headlineSmall,
+  titleLarge,
+  titleMedium,
+  titleSmall,
+  labelLarge,
+  labelMedium,
+  labelSmall,
+  bodyLarge,
+  bodyMedium,
+  bodySmall,
 };
 // The role a name gives ("bodyLarge", any letter case); else nothing. The
 // style itself is the theme's for that role.
 std::optional<TextThemeRole> parseTextThemeRole(const Value& value);
+// The style of `role` in `theme`'s text theme.
+const ui::TextStyle& textThemeStyle(const ui::material::ThemeData& theme, TextThemeRole role);
+// The style a role name gives in the theme in effect at `context`
+// (subscribing to it); nothing for any other value.
+std::optional<ui::TextStyle> parseTextThemeStyle(const Value& value, ui::BuildContext& context);
 
 // "base_offset", "extent_offset" (clamped to 0..length), "affinity",
 // "directional"; null or a non-map give nothing.

@@ -112,9 +112,10 @@ std::optional<WidgetStateProperty<ui::IconData>> getWidgetStateIcon(
   return parseWidgetStateIcon(rawProperty(control, name), resolver);
 }
 
-std::optional<WidgetStateBorderSide> parseWidgetStateBorderSide(const Value& value, const ThemeColors* theme) {
+std::optional<WidgetStateBorderSide> parseWidgetStateBorderSide(const Value& value, const ThemeColors* theme,
+                                                                ui::Color defaultSideColor) {
   if (value.isNull()) return std::nullopt;
-  const auto side = [theme](const Value& v) { return parseBorderSide(v, theme); };
+  const auto side = [theme, defaultSideColor](const Value& v) { return parseBorderSide(v, theme, defaultSideColor); };
   const ValueMap* map = value.asMap();
   const bool plain = !map || map->contains("width") || map->contains("color");
   return WidgetStateBorderSide(

@@ -106,8 +106,8 @@ inline std::optional<WidgetStateProperty<ui::EdgeInsets>> parseWidgetStatePaddin
     const Value& value, std::optional<ui::EdgeInsets> defaultValue = std::nullopt) {
   return parseWidgetStateEdgeInsets(value, defaultValue);
 }
-std::optional<WidgetStateProperty<ui::Size>> parseWidgetStateSize(const Value& value,
-                                                                  std::optional<ui::Size> defaultValue = std::nullopt);
+std::optional<WidgetStateProperty<ui::Size>> parseWidgetStateSize(
+    const Value& value, std::optional<ui::Size> defaultValue = std::nullopt);
 std::optional<WidgetStateProperty<ui::ShapeBorder>> parseWidgetStateOutlinedBorder(
     const Value& value, const ThemeColors* theme, std::optional<ui::ShapeBorder> defaultValue = std::nullopt);
 std::optional<WidgetStateProperty<ui::MouseCursor>> parseWidgetStateMouseCursor(
@@ -119,7 +119,8 @@ std::optional<WidgetStateProperty<ui::IconData>> parseWidgetStateIcon(
 std::optional<WidgetStateProperty<ui::Color>> getWidgetStateColor(const Control& control, std::string_view name,
                                                                   const ThemeColors* theme);
 std::optional<WidgetStateProperty<double>> getWidgetStateDouble(const Control& control, std::string_view name);
-std::optional<WidgetStateProperty<ui::EdgeInsets>> getWidgetStatePadding(const Control& control, std::string_view name);
+std::optional<WidgetStateProperty<ui::EdgeInsets>> getWidgetStatePadding(const Control& control,
+                                                                         std::string_view name);
 // Reads "bar_shape" unless told otherwise.
 std::optional<WidgetStateProperty<ui::ShapeBorder>> getWidgetStateOutlinedBorder(const Control& control,
                                                                                  const ThemeColors* theme,
@@ -147,8 +148,10 @@ class WidgetStateBorderSide {
 };
 
 // Null gives nothing; a map with "width" or "color" is one side for every
-// state; otherwise each entry (key trimmed, lower case) is a side map.
-std::optional<WidgetStateBorderSide> parseWidgetStateBorderSide(const Value& value, const ThemeColors* theme);
+// state; otherwise each entry (key trimmed, lower case) is a side map. A side
+// without a colour takes `defaultSideColor`.
+std::optional<WidgetStateBorderSide> parseWidgetStateBorderSide(const Value& value, const ThemeColors* theme,
+                                                                ui::Color defaultSideColor = ui::Color::black());
 std::optional<WidgetStateBorderSide> getWidgetStateBorderSide(const Control& control, std::string_view name,
                                                               const ThemeColors* theme);
 

@@ -1,5 +1,6 @@
 #include "ui/material/theme/theme_data.h"
 
+#include "ui/cupertino/cupertino_theme_data.h"
 #include "ui/material/theme/theme_fields.h"
 
 namespace ui::material {
@@ -7,6 +8,13 @@ namespace {
 
 bool isDesktop(TargetPlatform p) {
   return p == TargetPlatform::windows || p == TargetPlatform::linux || p == TargetPlatform::macOS;
+}
+
+// By content: a theme decoded twice from the same description derives its
+// iOS-style theme twice, and must still compare equal.
+bool sameOverride(const std::shared_ptr<const cupertino::CupertinoThemeData>& a,
+                  const std::shared_ptr<const cupertino::CupertinoThemeData>& b) {
+  return a == b || (a && b && *a == *b);
 }
 
 }  // namespace
@@ -72,7 +80,7 @@ ThemeData ThemeData::lerp(const ThemeData& a, const ThemeData& b, double t) {
 bool operator==(const ThemeData& a, const ThemeData& b) {
   if (a.useMaterial3 != b.useMaterial3 || a.platform != b.platform || a.fontFamily != b.fontFamily ||
       a.materialTapTargetSize != b.materialTapTargetSize || a.pageTransitionsTheme != b.pageTransitionsTheme ||
-      a.cupertinoOverrideTheme != b.cupertinoOverrideTheme || a.extensions.size() != b.extensions.size())
+      !sameOverride(a.cupertinoOverrideTheme, b.cupertinoOverrideTheme) || a.extensions.size() != b.extensions.size())
     return false;
   for (const auto& [type, extension] : a.extensions) {
     auto it = b.extensions.find(type);
