@@ -120,4 +120,9 @@ std::optional<ui::Brightness> parseBrightness(const Value& value, std::optional<
   return parseEnum<ui::Brightness>(kBrightnessNames, value, defaultValue);
 }
 
+std::optional<ui::Brightness> getBrightness(const Control& control, std::string_view name,
+                                            std::optional<ui::Brightness> defaultValue) {
+  return parseBrightness(rawProperty(control, name), defaultValue);
+}
+
 }  // namespace tundel

@@ -48,5 +48,7 @@ std::optional<ui::Orientation> getOrientation(const Control& control, std::strin
                                               std::optional<ui::Orientation> defaultValue = std::nullopt);
 std::optional<ui::Brightness> parseBrightness(const Value& value,
                                               std::optional<ui::Brightness> defaultValue = std::nullopt);
+std::optional<ui::Brightness> getBrightness(const Control& control, std::string_view name = "brightness",
+                                            std::optional<ui::Brightness> defaultValue = std::nullopt);
 
 }  // namespace tundel
