@@ -1,19 +1,16 @@
 #include "tundel/controls/page_theme.h"
 
-#include "tundel/utils/colors.h"
+#include "tundel/theme/theme_decoder.h"
 #include "ui/material/theme/theme_data.h"
 
 namespace tundel {
 namespace {
 
-// The theme map's seed colour, material switch and font: what a theme made
-// from a seed needs.
+// The page decides the platform its themes are for.
 ui::material::ThemeData decodeTheme(const Value& value, ui::Brightness brightness, ui::TargetPlatform platform) {
-  ui::material::ThemeOptions options{.brightness = brightness, .platform = platform};
-  options.colorSchemeSeed = parseColor(value["color_scheme_seed"]).value_or(ui::Color(0xFF2196F3));
-  if (auto m3 = value["use_material3"].asBool()) options.useMaterial3 = *m3;
-  if (auto font = value["font_family"].asString(); font && !font->empty()) options.fontFamily = *font;
-  return ui::material::ThemeData::create(options);
+  ui::material::ThemeData theme = parseTheme(value, nullptr, brightness);
+  theme.platform = platform;
+  return theme;
 }
 
 ui::material::ThemeRef keepIfEqual(ui::material::ThemeData theme, const ui::material::ThemeRef& previous) {
