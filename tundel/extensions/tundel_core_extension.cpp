@@ -1,6 +1,7 @@
 #include "tundel/extensions/tundel_core_extension.h"
 
 #include "tundel/controls/page_control.h"
+#include "tundel/controls/tundel_app_control.h"
 #include "tundel/controls/unavailable_control.h"
 #include "tundel/controls/view_control.h"
 #include "tundel/models/control.h"
@@ -22,6 +23,10 @@ std::shared_ptr<const ui::Widget> page(const ui::Key& key, const ControlRef& con
   return ui::make<PageControl>({.control = control, .key = key});
 }
 
+std::shared_ptr<const ui::Widget> tundelApp(const ui::Key& key, const ControlRef& control) {
+  return ui::make<TundelAppControl>({.control = control, .key = key});
+}
+
 std::shared_ptr<const ui::Widget> view(const ui::Key& key, const ControlRef& control) {
   return ui::make<ViewControl>({.control = control, .key = key});
 }
@@ -31,7 +36,7 @@ std::shared_ptr<const ui::Widget> view(const ui::Key& key, const ControlRef& con
 const std::unordered_map<std::string_view, WidgetFactory>& widgetTable() {
   static const std::unordered_map<std::string_view, WidgetFactory> table = {
       // Application host and page.
-      {"TundelApp", unavailable}, {"Page", page},
+      {"TundelApp", tundelApp}, {"Page", page},
       // Views.
       {"View", view}, {"Pagelet", unavailable},
       // Dialogs and overlays.

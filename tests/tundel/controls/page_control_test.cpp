@@ -290,9 +290,16 @@ TEST_F(PageEndToEnd, ResizesAreDebouncedToTheLastSize) {
 }
 
 TEST_F(PageEndToEnd, UnknownMethodsFailWithTheirName) {
-  start(R"({"views": []})");
-  const Value answer = backend.ok("call", R"({"control_id": 1, "name": "fly"})");
-  EXPECT_EQ(callPart(answer, 1).toString(), "Unknown Page method: fly");
+  start(R"({"views": [{"_c": "View", "_i": 10, "route": "/", "controls": [{"_c": "TundelApp", "_i": 30}]}]})");
+  const struct {
+    int64_t control;
+    const char* error;
+  } cases[] = {{1, "Unknown Page method: fly"}, {30, "Unknown TundelApp method: fly"}};
+  for (const auto& c : cases) {
+    const Value answer =
+        backend.ok("call", R"({"control_id": )" + std::to_string(c.control) + R"(, "name": "fly"})");
+    EXPECT_EQ(callPart(answer, 1).toString(), c.error);
+  }
 }
 
 }  // namespace
