@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Startup benchmark: process start to the first frame of a 100-control page.
 
 Usage (under a display, e.g. xvfb-run -s "-screen 0 1280x800x24"):

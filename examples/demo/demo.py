@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """The Ombex demo: a small Python program that serves a page to the client.
 
 Usage: demo.py [--port PORT] [--url-file PATH]
