@@ -5,6 +5,7 @@
 #include "../transport/channel_test_support.h"
 
 #include "tundel/backend/tundel_backend.h"
+#include "tundel/routing/deep_linking_bootstrap.h"
 #include "tundel/tundel_app.h"
 #include "ui/hosts/test_host.h"
 #include "ui/widgets/navigation/navigator.h"
@@ -114,6 +115,19 @@ TEST_F(PageEndToEnd, RegistrationCarriesTheMeasuredPage) {
   EXPECT_EQ(keysOf(page["media"]["padding"]), (Strings{"top", "right", "bottom", "left"}));
   EXPECT_EQ(page["media"]["orientation"].toString(), "landscape");
   EXPECT_EQ(page["media"]["device_pixel_ratio"], Value(1.0));
+}
+
+TEST_F(PageEndToEnd, ADeepLinkBeforeThePageIsItsFirstRoute) {
+  TundelDeepLinkingBootstrap::install();
+  ui::RouteInformationDispatcher::instance().pushRouteInformation({.uri = "ombex://host/orders/7?tab=items#top"});
+  ui::RouteInformationDispatcher::instance().pushRouteInformation({.uri = "ombex://host/later"});
+  const Value request = start(R"({"views": []})");
+  EXPECT_EQ(request["page"]["route"].toString(), "/orders/7?tab=items#top");
+
+  // Once the page runs, the platform's pushes are route changes.
+  ui::RouteInformationDispatcher::instance().pushRouteInformation({.uri = "ombex://host/later"});
+  settle();
+  EXPECT_EQ(backend.ok("expect_event", R"({"name": "route_change"})")["data"]["route"].toString(), "/later");
 }
 
 TEST_F(PageEndToEnd, TwoViewsRenderWithTheLastOnTop) {
