@@ -11,6 +11,9 @@
 #include "ui/widgets/layout/stack.h"
 #include "ui/widgets/scopes/directionality.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
+
 #include <gtest/gtest.h>
 
 namespace app {
@@ -91,8 +94,14 @@ TEST_F(BootHostTest, DeveloperModeKeepsTheBootScreenWhileNoSessionRuns) {
 }
 
 TEST_F(BootHostTest, AnUnknownSchemeIsSaidAtOnceOnTheBootScreen) {
+  mainModule()._args = {"ftp://127.0.0.1:8550"};
   ui::TestHost host;
   host.pumpWidget(ui::make<BootHost>({.args = {"ftp://127.0.0.1:8550"}}));
+  // The preparation completes on the event loop.
+  for (int i = 0; i < 200 && mainModule()._bootStatus.value().stage != tundel::BootStage::preparing; ++i) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    host.pump();
+  }
   host.pump();
   const tundel::BootStatus& status = mainModule()._bootStatus.value();
   EXPECT_EQ(status.stage, tundel::BootStage::preparing);
