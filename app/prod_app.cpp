@@ -5,10 +5,7 @@
 #include "app/native_runtime/run_python.h"
 #include "app/tundel_generated.h"
 #include "tundel/backend/tundel_backend.h"
-#include "ui/widgets/layout/center.h"
-#include "ui/widgets/layout/container.h"
-#include "ui/widgets/scopes/media_query.h"
-#include "ui/widgets/text/text.h"
+#include "tundel/tundel_app.h"
 
 #include <memory>
 
@@ -33,8 +30,11 @@ class ProdAppState final : public ui::State<ProdApp> {
  public:
   void initState() override { watchProgram(widget().props.args, alive_); }
 
-  void didChangeDependencies() override {
-    if (session_) return;
+  void dispose() override { alive_.reset(); }
+
+  // The session talks to the program over the protocol bridge; the page
+  // reports its route and size, which starts it.
+  ui::WidgetRef build(ui::BuildContext&) override {
     MainModule& module = mainModule();
     tundel::TundelBackendOptions options;
     options.pageUrl = module.pageUrl.value_or("");
@@ -45,39 +45,15 @@ class ProdAppState final : public ui::State<ProdApp> {
     options.extensions = tundel_generated::extensions();
     options.channelBuilder = channelBuilder();
     options.dataChannelFactory = dataChannelFactory();
-    session_ = tundel::TundelBackend::create(std::move(options));
-    // What the page reports once it is laid out: its route and size.
-    const ui::MediaQueryData* media = ui::MediaQuery::maybeOf(context());
-    session_->onRouteUpdated("/");
-    session_->updatePageSize(media ? media->size : ui::Size{800, 600});
+    return ui::make<tundel::TundelApp>({.options = std::move(options)});
   }
-
-  void dispose() override {
-    alive_.reset();
-    if (session_) session_->dispose();
-  }
-
-  ui::WidgetRef build(ui::BuildContext&) override { return sessionPlaceholder(mainModule().pageUrl.value_or("")); }
 
  private:
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-  std::shared_ptr<tundel::TundelBackend> session_;
 };
 
 }  // namespace
 
 std::unique_ptr<ui::StateBase> ProdApp::createState() const { return std::make_unique<ProdAppState>(); }
-
-ui::WidgetRef sessionPlaceholder(const std::string& pageUrl) {
-  return ui::make<ui::Container>({
-      .color = ui::Color(0xFFFFFBFE),
-      .width = ui::kInfinity,
-      .height = ui::kInfinity,
-      .child = ui::make<ui::Center>({.child = ui::make<ui::Text>({
-                                         .data = "Running " + pageUrl,
-                                         .style = {.color = ui::Color(0xFF1C1B1F), .fontSize = 14},
-                                     })}),
-  });
-}
 
 }  // namespace app

@@ -1,8 +1,7 @@
 // ProdApp: the application layer in production mode. It starts the packaged
 // Python program and the session that talks to it over the protocol bridge,
 // and turns the program's failure (exit code 100) into the boot status.
-// The page that shows the session's controls comes with the page control;
-// until then the layer shows which page the session runs.
+// The session's page shows through the application host, TundelApp.
 #pragma once
 
 #include "ui/framework/state.h"
@@ -23,9 +22,5 @@ class ProdApp final : public ui::StatefulWidget {
   std::unique_ptr<ui::StateBase> createState() const override;
   const Props props;
 };
-
-// The application layer until the application host exists: the page URL of
-// the session, on the default background.
-ui::WidgetRef sessionPlaceholder(const std::string& pageUrl);
 
 }  // namespace app

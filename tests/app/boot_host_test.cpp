@@ -2,6 +2,7 @@
 // once the session is ready, and what a failed preparation shows.
 #include "app/boot_host.h"
 #include "app/boot_overlay.h"
+#include "app/developer_page_url.h"
 #include "app_fixture.h"
 #include "tundel/widgets/tundel_boot_screen.h"
 #include "ui/hosts/test_host.h"
@@ -9,6 +10,9 @@
 #include "ui/widgets/layout/sized_box.h"
 #include "ui/widgets/layout/stack.h"
 #include "ui/widgets/scopes/directionality.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +91,38 @@ TEST_F(BootHostTest, DeveloperModeKeepsTheBootScreenWhileNoSessionRuns) {
   host.pump();
   EXPECT_EQ(mainModule()._bootStatus.value(), (tundel::BootStatus{tundel::BootStage::startingUp, std::nullopt, false}));
   EXPECT_TRUE(host.exists(ui::Finder::byType<tundel::TundelBootScreen>()));
+}
+
+TEST_F(BootHostTest, AnUnknownSchemeIsSaidAtOnceOnTheBootScreen) {
+  mainModule()._args = {"ftp://127.0.0.1:8550"};
+  ui::TestHost host;
+  host.pumpWidget(ui::make<BootHost>({.args = {"ftp://127.0.0.1:8550"}}));
+  // The preparation completes on the event loop.
+  for (int i = 0; i < 200 && mainModule()._bootStatus.value().stage != tundel::BootStage::preparing; ++i) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    host.pump();
+  }
+  host.pump();
+  const tundel::BootStatus& status = mainModule()._bootStatus.value();
+  EXPECT_EQ(status.stage, tundel::BootStage::preparing);
+  EXPECT_EQ(status.message, pageUrlProblem("ftp://127.0.0.1:8550"));
+  EXPECT_TRUE(host.exists(ui::Finder::byText(tundel::TundelBootScreen::kPreparingTitle)));
+}
+
+TEST(DeveloperPageUrl, TheFormsTheClientCanConnectToPass) {
+  const struct {
+    const char* url;
+    bool usable;
+  } cases[] = {
+      {"tcp://127.0.0.1:8550", true}, {"http://localhost:8550/app", true}, {"https://host/app", true},
+      {"mock", true},                 {"/tmp/backend.sock", true},         {"backend.sock", true},
+      {"ftp://host:21", false},       {"ws://host:8550", false},           {"", false},
+  };
+  for (const auto& c : cases) {
+    const auto problem = pageUrlProblem(c.url);
+    EXPECT_EQ(!problem.has_value(), c.usable) << c.url << ": " << problem.value_or("");
+    if (problem && *c.url) EXPECT_NE(problem->find(c.url), std::string::npos) << "names the URL";
+  }
 }
 
 }  // namespace

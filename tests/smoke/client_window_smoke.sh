@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Real-window smoke test: starts the client under a private Xvfb display,
-# takes a screenshot of the screen and checks that the window drew itself
-# (the client's light background, not the server's black root).
+# Real-window smoke test: starts the client under a private Xvfb display
+# on the mock backend, takes a screenshot of the screen and checks that the
+# window drew itself: the mock page's light view background, not the
+# server's black root.
 # Usage: client_window_smoke.sh <client executable> <screenshot path>
 set -euo pipefail
 client=$1
@@ -24,9 +25,6 @@ sleep 3
 kill -0 "$client_pid" 2>/dev/null || { echo "smoke: the client exited early"; exit 1; }
 DISPLAY=$display import -window root "$shot"
 
-centre=$(convert "$shot" -format '%[pixel:p{640,360}]' info:)
-echo "smoke: pixel at the window's centre is $centre"
-case "$centre" in
-  *"255,251,254"*|*"fffbfe"*|*FFFBFE*) ;;
-  *) echo "smoke: the window did not draw its background"; exit 1 ;;
-esac
+centre=$(convert "$shot" -format '%[fx:int(255*min(p{640,360}.r,min(p{640,360}.g,p{640,360}.b)))]' info:)
+echo "smoke: darkest channel at the window's centre is $centre"
+[ "$centre" -ge 240 ] || { echo "smoke: the window did not draw its light background"; exit 1; }

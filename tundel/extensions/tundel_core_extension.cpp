@@ -1,6 +1,9 @@
 #include "tundel/extensions/tundel_core_extension.h"
 
+#include "tundel/controls/page_control.h"
+#include "tundel/controls/tundel_app_control.h"
 #include "tundel/controls/unavailable_control.h"
+#include "tundel/controls/view_control.h"
 #include "tundel/models/control.h"
 #include "tundel/utils/icons.h"
 
@@ -16,14 +19,26 @@ std::shared_ptr<const ui::Widget> unavailable(const ui::Key& key, const ControlR
   return std::make_shared<const UnavailableControl>(control, key);
 }
 
+std::shared_ptr<const ui::Widget> page(const ui::Key& key, const ControlRef& control) {
+  return ui::make<PageControl>({.control = control, .key = key});
+}
+
+std::shared_ptr<const ui::Widget> tundelApp(const ui::Key& key, const ControlRef& control) {
+  return ui::make<TundelAppControl>({.control = control, .key = key});
+}
+
+std::shared_ptr<const ui::Widget> view(const ui::Key& key, const ControlRef& control) {
+  return ui::make<ViewControl>({.control = control, .key = key});
+}
+
 // Type names sharing one widget are aliases: that widget reads the type to
 // choose its variant.
 const std::unordered_map<std::string_view, WidgetFactory>& widgetTable() {
   static const std::unordered_map<std::string_view, WidgetFactory> table = {
       // Application host and page.
-      {"TundelApp", unavailable}, {"Page", unavailable},
+      {"TundelApp", tundelApp}, {"Page", page},
       // Views.
-      {"View", unavailable}, {"Pagelet", unavailable},
+      {"View", view}, {"Pagelet", unavailable},
       // Dialogs and overlays.
       {"AlertDialog", unavailable}, {"AdaptiveAlertDialog", unavailable}, {"CupertinoAlertDialog", unavailable},
       {"CupertinoDialogAction", unavailable}, {"BottomSheet", unavailable}, {"CupertinoBottomSheet", unavailable},

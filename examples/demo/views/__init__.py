@@ -1,0 +1,1 @@
+"""One module per view of the demo; each has view(state) -> the View control map."""

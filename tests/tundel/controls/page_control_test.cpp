@@ -1,0 +1,320 @@
+// The page end to end: an application host on the headless host, connected
+// over TCP to the Python test backend, measured, registered and rendered;
+// navigation, screenshots, themes, keys and resizes as the backend sees them.
+#include "../backend/backend_test_support.h"
+#include "../transport/channel_test_support.h"
+
+#include "tundel/backend/tundel_backend.h"
+#include "tundel/routing/deep_linking_bootstrap.h"
+#include "tundel/tundel_app.h"
+#include "ui/hosts/test_host.h"
+#include "ui/widgets/navigation/navigator.h"
+
+#include <QImage>
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+namespace tundel {
+namespace {
+
+using backend_test::fromJson;
+using backend_test::keysOf;
+using backend_test::TestBackendPeer;
+using transport_test::spinFor;
+using transport_test::spinUntil;
+using Strings = std::vector<std::string>;
+
+// Two views: a red one at "/" and a blue one at "/second" on top.
+constexpr const char* kTwoViews = R"({"enable_screenshots": true, "views": [
+    {"_c": "View", "_i": 10, "route": "/", "bgcolor": "#ff0000"},
+    {"_c": "View", "_i": 20, "route": "/second", "bgcolor": "#0000ff"}]})";
+
+// The result (0) or error (1) of a method call's answer [result, error].
+const Value& callPart(const Value& answer, size_t index) {
+  const ValueList* parts = answer.asList();
+  return parts && parts->size() > index ? (*parts)[index] : nullValue();
+}
+
+class PageEndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(backend.isReady()) << backend.transcript().toStdString(); }
+
+  // Shows the application host, answers its registration with `pagePatch`
+  // and returns the registration request.
+  Value start(const std::string& pagePatch) {
+    TundelBackendOptions options;
+    options.pageUrl = backend.url();
+    host.pumpWidget(ui::make<TundelApp>({
+        .options = std::move(options),
+        .onBackendCreated = [this](const std::shared_ptr<TundelBackend>& created) { session = created; },
+    }));
+    backend.ok("accept");
+    Value request = backend.ok("expect_register");
+    backend.ok("answer_register", std::string(R"({"page_patch": )") + pagePatch + "}");
+    EXPECT_TRUE(spinUntil([&] { return session && !session->isLoading(); }));
+    settle();
+    return request;
+  }
+
+  // Lets messages arrive and frames (and their animations) finish.
+  void settle() {
+    for (int i = 0; i < 3; ++i) {
+      spinFor(20);
+      host.pumpAndSettle();
+    }
+  }
+
+  // Sets a page property from the backend and waits until the page has it.
+  void setPageProperty(const std::string& key, const std::string& valueJson) {
+    backend.ok("set_property", R"({"control_id": 1, "key": ")" + key + R"(", "value": )" + valueJson + "}");
+    const Value wanted = fromJson(valueJson);
+    EXPECT_TRUE(spinUntil([&] { return session->page()->get<Value>(key) == wanted; }));
+    settle();
+  }
+
+  // The page's "take_screenshot" as the backend receives it.
+  QImage screenshot() {
+    const Value answer = backend.ok("call", R"({"control_id": 1, "name": "take_screenshot", "args": {"delay": 0}})");
+    const std::string* hex = callPart(answer, 0)["$bytes"].asString();
+    if (!hex) {
+      ADD_FAILURE() << "no image in " << answer.debugString();
+      return {};
+    }
+    return QImage::fromData(QByteArray::fromHex(QByteArray::fromStdString(*hex)), "PNG");
+  }
+
+  // The names of the events the backend received, in order.
+  Strings eventNames() {
+    Strings names;
+    const Value log = backend.ok("log");
+    for (const Value& item : *log.asList())
+      if (item["action"].toString() == "control_event") names.push_back(item["body"]["name"].toString());
+    return names;
+  }
+
+  transport_test::DebugLines debug;
+  TestBackendPeer backend;
+  ui::TestHost host{{400, 300}};
+  std::shared_ptr<TundelBackend> session;
+};
+
+TEST_F(PageEndToEnd, RegistrationCarriesTheMeasuredPage) {
+  const Value request = start(R"({"views": []})");
+  const Value& page = request["page"];
+  EXPECT_EQ(keysOf(page), (Strings{"route", "pwa", "web", "debug", "wasm", "test", "multi_view", "pyodide",
+                                   "platform_brightness", "width", "height", "platform", "window", "media"}));
+  EXPECT_EQ(page["route"].toString(), "/");
+  EXPECT_EQ(page["width"], Value(400.0));
+  EXPECT_EQ(page["height"], Value(300.0));
+  EXPECT_EQ(page["platform_brightness"].toString(), "light");
+  EXPECT_TRUE(page["window"].isMap());
+  EXPECT_EQ(keysOf(page["media"]), (Strings{"padding", "view_padding", "view_insets", "device_pixel_ratio",
+                                            "orientation", "always_use_24_hour_format"}));
+  EXPECT_EQ(keysOf(page["media"]["padding"]), (Strings{"top", "right", "bottom", "left"}));
+  EXPECT_EQ(page["media"]["orientation"].toString(), "landscape");
+  EXPECT_EQ(page["media"]["device_pixel_ratio"], Value(1.0));
+}
+
+TEST_F(PageEndToEnd, ADeepLinkBeforeThePageIsItsFirstRoute) {
+  TundelDeepLinkingBootstrap::install();
+  ui::RouteInformationDispatcher::instance().pushRouteInformation({.uri = "ombex://host/orders/7?tab=items#top"});
+  ui::RouteInformationDispatcher::instance().pushRouteInformation({.uri = "ombex://host/later"});
+  const Value request = start(R"({"views": []})");
+  EXPECT_EQ(request["page"]["route"].toString(), "/orders/7?tab=items#top");
+
+  // Once the page runs, the platform's pushes are route changes.
+  ui::RouteInformationDispatcher::instance().pushRouteInformation({.uri = "ombex://host/later"});
+  settle();
+  EXPECT_EQ(backend.ok("expect_event", R"({"name": "route_change"})")["data"]["route"].toString(), "/later");
+}
+
+TEST_F(PageEndToEnd, TwoViewsRenderWithTheLastOnTop) {
+  start(kTwoViews);
+  QImage image = screenshot();
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.size(), QSize(400, 300));
+  EXPECT_EQ(image.pixelColor(200, 150), QColor(0, 0, 255)) << "the second view covers the first";
+
+  // Back from the second view shows the first one.
+  host.state<ui::NavigatorState>(ui::Finder::byType<ui::Navigator>()).maybePop();
+  settle();
+  image = screenshot();
+  EXPECT_EQ(image.pixelColor(200, 150), QColor(255, 0, 0));
+}
+
+TEST_F(PageEndToEnd, WithoutScreenshotsEnabledTheScreenshotIsNull) {
+  start(R"({"views": [{"_c": "View", "_i": 10, "route": "/"}]})");
+  const Value answer = backend.ok("call", R"({"control_id": 1, "name": "take_screenshot", "args": {"delay": 0}})");
+  EXPECT_TRUE(callPart(answer, 0).isNull()) << answer.debugString();
+  EXPECT_TRUE(callPart(answer, 1).isNull()) << answer.debugString();
+}
+
+TEST_F(PageEndToEnd, PushedRouteAndBackReachTheBackendInOrder) {
+  start(R"({"views": [{"_c": "View", "_i": 10, "route": "/"}]})");
+
+  // The backend asks for a route; the page reports it as a route change.
+  backend.ok("call", R"({"control_id": 1, "name": "push_route", "args": {"route": "/second?tab=2"}})");
+  const Value change = backend.ok("expect_event", R"({"name": "route_change"})");
+  EXPECT_EQ(change["data"]["route"].toString(), "/second?tab=2");
+
+  // The backend answers with a second view; the user goes back.
+  backend.ok("set_property", R"({"control_id": 1, "key": "views", "value": [
+      {"_c": "View", "_i": 10, "route": "/"}, {"_c": "View", "_i": 20, "route": "/second?tab=2"}]})");
+  ASSERT_TRUE(spinUntil([&] { return session->page()->children("views").size() == 2; }));
+  settle();
+  auto& navigator = host.state<ui::NavigatorState>(ui::Finder::byType<ui::Navigator>());
+  EXPECT_TRUE(navigator.maybePop());
+  settle();
+  const Value pop = backend.ok("expect_event", R"({"name": "view_pop"})");
+  EXPECT_EQ(pop["data"]["route"].toString(), "/second?tab=2");
+
+  // The view is gone on the client before the backend drops it, and a
+  // second back has nothing to pop and reports nothing more.
+  EXPECT_FALSE(navigator.maybePop());
+  settle();
+  Strings navigation;
+  for (const std::string& name : eventNames())
+    if (name == "route_change" || name == "view_pop") navigation.push_back(name);
+  EXPECT_EQ(navigation, (Strings{"route_change", "view_pop"}));
+}
+
+TEST_F(PageEndToEnd, AGuardedViewAsksTheBackendBeforeItGoes) {
+  start(R"({"views": [{"_c": "View", "_i": 10, "route": "/"},
+      {"_c": "View", "_i": 20, "route": "/guarded", "can_pop": false, "on_confirm_pop": true}]})");
+  auto& navigator = host.state<ui::NavigatorState>(ui::Finder::byType<ui::Navigator>());
+
+  // Refused: the view stays.
+  navigator.maybePop();
+  settle();
+  EXPECT_EQ(backend.ok("expect_event", R"({"name": "confirm_pop"})")["target"], Value(int64_t(20)));
+  backend.ok("invoke", R"({"control_id": 20, "name": "confirm_pop", "args": {"should_pop": false}})");
+  settle();
+  EXPECT_EQ(navigator.routes().size(), 2u);
+
+  // Accepted: the view goes and its pop is reported once.
+  navigator.maybePop();
+  settle();
+  backend.ok("expect_event", R"({"name": "confirm_pop"})");
+  backend.ok("invoke", R"({"control_id": 20, "name": "confirm_pop", "args": {"should_pop": true}})");
+  ASSERT_TRUE(spinUntil([&] {
+    host.pumpAndSettle();
+    return navigator.routes().size() == 1;
+  }));
+  EXPECT_EQ(backend.ok("expect_event", R"({"name": "view_pop"})")["data"]["route"].toString(), "/guarded");
+  settle();
+  Strings names = eventNames();
+  EXPECT_EQ(std::count(names.begin(), names.end(), "view_pop"), 1);
+  EXPECT_EQ(std::count(names.begin(), names.end(), "confirm_pop"), 2);
+}
+
+TEST_F(PageEndToEnd, AViewThatCannotPopStaysAndSendsNothing) {
+  start(R"({"views": [{"_c": "View", "_i": 10, "route": "/"},
+      {"_c": "View", "_i": 20, "route": "/stuck", "can_pop": false}]})");
+  auto& navigator = host.state<ui::NavigatorState>(ui::Finder::byType<ui::Navigator>());
+  navigator.maybePop();
+  settle();
+  EXPECT_EQ(navigator.routes().size(), 2u);
+  for (const std::string& name : eventNames()) EXPECT_NE(name, "view_pop");
+}
+
+TEST_F(PageEndToEnd, ThemeSeedAndModeChangeThePixels) {
+  start(R"({"enable_screenshots": true, "theme": {"color_scheme_seed": "red"},
+            "views": [{"_c": "View", "_i": 10, "route": "/"}]})");
+  const QColor lightRed = screenshot().pixelColor(200, 150);
+
+  setPageProperty("theme_mode", R"("dark")");
+  const QColor darkRed = screenshot().pixelColor(200, 150);
+  EXPECT_LT(darkRed.lightness(), 80) << darkRed.name().toStdString();
+  EXPECT_GT(lightRed.lightness(), 200) << lightRed.name().toStdString();
+
+  setPageProperty("theme_mode", R"("light")");
+  setPageProperty("theme", R"({"color_scheme_seed": "green"})");
+  const QColor lightGreen = screenshot().pixelColor(200, 150);
+  EXPECT_NE(lightGreen, lightRed) << "the surface takes the seed's tint";
+  EXPECT_GT(lightGreen.green(), lightGreen.red()) << lightGreen.name().toStdString();
+}
+
+TEST_F(PageEndToEnd, KeyboardEventsCarryTheirModifiers) {
+  start(R"({"on_keyboard_event": true, "views": [{"_c": "View", "_i": 10, "route": "/"}]})");
+  struct Case {
+    ui::LogicalKey key;
+    ui::KeyModifiers modifiers;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {ui::LogicalKey::character('a'), {.shift = true},
+       R"({"key": "A", "shift": true, "ctrl": false, "alt": false, "meta": false})"},
+      {ui::LogicalKey::enter(), {.control = true, .alt = true},
+       R"({"key": "Enter", "shift": false, "ctrl": true, "alt": true, "meta": false})"},
+      {ui::LogicalKey::character('1'), {.meta = true},
+       R"({"key": "1", "shift": false, "ctrl": false, "alt": false, "meta": true})"},
+  };
+  for (const Case& c : cases) {
+    // A modifier alone sends nothing; the key with it does.
+    host.sendKeyDown(ui::LogicalKey::shiftLeft(), c.modifiers);
+    host.sendKeyDown(c.key, c.modifiers);
+    host.sendKeyUp(c.key, c.modifiers);
+    const Value event = backend.ok("expect_event", R"({"name": "keyboard_event"})");
+    EXPECT_EQ(event["data"], fromJson(c.expected)) << c.expected;
+    host.sendKeyUp(ui::LogicalKey::shiftLeft(), {});
+  }
+  spinFor(50);
+  Strings keyboard;
+  for (const std::string& name : eventNames())
+    if (name == "keyboard_event") keyboard.push_back(name);
+  EXPECT_EQ(keyboard.size(), std::size(cases)) << "one event per key, none for modifiers or key-ups";
+}
+
+TEST_F(PageEndToEnd, AResizeSendsResizeAndMediaChangeOnlyWhenSubscribed) {
+  start(R"({"views": [{"_c": "View", "_i": 10, "route": "/"}]})");
+
+  // Portrait now: the media map changes too, but nobody asked for it.
+  host.setSize({300, 500}, 1.0);
+  host.pump();
+  host.pump(std::chrono::milliseconds(150));
+  Value resize = backend.ok("expect_event", R"({"name": "resize"})");
+  EXPECT_EQ(resize["data"], fromJson(R"({"width": 300.0, "height": 500.0})"));
+  Strings names = eventNames();
+  EXPECT_EQ(std::count(names.begin(), names.end(), "media_change"), 0);
+
+  setPageProperty("on_media_change", "true");
+  host.setSize({500, 300}, 1.0);
+  host.pump();
+  host.pump(std::chrono::milliseconds(150));
+  const Value media = backend.ok("expect_event", R"({"name": "media_change"})");
+  EXPECT_EQ(media["data"]["orientation"].toString(), "landscape");
+  resize = backend.ok("expect_event", R"({"name": "resize"})");
+  EXPECT_EQ(resize["data"], fromJson(R"({"width": 500.0, "height": 300.0})"));
+}
+
+TEST_F(PageEndToEnd, ResizesAreDebouncedToTheLastSize) {
+  start(R"({"views": [{"_c": "View", "_i": 10, "route": "/"}]})");
+  for (double width : {410.0, 420.0, 430.0}) {
+    host.setSize({width, 300}, 1.0);
+    host.pump(std::chrono::milliseconds(40));
+  }
+  host.pump(std::chrono::milliseconds(150));
+  const Value resize = backend.ok("expect_event", R"({"name": "resize"})");
+  EXPECT_EQ(resize["data"]["width"], Value(430.0));
+  spinFor(50);
+  Strings names = eventNames();
+  EXPECT_EQ(std::count(names.begin(), names.end(), "resize"), 1);
+}
+
+TEST_F(PageEndToEnd, UnknownMethodsFailWithTheirName) {
+  start(R"({"views": [{"_c": "View", "_i": 10, "route": "/", "controls": [{"_c": "TundelApp", "_i": 30}]}]})");
+  const struct {
+    int64_t control;
+    const char* error;
+  } cases[] = {{1, "Unknown Page method: fly"}, {30, "Unknown TundelApp method: fly"}};
+  for (const auto& c : cases) {
+    const Value answer =
+        backend.ok("call", R"({"control_id": )" + std::to_string(c.control) + R"(, "name": "fly"})");
+    EXPECT_EQ(callPart(answer, 1).toString(), c.error);
+  }
+}
+
+}  // namespace
+}  // namespace tundel

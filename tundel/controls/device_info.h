@@ -1,0 +1,14 @@
+// The answer to the page's "get_device_info": what this platform can tell
+// about the machine, the system and the user, and the system locales.
+#pragma once
+
+#include "tundel/protocol/value.h"
+
+namespace tundel {
+
+// On Linux: computer name, cores, memory (MB), user, kernel version numbers,
+// the distribution's names, the machine id and the locales. Fields the
+// platform has no honest value for are left out.
+ValueMap deviceInfo();
+
+}  // namespace tundel
