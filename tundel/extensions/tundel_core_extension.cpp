@@ -1,5 +1,6 @@
 #include "tundel/extensions/tundel_core_extension.h"
 
+#include "tundel/controls/container_control.h"
 #include "tundel/controls/unavailable_control.h"
 #include "tundel/models/control.h"
 #include "tundel/utils/icons.h"
@@ -12,8 +13,13 @@ namespace {
 using WidgetFactory = std::shared_ptr<const ui::Widget> (*)(const ui::Key& key, const ControlRef& control);
 using ServiceFactory = std::shared_ptr<TundelService> (*)(const ControlRef& control);
 
+template <class W>
+std::shared_ptr<const ui::Widget> widget(const ui::Key& key, const ControlRef& control) {
+  return std::make_shared<const W>(control, key);
+}
+
 std::shared_ptr<const ui::Widget> unavailable(const ui::Key& key, const ControlRef& control) {
-  return std::make_shared<const UnavailableControl>(control, key);
+  return widget<UnavailableControl>(key, control);
 }
 
 // Type names sharing one widget are aliases: that widget reads the type to
@@ -39,10 +45,12 @@ const std::unordered_map<std::string_view, WidgetFactory>& widgetTable() {
       {"Tab", unavailable}, {"TabBar", unavailable}, {"TabBarView", unavailable}, {"MenuBar", unavailable},
       {"MenuItemButton", unavailable}, {"SubmenuButton", unavailable}, {"PopupMenuButton", unavailable},
       // Layout and content.
-      {"Container", unavailable}, {"Column", unavailable}, {"Row", unavailable}, {"Stack", unavailable},
-      {"ResponsiveRow", unavailable}, {"ListView", unavailable}, {"GridView", unavailable},
+      {"Container", widget<ContainerControl>}, {"Column", unavailable}, {"Row", unavailable},
+      {"Stack", unavailable}, {"ResponsiveRow", unavailable}, {"ListView", unavailable},
+      {"GridView", unavailable},
       {"ReorderableListView", unavailable}, {"ReorderableDragHandle", unavailable}, {"PageView", unavailable},
-      {"Text", unavailable}, {"Icon", unavailable}, {"Image", unavailable}, {"RawImage", unavailable},
+      {"Text", unavailable}, {"Icon", unavailable}, {"Image", unavailable},
+      {"RawImage", unavailable},
       {"CircleAvatar", unavailable}, {"ListTile", unavailable}, {"CupertinoListTile", unavailable},
       {"Card", unavailable}, {"DataTable", unavailable}, {"ExpansionTile", unavailable},
       {"ExpansionPanelList", unavailable}, {"Divider", unavailable}, {"VerticalDivider", unavailable},
