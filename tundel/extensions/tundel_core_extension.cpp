@@ -1,6 +1,10 @@
 #include "tundel/extensions/tundel_core_extension.h"
 
+#include "tundel/controls/column_control.h"
 #include "tundel/controls/container_control.h"
+#include "tundel/controls/responsive_row_control.h"
+#include "tundel/controls/row_control.h"
+#include "tundel/controls/stack_control.h"
 #include "tundel/controls/unavailable_control.h"
 #include "tundel/models/control.h"
 #include "tundel/utils/icons.h"
@@ -45,8 +49,8 @@ const std::unordered_map<std::string_view, WidgetFactory>& widgetTable() {
       {"Tab", unavailable}, {"TabBar", unavailable}, {"TabBarView", unavailable}, {"MenuBar", unavailable},
       {"MenuItemButton", unavailable}, {"SubmenuButton", unavailable}, {"PopupMenuButton", unavailable},
       // Layout and content.
-      {"Container", widget<ContainerControl>}, {"Column", unavailable}, {"Row", unavailable},
-      {"Stack", unavailable}, {"ResponsiveRow", unavailable}, {"ListView", unavailable},
+      {"Container", widget<ContainerControl>}, {"Column", widget<ColumnControl>}, {"Row", widget<RowControl>},
+      {"Stack", widget<StackControl>}, {"ResponsiveRow", widget<ResponsiveRowControl>}, {"ListView", unavailable},
       {"GridView", unavailable},
       {"ReorderableListView", unavailable}, {"ReorderableDragHandle", unavailable}, {"PageView", unavailable},
       {"Text", unavailable}, {"Icon", unavailable}, {"Image", unavailable},
