@@ -2,9 +2,11 @@
 
 #include "tundel/controls/column_control.h"
 #include "tundel/controls/container_control.h"
+#include "tundel/controls/icon_control.h"
 #include "tundel/controls/responsive_row_control.h"
 #include "tundel/controls/row_control.h"
 #include "tundel/controls/stack_control.h"
+#include "tundel/controls/text_control.h"
 #include "tundel/controls/unavailable_control.h"
 #include "tundel/models/control.h"
 #include "tundel/utils/icons.h"
@@ -53,7 +55,7 @@ const std::unordered_map<std::string_view, WidgetFactory>& widgetTable() {
       {"Stack", widget<StackControl>}, {"ResponsiveRow", widget<ResponsiveRowControl>}, {"ListView", unavailable},
       {"GridView", unavailable},
       {"ReorderableListView", unavailable}, {"ReorderableDragHandle", unavailable}, {"PageView", unavailable},
-      {"Text", unavailable}, {"Icon", unavailable}, {"Image", unavailable},
+      {"Text", widget<TextControl>}, {"Icon", widget<IconControl>}, {"Image", unavailable},
       {"RawImage", unavailable},
       {"CircleAvatar", unavailable}, {"ListTile", unavailable}, {"CupertinoListTile", unavailable},
       {"Card", unavailable}, {"DataTable", unavailable}, {"ExpansionTile", unavailable},
