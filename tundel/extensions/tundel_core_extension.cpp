@@ -1,8 +1,10 @@
 #include "tundel/extensions/tundel_core_extension.h"
 
+#include "tundel/controls/circle_avatar_control.h"
 #include "tundel/controls/column_control.h"
 #include "tundel/controls/container_control.h"
 #include "tundel/controls/icon_control.h"
+#include "tundel/controls/image_control.h"
 #include "tundel/controls/responsive_row_control.h"
 #include "tundel/controls/row_control.h"
 #include "tundel/controls/stack_control.h"
@@ -55,9 +57,9 @@ const std::unordered_map<std::string_view, WidgetFactory>& widgetTable() {
       {"Stack", widget<StackControl>}, {"ResponsiveRow", widget<ResponsiveRowControl>}, {"ListView", unavailable},
       {"GridView", unavailable},
       {"ReorderableListView", unavailable}, {"ReorderableDragHandle", unavailable}, {"PageView", unavailable},
-      {"Text", widget<TextControl>}, {"Icon", widget<IconControl>}, {"Image", unavailable},
+      {"Text", widget<TextControl>}, {"Icon", widget<IconControl>}, {"Image", widget<ImageControl>},
       {"RawImage", unavailable},
-      {"CircleAvatar", unavailable}, {"ListTile", unavailable}, {"CupertinoListTile", unavailable},
+      {"CircleAvatar", widget<CircleAvatarControl>}, {"ListTile", unavailable}, {"CupertinoListTile", unavailable},
       {"Card", unavailable}, {"DataTable", unavailable}, {"ExpansionTile", unavailable},
       {"ExpansionPanelList", unavailable}, {"Divider", unavailable}, {"VerticalDivider", unavailable},
       {"ProgressBar", unavailable}, {"ProgressRing", unavailable}, {"CupertinoActivityIndicator", unavailable},
