@@ -5,6 +5,7 @@
 #include "tundel/controls/container_control.h"
 #include "tundel/controls/icon_control.h"
 #include "tundel/controls/image_control.h"
+#include "tundel/controls/raw_image_control.h"
 #include "tundel/controls/responsive_row_control.h"
 #include "tundel/controls/row_control.h"
 #include "tundel/controls/stack_control.h"
@@ -58,7 +59,7 @@ const std::unordered_map<std::string_view, WidgetFactory>& widgetTable() {
       {"GridView", unavailable},
       {"ReorderableListView", unavailable}, {"ReorderableDragHandle", unavailable}, {"PageView", unavailable},
       {"Text", widget<TextControl>}, {"Icon", widget<IconControl>}, {"Image", widget<ImageControl>},
-      {"RawImage", unavailable},
+      {"RawImage", widget<RawImageControl>},
       {"CircleAvatar", widget<CircleAvatarControl>}, {"ListTile", unavailable}, {"CupertinoListTile", unavailable},
       {"Card", unavailable}, {"DataTable", unavailable}, {"ExpansionTile", unavailable},
       {"ExpansionPanelList", unavailable}, {"Divider", unavailable}, {"VerticalDivider", unavailable},
