@@ -176,8 +176,8 @@ WidgetRef plainForm(const Box& box, const ControlRef& control, const Handlers& h
       .child = std::move(result),
   });
   return ui::make<ui::MouseRegion>({
-      .onEnter = hover ? std::function<void()>([hover] { hover(true); }) : nullptr,
-      .onExit = hover ? std::function<void()>([hover] { hover(false); }) : nullptr,
+      .onEnter = hover ? ui::MouseRegion::Fn([hover](const ui::PointerEvent&) { hover(true); }) : nullptr,
+      .onExit = hover ? ui::MouseRegion::Fn([hover](const ui::PointerEvent&) { hover(false); }) : nullptr,
       .cursor = h.clickCursor() ? ui::MouseCursor(ui::SystemMouseCursor::click) : ui::MouseCursor::defer(),
       .opaque = false,
       .child = std::move(result),

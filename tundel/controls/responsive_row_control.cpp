@@ -4,6 +4,7 @@
 #include "tundel/controls/flex_layout.h"
 #include "tundel/controls/layout_control.h"
 #include "tundel/utils/layout_enums.h"
+#include "tundel/utils/numbers.h"
 #include "tundel/utils/responsive_number.h"
 #include "tundel/widgets/control_widget.h"
 #include "tundel/widgets/error_control.h"

@@ -18,9 +18,9 @@ class Value;
 // The classified form of a source value: bytes, a URI string (URL, asset
 // name or path), an error, or none of them (an empty source).
 struct ResolvedAssetSource {
-  std::optional<QByteArray> bytes;
-  std::optional<std::string> uri;
-  std::optional<std::string> error;
+  std::optional<QByteArray> bytes = {};
+  std::optional<std::string> uri = {};
+  std::optional<std::string> error = {};
 
   static ResolvedAssetSource from(const Value& value);
   bool isEmpty() const { return !bytes && !uri && !error; }
