@@ -89,9 +89,11 @@ TEST(ContainerControl, HoverAloneReportsEnterAndExitAndKeepsTheCursor) {
 }
 
 TEST(ContainerControl, AnimatedChangeReportsItsEnd) {
+  // The backend leaves the size to the container itself, which animates it.
   ControlHarness h;
   h.show(R"({"_c": "TestColumn", "_i": 1, "controls": [
-      {"_c": "Container", "_i": 2, "width": 50, "height": 50, "animate": 300, "on_animation_end": true}]})");
+      {"_c": "Container", "_i": 2, "width": 50, "height": 50, "animate": 300, "on_animation_end": true,
+       "_internals": {"skip_properties": ["width", "height", "margin"]}}]})");
   h.control(2)->updateProperties(ValueMap{{"width", 150}}, true, false);
   h.host.pump();
   h.host.pump(150ms);

@@ -52,7 +52,11 @@ TEST(ControlWidget, EveryBuiltInTypeHasAWidgetOrItsPlaceholder) {
   for (std::string_view type : TundelCoreExtension::widgetTypes()) {
     ControlHarness h;
     h.show(R"({"_c": ")" + std::string(type) + R"(", "_i": 1})");
-    EXPECT_TRUE(h.errorBoxes().empty()) << type;
+    // An image without its required source says so in its box.
+    if (type == "Image")
+      EXPECT_EQ(h.errorBoxes(), std::vector<std::string>{"Image must have \"src\" specified."});
+    else
+      EXPECT_TRUE(h.errorBoxes().empty()) << type;
   }
 }
 
