@@ -1,6 +1,16 @@
 #include "tundel/extensions/tundel_core_extension.h"
 
+#include "tundel/controls/circle_avatar_control.h"
+#include "tundel/controls/column_control.h"
+#include "tundel/controls/container_control.h"
+#include "tundel/controls/icon_control.h"
+#include "tundel/controls/image_control.h"
 #include "tundel/controls/page_control.h"
+#include "tundel/controls/raw_image_control.h"
+#include "tundel/controls/responsive_row_control.h"
+#include "tundel/controls/row_control.h"
+#include "tundel/controls/stack_control.h"
+#include "tundel/controls/text_control.h"
 #include "tundel/controls/tundel_app_control.h"
 #include "tundel/controls/unavailable_control.h"
 #include "tundel/controls/view_control.h"
@@ -15,8 +25,13 @@ namespace {
 using WidgetFactory = std::shared_ptr<const ui::Widget> (*)(const ui::Key& key, const ControlRef& control);
 using ServiceFactory = std::shared_ptr<TundelService> (*)(const ControlRef& control);
 
+template <class W>
+std::shared_ptr<const ui::Widget> widget(const ui::Key& key, const ControlRef& control) {
+  return std::make_shared<const W>(control, key);
+}
+
 std::shared_ptr<const ui::Widget> unavailable(const ui::Key& key, const ControlRef& control) {
-  return std::make_shared<const UnavailableControl>(control, key);
+  return widget<UnavailableControl>(key, control);
 }
 
 std::shared_ptr<const ui::Widget> page(const ui::Key& key, const ControlRef& control) {
@@ -54,11 +69,13 @@ const std::unordered_map<std::string_view, WidgetFactory>& widgetTable() {
       {"Tab", unavailable}, {"TabBar", unavailable}, {"TabBarView", unavailable}, {"MenuBar", unavailable},
       {"MenuItemButton", unavailable}, {"SubmenuButton", unavailable}, {"PopupMenuButton", unavailable},
       // Layout and content.
-      {"Container", unavailable}, {"Column", unavailable}, {"Row", unavailable}, {"Stack", unavailable},
-      {"ResponsiveRow", unavailable}, {"ListView", unavailable}, {"GridView", unavailable},
+      {"Container", widget<ContainerControl>}, {"Column", widget<ColumnControl>}, {"Row", widget<RowControl>},
+      {"Stack", widget<StackControl>}, {"ResponsiveRow", widget<ResponsiveRowControl>}, {"ListView", unavailable},
+      {"GridView", unavailable},
       {"ReorderableListView", unavailable}, {"ReorderableDragHandle", unavailable}, {"PageView", unavailable},
-      {"Text", unavailable}, {"Icon", unavailable}, {"Image", unavailable}, {"RawImage", unavailable},
-      {"CircleAvatar", unavailable}, {"ListTile", unavailable}, {"CupertinoListTile", unavailable},
+      {"Text", widget<TextControl>}, {"Icon", widget<IconControl>}, {"Image", widget<ImageControl>},
+      {"RawImage", widget<RawImageControl>},
+      {"CircleAvatar", widget<CircleAvatarControl>}, {"ListTile", unavailable}, {"CupertinoListTile", unavailable},
       {"Card", unavailable}, {"DataTable", unavailable}, {"ExpansionTile", unavailable},
       {"ExpansionPanelList", unavailable}, {"Divider", unavailable}, {"VerticalDivider", unavailable},
       {"ProgressBar", unavailable}, {"ProgressRing", unavailable}, {"CupertinoActivityIndicator", unavailable},

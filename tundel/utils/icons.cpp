@@ -12,7 +12,7 @@ namespace tundel {
 namespace {
 
 std::span<const IconTableEntry> materialTable() { return {kMaterialIconTable, kMaterialIconCount}; }
-std::span<const char* const> iosTable() { return {kIosIconTable, kIosIconCount}; }
+std::span<const IconTableEntry> iosTable() { return {kIosIconTable, kIosIconCount}; }
 
 }  // namespace
 
@@ -25,24 +25,31 @@ std::optional<ui::IconData> iconDataForCode(int64_t code) {
       const IconTableEntry& e = materialTable()[index];
       return ui::IconData{std::string(kMaterialIconFamilies[e.style]), std::string(e.ligature)};
     }
-    case IconSet::ios:
-      if (index >= iosTable().size()) return std::nullopt;
-      return ui::IconData{std::string(kIosIconFamily), std::string(iosTable()[index])};
+    case IconSet::ios: {
+      // A position whose name the font lacks draws nothing rather than the
+      // neighbour's glyph.
+      if (index >= iosTable().size() || !iosTable()[index].ligature) return std::nullopt;
+      return ui::IconData{std::string(kIosIconFamily), std::string(iosTable()[index].ligature)};
+    }
   }
   return std::nullopt;
 }
 
 std::optional<int64_t> iconCodeForName(IconSet set, std::string_view name) {
-  // Both tables are sorted by name.
-  const auto find = [&](auto table, auto nameOf) -> std::optional<int64_t> {
+  if (name.empty()) return std::nullopt;
+  if (set == IconSet::material) {
+    // Sorted by name.
+    const auto table = materialTable();
     auto it = std::lower_bound(table.begin(), table.end(), name,
-                               [&](const auto& entry, std::string_view n) { return nameOf(entry) < n; });
-    if (it == table.end() || nameOf(*it) != name) return std::nullopt;
+                               [](const IconTableEntry& e, std::string_view n) { return std::string_view(e.name) < n; });
+    if (it == table.end() || it->name != name) return std::nullopt;
     return iconCode(set, int(it - table.begin()));
-  };
-  if (set == IconSet::material)
-    return find(materialTable(), [](const IconTableEntry& e) { return std::string_view(e.name); });
-  return find(iosTable(), [](const char* entry) { return std::string_view(entry); });
+  }
+  // The iOS-style table has unnamed gaps, so it is searched in order.
+  const auto table = iosTable();
+  auto it = std::find_if(table.begin(), table.end(), [&](const IconTableEntry& e) { return e.name == name; });
+  if (it == table.end()) return std::nullopt;
+  return iconCode(set, int(it - table.begin()));
 }
 
 std::optional<ui::IconData> parseIconData(const Value& value, const IconResolver& resolver) {

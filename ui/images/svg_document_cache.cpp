@@ -3,7 +3,7 @@
 #include "ui/images/image_cache.h"
 #include "ui/images/image_source.h"
 
-#include <QSvgRenderer>
+#include "ui/images/svg_document.h"
 
 namespace ui {
 
@@ -12,11 +12,7 @@ SvgDocumentCache& SvgDocumentCache::instance() {
   return cache;
 }
 
-std::shared_ptr<QSvgRenderer> SvgDocumentCache::parse(const QByteArray& bytes) {
-  if (bytes.isEmpty()) return nullptr;
-  auto doc = std::make_shared<QSvgRenderer>(bytes);
-  return doc->isValid() ? doc : nullptr;
-}
+std::shared_ptr<SvgDocument> SvgDocumentCache::parse(const QByteArray& bytes) { return SvgDocument::parse(bytes); }
 
 void SvgDocumentCache::load(const ImageSource& source, Callback done) {
   const std::string key = source.key();
@@ -40,7 +36,7 @@ void SvgDocumentCache::load(const ImageSource& source, Callback done) {
   });
 }
 
-void SvgDocumentCache::insert(const std::string& key, std::shared_ptr<QSvgRenderer> document) {
+void SvgDocumentCache::insert(const std::string& key, std::shared_ptr<SvgDocument> document) {
   if (auto it = index_.find(key); it != index_.end()) {
     lru_.erase(it->second);
     index_.erase(it);

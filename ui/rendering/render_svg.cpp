@@ -4,14 +4,13 @@
 #include "ui/rendering/painting_context.h"
 
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace ui {
 
-RenderSvg::RenderSvg(std::shared_ptr<QSvgRenderer> document, ImagePaintSettings settings)
+RenderSvg::RenderSvg(std::shared_ptr<SvgDocument> document, ImagePaintSettings settings)
     : document_(std::move(document)), settings_(std::move(settings)) {}
 
-void RenderSvg::setDocument(std::shared_ptr<QSvgRenderer> document) {
+void RenderSvg::setDocument(std::shared_ptr<SvgDocument> document) {
   if (document == document_) return;
   document_ = std::move(document);
   markNeedsLayout();
@@ -26,10 +25,8 @@ void RenderSvg::setSettings(const ImagePaintSettings& s) {
 }
 
 Size RenderSvg::documentSize() const {
-  if (!document_ || !document_->isValid()) return {};
-  QSizeF s = document_->defaultSize();
-  if (s.isEmpty()) s = document_->viewBoxF().size();
-  return Size::fromQSizeF(s);
+  if (!document_) return {};
+  return Size::fromQSizeF(document_->defaultSize());
 }
 
 void RenderSvg::performLayout() {
@@ -52,12 +49,12 @@ void RenderSvg::paintDocument(QPainter& p, const Rect& box) const {
   const QRectF whole(dest.left - src.left * sx, dest.top - src.top * sy, input.width * sx, input.height * sy);
   p.save();
   p.setClipRect(dest.toQRectF(), Qt::IntersectClip);
-  document_->render(&p, whole);
+  document_->render(p, whole);
   p.restore();
 }
 
 void RenderSvg::paint(PaintingContext& context, Offset offset) {
-  if (!document_ || !document_->isValid() || size().isEmpty()) return;
+  if (!document_ || size().isEmpty()) return;
   QPainter& p = context.canvas();
   const Rect box = Rect::fromOffsetSize(offset, size());
   if (!settings_.color && settings_.opacity >= 1.0) {

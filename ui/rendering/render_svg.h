@@ -1,4 +1,4 @@
-// Paints an SVG document (Qt SVG, SVG Tiny 1.2) into its box: sized from the
+// Paints an SVG document (librsvg, see svg_document.h) into its box: sized from the
 // document's own size and the given width/height like an image, fitted
 // (contain by default), aligned, tinted by a colour with a blend mode
 // (srcIn by default) and faded. Next: ui/widgets/images/svg_picture.h.
@@ -8,14 +8,15 @@
 
 #include <memory>
 
-class QSvgRenderer;
+#include "ui/images/svg_document.h"
+
 
 namespace ui {
 
 class RenderSvg final : public RenderBox {
  public:
-  RenderSvg(std::shared_ptr<QSvgRenderer> document, ImagePaintSettings settings);
-  void setDocument(std::shared_ptr<QSvgRenderer> document);
+  RenderSvg(std::shared_ptr<SvgDocument> document, ImagePaintSettings settings);
+  void setDocument(std::shared_ptr<SvgDocument> document);
   void setSettings(const ImagePaintSettings& settings);
   void paint(PaintingContext& context, Offset offset) override;
   // The document's own size in logical pixels (empty without a document).
@@ -27,7 +28,7 @@ class RenderSvg final : public RenderBox {
 
  private:
   void paintDocument(QPainter& painter, const Rect& box) const;
-  std::shared_ptr<QSvgRenderer> document_;
+  std::shared_ptr<SvgDocument> document_;
   ImagePaintSettings settings_;
 };
 

@@ -10,6 +10,7 @@
 #include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QTextLayout>
 
 #include "tundel/utils/icon_tables.h"
@@ -31,36 +32,49 @@ int glyphCount(const ui::IconData& icon) {
   return count;
 }
 
-TEST(IconGlyphs, EveryStyleShapesItsNameIntoOneGlyph) {
+TEST(IconGlyphs, EveryCodeShapesIntoOneGlyphOfItsOwnFont) {
+  // A style's font lacks some names of the others: a name drawn in the wrong
+  // style's font comes out as a run of letters.
   const auto loaded = ui::FontRegistry::instance().loadIconFonts(sourcePath("third_party/fonts"));
   ASSERT_EQ(loaded.size(), 5u) << "icon fonts missing: run ./dev setup";
-
   std::vector<int64_t> codes;
-  for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 1000, 1001, 1002, 1003, 4000, 6000, 8000})
-    codes.push_back(iconCode(IconSet::material, i));
-  codes.push_back(iconCode(IconSet::material, int(kMaterialIconCount) - 1));
-  codes.push_back(*iconCodeForName(IconSet::material, "ten_k"));
-  codes.push_back(*iconCodeForName(IconSet::material, "home_rounded"));
-  for (int i : {0, 1, 100, 500, 900}) codes.push_back(iconCode(IconSet::ios, i));
-  codes.push_back(iconCode(IconSet::ios, int(kIosIconCount) - 1));
+  for (size_t i = 0; i < kMaterialIconCount; ++i) codes.push_back(iconCode(IconSet::material, int(i)));
+  for (size_t i = 0; i < kIosIconCount; ++i)
+    if (kIosIconTable[i].ligature) codes.push_back(iconCode(IconSet::ios, int(i)));
+  for (int64_t code : codes) {
+    const auto icon = iconDataForCode(code);
+    ASSERT_TRUE(icon) << std::hex << code;
+    EXPECT_EQ(glyphCount(*icon), 1) << icon->fontFamily << " " << icon->glyphText;
+  }
 
+  // A page of a few for a look.
+  const int64_t shown[] = {iconCode(IconSet::material, 0),    iconCode(IconSet::material, 1),
+                           iconCode(IconSet::material, 2),    iconCode(IconSet::material, 3),
+                           iconCode(IconSet::material, 8824), iconCode(IconSet::ios, 3),
+                           iconCode(IconSet::ios, 500),       iconCode(IconSet::ios, 1321)};
   const int cell = 48;
-  QImage page(cell * 8, cell * int((codes.size() + 7) / 8), QImage::Format_ARGB32_Premultiplied);
+  QImage page(cell * 8, cell, QImage::Format_ARGB32_Premultiplied);
   page.fill(Qt::white);
   QPainter painter(&page);
-  for (size_t i = 0; i < codes.size(); ++i) {
-    const auto icon = iconDataForCode(codes[i]);
-    ASSERT_TRUE(icon);
-    EXPECT_EQ(glyphCount(*icon), 1) << icon->fontFamily << " " << icon->glyphText;
+  for (size_t i = 0; i < std::size(shown); ++i) {
+    const auto icon = iconDataForCode(shown[i]);
     QFont font(ui::FontRegistry::instance().resolve(icon->fontFamily));
     font.setPixelSize(32);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(QRect(int(i % 8) * cell, int(i / 8) * cell, cell, cell), Qt::AlignCenter,
-                     QString::fromStdString(icon->glyphText));
+    painter.drawText(QRect(int(i) * cell, 0, cell, cell), Qt::AlignCenter, QString::fromStdString(icon->glyphText));
   }
   painter.end();
   page.save(QDir::temp().filePath(QStringLiteral("ombex_icon_page.png")));
+}
+
+TEST(IconGlyphs, CommittedNameListsMatchTheFonts) {
+  QProcess check;
+  check.start(pythonPath(), {sourcePath("tools/icon_ligatures.py"), QStringLiteral("check"),
+                             sourcePath("third_party/fonts")});
+  ASSERT_TRUE(check.waitForFinished(120000));
+  EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardOutput().toStdString()
+                                 << check.readAllStandardError().toStdString();
 }
 
 }  // namespace

@@ -12,25 +12,28 @@ namespace {
 
 using ui::IconData;
 
-TEST(IconTables, OrderedByNameWithTheAnchorsInPlace) {
-  // The font package has 2122 icons in four styles less one style form whose
-  // name is another icon's own (8487); the backend's list was made from a
-  // larger font (8825). The iOS-style font has 1252 of its 1322.
-  EXPECT_EQ(kMaterialIconCount, 8487u);
-  EXPECT_EQ(kIosIconCount, 1252u);
+TEST(IconTables, MatchTheBackendsPositions) {
+  // The backend numbers the same names: the material table matches it whole,
+  // the iOS-style table at the positions known from the backend's list.
+  EXPECT_EQ(kMaterialIconCount, 8825u);
+  EXPECT_EQ(kIosIconCount, 1322u);
   const struct {
     size_t position;
     std::string_view name;
   } material[] = {{0, "abc"},       {1, "abc_outlined"}, {2, "abc_rounded"},
-                  {3, "abc_sharp"}, {4, "ac_unit"},      {kMaterialIconCount - 1, "zoom_out_sharp"}};
+                  {3, "abc_sharp"}, {4, "ac_unit"},      {8824, "zoom_out_sharp"}},
+    ios[] = {{0, "add"}, {3, "airplane"}, {4, "alarm"}, {1321, "zzz"}};
   for (const auto& a : material) EXPECT_EQ(kMaterialIconTable[a.position].name, a.name) << a.position;
-  EXPECT_EQ(std::string_view(kIosIconTable[0]), "airplane");
-  EXPECT_EQ(std::string_view(kIosIconTable[1]), "alarm");
-  EXPECT_EQ(std::string_view(kIosIconTable[kIosIconCount - 1]), "zzz");
+  for (const auto& a : ios) EXPECT_EQ(kIosIconTable[a.position].name, a.name) << a.position;
   for (size_t i = 1; i < kMaterialIconCount; ++i)
     ASSERT_LT(std::string_view(kMaterialIconTable[i - 1].name), std::string_view(kMaterialIconTable[i].name)) << i;
-  for (size_t i = 1; i < kIosIconCount; ++i)
-    ASSERT_LT(std::string_view(kIosIconTable[i - 1]), std::string_view(kIosIconTable[i])) << i;
+  std::string_view previous;
+  for (size_t i = 0; i < kIosIconCount; ++i) {
+    const std::string_view name = kIosIconTable[i].name;
+    if (name.empty()) continue;  // a name the font lacks and the backend's list does not tell
+    ASSERT_LT(previous, name) << i;
+    previous = name;
+  }
 }
 
 TEST(IconTables, DigitNamesAreSpelledAsIdentifiers) {
@@ -67,7 +70,12 @@ TEST(IconCodes, SetAndPositionSelectTheGlyph) {
       {0x10002, IconData{"Material Icons Round", "abc"}},
       {0x10003, IconData{"Material Icons Sharp", "abc"}},
       {0x10000 + int64_t(kMaterialIconCount), std::nullopt},
-      {0x20000, IconData{"Framework7 Icons", "airplane"}},
+      {0x20003, IconData{"Framework7 Icons", "airplane"}},
+      {0x20000 + 1321, IconData{"Framework7 Icons", "zzz"}},
+      // Names the iOS-style font lacks draw nothing, not a neighbour's glyph.
+      {0x20000, std::nullopt},
+      {0x20001, std::nullopt},
+      {0x20000 + 1320, std::nullopt},
       {0x20000 + int64_t(kIosIconCount), std::nullopt},
       {0x30000, std::nullopt},
       {0x00005, std::nullopt},
@@ -75,7 +83,9 @@ TEST(IconCodes, SetAndPositionSelectTheGlyph) {
       {-1, std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(iconDataForCode(c.code), c.expected) << std::hex << c.code;
-  EXPECT_EQ(iconCodeForName(IconSet::ios, "zzz"), 0x20000 + int64_t(kIosIconCount) - 1);
+  EXPECT_EQ(iconCodeForName(IconSet::ios, "zzz"), 0x20000 + 1321);
+  EXPECT_EQ(iconCodeForName(IconSet::ios, "airplane"), 0x20003);
+  EXPECT_EQ(iconCodeForName(IconSet::ios, ""), std::nullopt);
   EXPECT_EQ(iconCodeForName(IconSet::material, "no_such_icon"), std::nullopt);
 }
 
@@ -94,7 +104,7 @@ TEST(IconCodes, ParseAsksTheResolverForNumbersOnly) {
   EXPECT_EQ(asked, (std::vector<int64_t>{0x500001, 0x10000}));
 
   test::RecordingSession session;
-  auto control = session.build(R"({"_c": "Icon", "_i": 3, "name": 131072})");
+  auto control = session.build(R"({"_c": "Icon", "_i": 3, "name": 131075})");
   EXPECT_EQ(getIconData(*control, "name"), (IconData{"Framework7 Icons", "airplane"}));
 }
 

@@ -52,7 +52,11 @@ TEST(ControlWidget, EveryBuiltInTypeHasAWidgetOrItsPlaceholder) {
   for (std::string_view type : TundelCoreExtension::widgetTypes()) {
     ControlHarness h;
     h.show(R"({"_c": ")" + std::string(type) + R"(", "_i": 1})");
-    EXPECT_TRUE(h.errorBoxes().empty()) << type;
+    // An image without its required source says so in its box.
+    if (type == "Image")
+      EXPECT_EQ(h.errorBoxes(), std::vector<std::string>{"Image must have \"src\" specified."});
+    else
+      EXPECT_TRUE(h.errorBoxes().empty()) << type;
   }
 }
 
@@ -60,10 +64,10 @@ TEST(ControlWidget, ApplicationExtensionsComeFirstInTheirOrder) {
   ControlHarness h({std::make_shared<NamingExtension>("first", Strings{"Text"}),
                     std::make_shared<NamingExtension>("second", Strings{"Text", "Row"})});
   h.show(R"({"_c": "TestColumn", "_i": 1, "controls": [
-      {"_c": "Text", "_i": 2}, {"_c": "Row", "_i": 3}, {"_c": "Column", "_i": 4}]})");
+      {"_c": "Text", "_i": 2}, {"_c": "Row", "_i": 3}, {"_c": "ListView", "_i": 4}]})");
   EXPECT_TRUE(h.host.exists(ui::Finder::byText("first Text")));
   EXPECT_TRUE(h.host.exists(ui::Finder::byText("second Row")));
-  EXPECT_EQ(h.unavailableBoxes(), Strings{"Column (not available yet)"});
+  EXPECT_EQ(h.unavailableBoxes(), Strings{"ListView (not available yet)"});
   // The core extension is last in the session's list.
   ASSERT_EQ(h.backend->extensions().size(), 4u);
   EXPECT_EQ(h.backend->extensions().back()->name(), "core");

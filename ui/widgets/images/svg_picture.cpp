@@ -6,7 +6,6 @@
 #include "ui/widgets/images/raw_image.h"
 #include "ui/widgets/layout/sized_box.h"
 
-#include <QSvgRenderer>
 
 namespace ui {
 
@@ -23,7 +22,7 @@ void SvgPictureState::load() {
   std::weak_ptr<int> alive = alive_;
   auto sync = std::make_shared<bool>(true);
   SvgDocumentCache::instance().load(widget().props.source,
-                                    [this, alive, generation, sync](std::shared_ptr<QSvgRenderer> doc,
+                                    [this, alive, generation, sync](std::shared_ptr<SvgDocument> doc,
                                                                     std::string error) {
                                       // A newer source or a disposed widget ignores an old answer.
                                       if (alive.expired() || generation != generation_) return;

@@ -6,9 +6,9 @@
 #pragma once
 
 #include "ui/framework/leaf_render_object_widget.h"
+#include "ui/images/svg_document.h"
 #include "ui/widgets/images/image.h"
 
-class QSvgRenderer;
 
 namespace ui {
 
@@ -41,7 +41,7 @@ class SvgPictureState final : public State<SvgPicture> {
 
  private:
   void load();
-  std::shared_ptr<QSvgRenderer> document_;
+  std::shared_ptr<SvgDocument> document_;
   std::string error_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // outlived by late downloads
   int generation_ = 0;
@@ -50,7 +50,7 @@ class SvgPictureState final : public State<SvgPicture> {
 class SvgLeaf final : public LeafRenderObjectWidget {
  public:
   struct Props {
-    std::shared_ptr<QSvgRenderer> document = {};
+    std::shared_ptr<SvgDocument> document = {};
     ImagePaintSettings settings = {};
     Key key = {};
   };

@@ -1,0 +1,20 @@
+#include "tundel/controls/column_control.h"
+
+#include "tundel/controls/flex_layout.h"
+#include "tundel/controls/layout_control.h"
+#include "ui/foundation/debug_print.h"
+
+namespace tundel {
+
+ui::WidgetRef ColumnControl::buildControl(ui::BuildContext&) const {
+  ui::debugPrint("Column build: " + std::to_string(control()->id()));
+  return ui::make<LayoutControl>({
+      .control = control(),
+      .child = buildFlexLayout(*control(), {.direction = ui::Axis::vertical,
+                                            .crossAlignmentName = "horizontal_alignment",
+                                            .crossDefault = ui::CrossAxisAlignment::start,
+                                            .intrinsicName = "intrinsic_width"}),
+  });
+}
+
+}  // namespace tundel

@@ -1,0 +1,70 @@
+#include "tundel/controls/flex_layout.h"
+
+#include "tundel/utils/layout_enums.h"
+#include "tundel/utils/numbers.h"
+#include "tundel/widgets/control_children.h"
+#include "ui/widgets/layout/flex.h"
+#include "ui/widgets/layout/intrinsic_height.h"
+#include "ui/widgets/layout/intrinsic_width.h"
+#include "ui/widgets/layout/wrap.h"
+#include "ui/widgets/scrolling/single_child_scroll_view.h"
+
+namespace tundel {
+
+namespace {
+
+ui::WrapCrossAlignment wrapCross(ui::CrossAxisAlignment alignment) {
+  switch (alignment) {
+    case ui::CrossAxisAlignment::end: return ui::WrapCrossAlignment::end;
+    case ui::CrossAxisAlignment::center: return ui::WrapCrossAlignment::center;
+    default: return ui::WrapCrossAlignment::start;
+  }
+}
+
+}  // namespace
+
+ui::WidgetRef buildFlexLayout(const Control& control, const FlexLayoutOptions& options) {
+  const double spacing = parseDouble(rawProperty(control, "spacing"), 10.0);
+  const ui::CrossAxisAlignment cross =
+      getCrossAxisAlignment(control, options.crossAlignmentName, options.crossDefault).value_or(options.crossDefault);
+  ui::WidgetRef layout;
+  ui::Axis scrollAxis = options.direction;
+  if (control.getBool("wrap")) {
+    // A wrap scrolls across its runs.
+    scrollAxis = options.direction == ui::Axis::vertical ? ui::Axis::horizontal : ui::Axis::vertical;
+    layout = ui::make<ui::Wrap>({
+        .direction = options.direction,
+        .alignment = getWrapAlignment(control, "alignment"),
+        .spacing = spacing,
+        .runAlignment = getWrapAlignment(control, "run_alignment"),
+        .runSpacing = parseDouble(rawProperty(control, "run_spacing"), 10.0),
+        .crossAxisAlignment = wrapCross(cross),
+        .children = buildWidgets(control, "controls"),
+    });
+  } else {
+    layout = ui::make<ui::Flex>({
+        .direction = options.direction,
+        .mainAxisAlignment =
+            getMainAxisAlignment(control, "alignment", ui::MainAxisAlignment::start).value_or(ui::MainAxisAlignment::start),
+        .mainAxisSize = control.getBool("tight") ? ui::MainAxisSize::min : ui::MainAxisSize::max,
+        .crossAxisAlignment = cross,
+        .spacing = spacing,
+        .children = buildWidgets(control, "controls"),
+    });
+  }
+  if (control.getBool(options.intrinsicName)) {
+    if (options.direction == ui::Axis::vertical)
+      layout = ui::make<ui::IntrinsicWidth>({.child = std::move(layout)});
+    else
+      layout = ui::make<ui::IntrinsicHeight>({.child = std::move(layout)});
+  }
+  return withScroll(control, scrollAxis, std::move(layout));
+}
+
+ui::WidgetRef withScroll(const Control& control, ui::Axis axis, ui::WidgetRef child) {
+  const Value scroll = rawProperty(control, "scroll");
+  if (scroll.isNull() || scroll == Value(false)) return child;
+  return ui::make<ui::SingleChildScrollView>({.scrollDirection = axis, .child = std::move(child)});
+}
+
+}  // namespace tundel

@@ -1,0 +1,29 @@
+// What Column and Row share: the run or the wrap of the visible children
+// along one axis, sized to the largest child across when asked, and made
+// scrollable when "scroll" is set. Read next: column_control.h.
+#pragma once
+
+#include "tundel/models/control.h"
+#include "ui/framework/widget.h"
+#include "ui/rendering/render_flex.h"
+
+#include <string_view>
+
+namespace tundel {
+
+struct FlexLayoutOptions {
+  ui::Axis direction = ui::Axis::vertical;
+  // The property giving the cross alignment and its default.
+  std::string_view crossAlignmentName;
+  ui::CrossAxisAlignment crossDefault = ui::CrossAxisAlignment::start;
+  // The property that sizes the layout to its largest child across.
+  std::string_view intrinsicName;
+};
+
+ui::WidgetRef buildFlexLayout(const Control& control, const FlexLayoutOptions& options);
+
+// Puts `child` in a scroll view along `axis` when the control's "scroll" is
+// set (a scroll mode name or true).
+ui::WidgetRef withScroll(const Control& control, ui::Axis axis, ui::WidgetRef child);
+
+}  // namespace tundel

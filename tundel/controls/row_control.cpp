@@ -1,0 +1,20 @@
+#include "tundel/controls/row_control.h"
+
+#include "tundel/controls/flex_layout.h"
+#include "tundel/controls/layout_control.h"
+#include "ui/foundation/debug_print.h"
+
+namespace tundel {
+
+ui::WidgetRef RowControl::buildControl(ui::BuildContext&) const {
+  ui::debugPrint("Row build: " + std::to_string(control()->id()));
+  return ui::make<LayoutControl>({
+      .control = control(),
+      .child = buildFlexLayout(*control(), {.direction = ui::Axis::horizontal,
+                                            .crossAlignmentName = "vertical_alignment",
+                                            .crossDefault = ui::CrossAxisAlignment::center,
+                                            .intrinsicName = "intrinsic_height"}),
+  });
+}
+
+}  // namespace tundel
