@@ -21,11 +21,15 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "test_backend"))
 sys.path.insert(0, HERE)
 
 from tundel_backend import BackendError, Message, TestBackend  # noqa: E402
-from views import home, second  # noqa: E402
+from views import content, home, second  # noqa: E402
 
 PAGE_ID = 1
 # Route -> the function that builds that view.
-VIEWS = {"/": home.view, "/second": second.view}
+VIEWS = {
+    "/": home.view,
+    "/second": second.view,
+    "/content": lambda state: content.content_view(state.ids),
+}
 SEEDS = ["indigo", "teal", "deeporange", "pink", "green"]
 
 
@@ -36,10 +40,10 @@ class DemoState:
         self.routes = ["/"]
         self.seed = 0
         self.dark = False
-        self._ids = itertools.count(100)
+        self.ids = itertools.count(100)
 
     def next_id(self):
-        return next(self._ids)
+        return next(self.ids)
 
     def theme(self):
         return {"color_scheme_seed": SEEDS[self.seed]}
@@ -87,6 +91,8 @@ def handle_event(client, state, body):
             client.set_property(PAGE_ID, "theme", state.theme())
         elif key == "N":  # the second view, through the client's router
             client.call(PAGE_ID, "push_route", {"route": "/second"}, timeout=10)
+        elif key == "C":  # the content view: layouts, texts, icons, images
+            client.call(PAGE_ID, "push_route", {"route": "/content"}, timeout=10)
         else:
             return
         if key in ("D", "S"):
