@@ -103,10 +103,7 @@ std::optional<TextThemeRole> parseTextThemeRole(const Value& value) {
 }
 
 const ui::TextStyle& textThemeStyle(const ui::material::ThemeData& theme, TextThemeRole role) {
-  // The roles follow the type scale's order.
-  static_assert(int(TextThemeRole::bodySmall) == int(ui::material::TextThemeStyle::bodySmall));
-  static_assert(int(TextThemeRole::titleLarge) == int(ui::material::TextThemeStyle::titleLarge));
-  return theme.textTheme.style(ui::material::TextThemeStyle(int(role)));
+  return theme.textTheme.style(role);
 }
 
 std::optional<ui::TextStyle> parseTextThemeStyle(const Value& value, ui::BuildContext& context) {

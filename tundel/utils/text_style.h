@@ -6,6 +6,7 @@
 
 #include "tundel/protocol/value.h"
 #include "tundel/utils/widget_state.h"
+#include "ui/material/theme/text_theme.h"
 #include "ui/text/text_selection.h"
 #include "ui/text/text_style.h"
 
@@ -48,24 +49,8 @@ std::optional<WidgetStateProperty<ui::TextStyle>> getWidgetStateTextStyle(const 
                                                                           std::string_view name,
                                                                           const ThemeColors* theme);
 
-// The fifteen roles of a text theme.
-enum class TextThemeRole {
-  displayLarge,
-  displayMedium,
-  displaySmall,
-  headlineLarge,
-  headlineMedium,
-  headlineSmall,
-  titleLarge,
-  titleMedium,
-  titleSmall,
-  labelLarge,
-  labelMedium,
-  labelSmall,
-  bodyLarge,
-  bodyMedium,
-  bodySmall,
-};
+// The fifteen roles of a text theme are the material type scale's styles.
+using TextThemeRole = ui::material::TextThemeStyle;
 // The role a name gives ("bodyLarge", any letter case); else nothing. The
 // style itself is the theme's for that role.
 std::optional<TextThemeRole> parseTextThemeRole(const Value& value);
