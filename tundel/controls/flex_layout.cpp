@@ -11,8 +11,6 @@
 
 namespace tundel {
 
-namespace {
-
 ui::WrapCrossAlignment wrapCross(ui::CrossAxisAlignment alignment) {
   switch (alignment) {
     case ui::CrossAxisAlignment::end: return ui::WrapCrossAlignment::end;
@@ -20,8 +18,6 @@ ui::WrapCrossAlignment wrapCross(ui::CrossAxisAlignment alignment) {
     default: return ui::WrapCrossAlignment::start;
   }
 }
-
-}  // namespace
 
 ui::WidgetRef buildFlexLayout(const Control& control, const FlexLayoutOptions& options) {
   const double spacing = parseDouble(rawProperty(control, "spacing"), 10.0);

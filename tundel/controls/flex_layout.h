@@ -6,6 +6,7 @@
 #include "tundel/models/control.h"
 #include "ui/framework/widget.h"
 #include "ui/rendering/render_flex.h"
+#include "ui/rendering/render_wrap.h"
 
 #include <string_view>
 
@@ -21,6 +22,10 @@ struct FlexLayoutOptions {
 };
 
 ui::WidgetRef buildFlexLayout(const Control& control, const FlexLayoutOptions& options);
+
+// A wrap places its runs' children across the way a flex would: start, centre
+// or end (stretch and baseline fall back to start).
+ui::WrapCrossAlignment wrapCross(ui::CrossAxisAlignment alignment);
 
 // Puts `child` in a scroll view along `axis` when the control's "scroll" is
 // set (a scroll mode name or true).

@@ -16,18 +16,9 @@
 #include "ui/widgets/layout/sized_box.h"
 #include "ui/widgets/layout/wrap.h"
 
-
 namespace tundel {
 
 namespace {
-
-ui::WrapCrossAlignment wrapCross(ui::CrossAxisAlignment alignment) {
-  switch (alignment) {
-    case ui::CrossAxisAlignment::end: return ui::WrapCrossAlignment::end;
-    case ui::CrossAxisAlignment::center: return ui::WrapCrossAlignment::center;
-    default: return ui::WrapCrossAlignment::start;
-  }
-}
 
 // Steps 5 to 7 for a row `width` wide on a page `pageWidth` wide.
 ui::WidgetRef buildCells(const ControlRef& control, double width, double pageWidth) {
