@@ -8,6 +8,7 @@
 #include "tundel/routing/deep_linking_bootstrap.h"
 #include "tundel/tundel_app.h"
 #include "ui/hosts/test_host.h"
+#include "ui/widgets/editing/editable_text.h"
 #include "ui/widgets/navigation/navigator.h"
 
 #include <QImage>
@@ -37,6 +38,16 @@ const Value& callPart(const Value& answer, size_t index) {
   return parts && parts->size() > index ? (*parts)[index] : nullValue();
 }
 
+// "TestField": a bare editable text.
+class TestFieldExtension final : public TundelExtension {
+ public:
+  std::string name() const override { return "test field"; }
+  std::shared_ptr<const ui::Widget> createWidget(const ui::Key& key, const ControlRef& control) override {
+    if (control->type() != "TestField") return nullptr;
+    return ui::make<ui::EditableText>({.key = key});
+  }
+};
+
 class PageEndToEnd : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(backend.isReady()) << backend.transcript().toStdString(); }
@@ -46,6 +57,7 @@ class PageEndToEnd : public ::testing::Test {
   Value start(const std::string& pagePatch) {
     TundelBackendOptions options;
     options.pageUrl = backend.url();
+    options.extensions = {std::make_shared<TestFieldExtension>()};
     host.pumpWidget(ui::make<TundelApp>({
         .options = std::move(options),
         .onBackendCreated = [this](const std::shared_ptr<TundelBackend>& created) { session = created; },
@@ -178,6 +190,50 @@ TEST_F(PageEndToEnd, PushedRouteAndBackReachTheBackendInOrder) {
   for (const std::string& name : eventNames())
     if (name == "route_change" || name == "view_pop") navigation.push_back(name);
   EXPECT_EQ(navigation, (Strings{"route_change", "view_pop"}));
+}
+
+TEST_F(PageEndToEnd, BackKeysPopTheTopViewWhenNothingFocusedTakesThem) {
+  start(R"({"views": [{"_c": "View", "_i": 10, "route": "/"}, {"_c": "View", "_i": 20, "route": "/second"},
+      {"_c": "View", "_i": 30, "route": "/third"}]})");
+  auto& navigator = host.state<ui::NavigatorState>(ui::Finder::byType<ui::Navigator>());
+  struct Case {
+    const char* name;
+    ui::LogicalKey key;
+    ui::KeyModifiers modifiers;
+    const char* popped;
+  } cases[] = {
+      {"Escape", ui::LogicalKey::escape(), {}, "/third"},
+      {"Alt+Left", ui::LogicalKey::arrowLeft(), {.alt = true}, "/second"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    host.sendKeyDown(c.key, c.modifiers);
+    host.sendKeyUp(c.key, c.modifiers);
+    settle();
+    EXPECT_EQ(backend.ok("expect_event", R"({"name": "view_pop"})")["data"]["route"].toString(), c.popped);
+  }
+  EXPECT_EQ(navigator.routes().size(), 1u);
+}
+
+TEST_F(PageEndToEnd, EscapeInAFocusedFieldClosesItsMenuAndLeavesTheViewAlone) {
+  start(R"({"on_keyboard_event": true, "views": [{"_c": "View", "_i": 10, "route": "/"},
+      {"_c": "View", "_i": 20, "route": "/second", "controls": [{"_c": "TestField", "_i": 21}]}]})");
+  auto& navigator = host.state<ui::NavigatorState>(ui::Finder::byType<ui::Navigator>());
+  auto& field = host.state<ui::EditableTextState>(ui::Finder::byType<ui::EditableText>());
+  field.focusNode().requestFocus();
+  field.showContextMenu({20, 20});
+  settle();
+  ASSERT_TRUE(field.focusNode().hasPrimaryFocus());
+  ASSERT_TRUE(field.isContextMenuShowing());
+
+  host.sendKeyDown(ui::LogicalKey::escape());
+  host.sendKeyUp(ui::LogicalKey::escape());
+  settle();
+  EXPECT_FALSE(field.isContextMenuShowing());
+  EXPECT_EQ(navigator.routes().size(), 2u);
+  // The page still hears the key.
+  EXPECT_EQ(backend.ok("expect_event", R"({"name": "keyboard_event"})")["data"]["key"].toString(), "Escape");
+  for (const std::string& name : eventNames()) EXPECT_NE(name, "view_pop");
 }
 
 TEST_F(PageEndToEnd, AGuardedViewAsksTheBackendBeforeItGoes) {
