@@ -8,6 +8,8 @@
 #include "tundel/routing/deep_linking_bootstrap.h"
 #include "tundel/tundel_app.h"
 #include "ui/hosts/test_host.h"
+#include "ui/material/components/scaffold.h"
+#include "ui/material/theme/theme.h"
 #include "ui/widgets/editing/editable_text.h"
 #include "ui/widgets/navigation/navigator.h"
 
@@ -290,6 +292,33 @@ TEST_F(PageEndToEnd, ThemeSeedAndModeChangeThePixels) {
   const QColor lightGreen = screenshot().pixelColor(200, 150);
   EXPECT_NE(lightGreen, lightRed) << "the surface takes the seed's tint";
   EXPECT_GT(lightGreen.green(), lightGreen.red()) << lightGreen.name().toStdString();
+}
+
+TEST_F(PageEndToEnd, ColourRoleNamesTakeTheColourOfTheThemeInEffect) {
+  using ui::material::ColorScheme;
+  start(R"({"theme_mode": "light", "views": [{"_c": "View", "_i": 10, "route": "/"}]})");
+  const struct {
+    const char* name;
+    ui::Color ColorScheme::*role;
+  } roles[] = {
+      {"surfacecontainerhigh", &ColorScheme::surfaceContainerHigh},
+      {"primary", &ColorScheme::primary},
+      {"tertiaryContainer", &ColorScheme::tertiaryContainer},
+      {"inversesurface", &ColorScheme::inverseSurface},
+  };
+  for (const char* mode : {"light", "dark"}) {
+    setPageProperty("theme_mode", std::string("\"") + mode + "\"");
+    for (const auto& r : roles) {
+      SCOPED_TRACE(std::string(mode) + " " + r.name);
+      backend.ok("set_property", std::string(R"({"control_id": 10, "key": "bgcolor", "value": ")") + r.name + "\"}");
+      ASSERT_TRUE(spinUntil([&] { return session->page()->children("views")[0]->get<Value>("bgcolor") == Value(r.name); }));
+      settle();
+      const ColorScheme& scheme =
+          ui::material::Theme::of(host.find(ui::Finder::byType<ui::material::Scaffold>())).colorScheme;
+      EXPECT_EQ(scheme.brightness == ui::Brightness::dark, std::string(mode) == "dark");
+      EXPECT_EQ(host.pixelAt({200, 150}, host.render()), QColor::fromRgba((scheme.*r.role).value()));
+    }
+  }
 }
 
 TEST_F(PageEndToEnd, KeyboardEventsCarryTheirModifiers) {
