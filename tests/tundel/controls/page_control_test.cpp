@@ -231,8 +231,8 @@ TEST_F(PageEndToEnd, EscapeInAFocusedFieldClosesItsMenuAndLeavesTheViewAlone) {
   host.sendKeyDown(ui::LogicalKey::escape());
   host.sendKeyUp(ui::LogicalKey::escape());
   settle();
+  ASSERT_EQ(navigator.routes().size(), 2u);
   EXPECT_FALSE(field.isContextMenuShowing());
-  EXPECT_EQ(navigator.routes().size(), 2u);
   // The page still hears the key.
   EXPECT_EQ(backend.ok("expect_event", R"({"name": "keyboard_event"})")["data"]["key"].toString(), "Escape");
   for (const std::string& name : eventNames()) EXPECT_NE(name, "view_pop");
@@ -316,7 +316,8 @@ TEST_F(PageEndToEnd, ColourRoleNamesTakeTheColourOfTheThemeInEffect) {
       const ColorScheme& scheme =
           ui::material::Theme::of(host.find(ui::Finder::byType<ui::material::Scaffold>())).colorScheme;
       EXPECT_EQ(scheme.brightness == ui::Brightness::dark, std::string(mode) == "dark");
-      EXPECT_EQ(host.pixelAt({200, 150}, host.render()), QColor::fromRgba((scheme.*r.role).value()));
+      EXPECT_EQ(host.pixelAt({200, 150}, host.render()).name(QColor::HexArgb).toStdString(),
+                QColor::fromRgba((scheme.*r.role).value()).name(QColor::HexArgb).toStdString());
     }
   }
 }
