@@ -64,7 +64,7 @@ ui::WidgetRef labelText(std::string text, const ui::TextStyle& style) {
 
 }  // namespace
 
-ui::WidgetRef withBadge(const Control& control, ui::WidgetRef child) {
+ui::WidgetRef withBadge(const Control& control, const ThemeColors* theme, ui::WidgetRef child) {
   const Value badge = rawProperty(control, "badge");
   if (badge.isNull()) return child;
   const ui::TextStyle plainStyle{.color = kBadgeTextColor, .fontSize = 11.0};
@@ -79,11 +79,11 @@ ui::WidgetRef withBadge(const Control& control, ui::WidgetRef child) {
   description->setNotifyParent(true);
   const Control& d = *description;
   ui::TextStyle style = plainStyle;
-  if (const auto color = getColor(d, "text_color")) style.color = color;
-  if (const auto given = getTextStyle(d, "text_style", nullptr)) style = style.merge(*given);
+  if (const auto color = getColor(d, "text_color", theme)) style.color = color;
+  if (const auto given = getTextStyle(d, "text_style", theme)) style = style.merge(*given);
   if (parseBool(rawProperty(d, "label_visible"), true))
     look.label = buildTextOrWidget(d, "label", {.textStyle = style});
-  look.color = getColor(d, "bgcolor").value_or(kBadgeColor);
+  look.color = getColor(d, "bgcolor", theme).value_or(kBadgeColor);
   look.largeSize = parseLength(rawProperty(d, "large_size"), kLargeSize);
   look.smallSize = parseLength(rawProperty(d, "small_size"), kSmallSize);
   look.padding = parseEdgeInsets(rawProperty(d, "padding")).value_or(look.padding);

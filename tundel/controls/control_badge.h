@@ -8,7 +8,10 @@
 
 namespace tundel {
 
-// `child` with the control's "badge", or `child` itself without one.
-ui::WidgetRef withBadge(const Control& control, ui::WidgetRef child);
+class ThemeColors;
+
+// `child` with the control's "badge", or `child` itself without one; its
+// colours may name roles of `theme`.
+ui::WidgetRef withBadge(const Control& control, const ThemeColors* theme, ui::WidgetRef child);
 
 }  // namespace tundel

@@ -155,8 +155,9 @@ std::optional<TooltipDetails> parseTooltip(const Value& value, const ThemeColors
   return details;
 }
 
-ui::WidgetRef withTooltip(const Control& control, ui::WidgetRef child) {
-  std::optional<TooltipDetails> details = parseTooltip(rawProperty(control, "tooltip"), nullptr);
+ui::WidgetRef withTooltip(const Control& control, const ThemeColors* theme, ui::WidgetRef child) {
+  std::optional<TooltipDetails> details =
+      parseTooltip(rawProperty(control, "tooltip"), theme, theme && theme->isDark());
   if (!details) return child;
   return ui::make<ControlTooltip>({.details = std::move(*details), .child = std::move(child)});
 }

@@ -46,7 +46,7 @@ struct TooltipDetails {
 std::optional<TooltipDetails> parseTooltip(const Value& value, const ThemeColors* theme, bool dark = false);
 
 // `child` with the control's "tooltip", or `child` itself without one.
-ui::WidgetRef withTooltip(const Control& control, ui::WidgetRef child);
+ui::WidgetRef withTooltip(const Control& control, const ThemeColors* theme, ui::WidgetRef child);
 
 class ControlTooltip final : public ui::StatefulWidget {
  public:

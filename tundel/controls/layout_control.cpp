@@ -6,6 +6,7 @@
 #include "tundel/controls/control_badge.h"
 #include "tundel/controls/control_tooltip.h"
 #include "tundel/controls/size_change_reporter.h"
+#include "tundel/theme/theme_colors.h"
 #include "tundel/utils/alignment.h"
 #include "tundel/utils/animations.h"
 #include "tundel/utils/edge_insets.h"
@@ -86,9 +87,9 @@ WidgetRef withOpacity(const ControlRef& control, WidgetRef child) {
 }
 
 // 2.
-WidgetRef withTooltipStep(const ControlRef& control, WidgetRef child) {
+WidgetRef withTooltipStep(const ControlRef& control, const ThemeColors& theme, WidgetRef child) {
   if (skips(*control, "tooltip")) return child;
-  return withTooltip(*control, std::move(child));
+  return withTooltip(*control, &theme, std::move(child));
 }
 
 // 3.
@@ -280,9 +281,9 @@ WidgetRef withPosition(const ControlRef& control, WidgetRef child) {
 }
 
 // 14.
-WidgetRef withBadgeStep(const ControlRef& control, WidgetRef child) {
+WidgetRef withBadgeStep(const ControlRef& control, const ThemeColors& theme, WidgetRef child) {
   if (skips(*control, "badge")) return child;
-  return withBadge(*control, std::move(child));
+  return withBadge(*control, &theme, std::move(child));
 }
 
 // 15.
@@ -306,9 +307,9 @@ WidgetRef withExpansion(const Control& control, WidgetRef child) {
   });
 }
 
-WidgetRef layoutSteps(const ControlRef& control, WidgetRef widget) {
+WidgetRef layoutSteps(const ControlRef& control, const ThemeColors& theme, WidgetRef widget) {
   widget = withOpacity(control, std::move(widget));
-  widget = withTooltipStep(control, std::move(widget));
+  widget = withTooltipStep(control, theme, std::move(widget));
   widget = withDirection(*control, std::move(widget));
   widget = withSize(control, std::move(widget));
   widget = withRotation(control, std::move(widget));
@@ -320,27 +321,29 @@ WidgetRef layoutSteps(const ControlRef& control, WidgetRef widget) {
   widget = withAlignment(control, std::move(widget));
   widget = withMargin(control, std::move(widget));
   widget = withPosition(control, std::move(widget));
-  widget = withBadgeStep(control, std::move(widget));
+  widget = withBadgeStep(control, theme, std::move(widget));
   widget = withSizeReporting(control, std::move(widget));
   return withExpansion(*control, std::move(widget));
 }
 
-WidgetRef baseSteps(const ControlRef& control, WidgetRef widget) {
+WidgetRef baseSteps(const ControlRef& control, const ThemeColors& theme, WidgetRef widget) {
   widget = withOpacity(control, std::move(widget));
-  widget = withTooltipStep(control, std::move(widget));
+  widget = withTooltipStep(control, theme, std::move(widget));
   widget = withDirection(*control, std::move(widget));
   return withExpansion(*control, std::move(widget));
 }
 
 }  // namespace
 
-ui::WidgetRef LayoutControl::build(ui::BuildContext&) const {
+ui::WidgetRef LayoutControl::build(ui::BuildContext& context) const {
   // An undecodable common property fails the control, shown in its place.
-  return buildOrErrorBox(*props.control, [&] { return layoutSteps(props.control, props.child); });
+  const SchemeColors theme = themeColorsOf(context);
+  return buildOrErrorBox(*props.control, [&] { return layoutSteps(props.control, theme, props.child); });
 }
 
-ui::WidgetRef BaseControl::build(ui::BuildContext&) const {
-  return buildOrErrorBox(*props.control, [&] { return baseSteps(props.control, props.child); });
+ui::WidgetRef BaseControl::build(ui::BuildContext& context) const {
+  const SchemeColors theme = themeColorsOf(context);
+  return buildOrErrorBox(*props.control, [&] { return baseSteps(props.control, theme, props.child); });
 }
 
 }  // namespace tundel

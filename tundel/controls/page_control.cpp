@@ -23,6 +23,8 @@
 #include "ui/material/theme/animated_theme.h"
 #include "ui/text/font_registry.h"
 #include "ui/widgets/effects/repaint_boundary.h"
+#include "ui/widgets/input/actions.h"
+#include "ui/widgets/input/shortcuts.h"
 #include "ui/widgets/layout/sized_box.h"
 #include "ui/widgets/layout/stack.h"
 #include "ui/widgets/navigation/back_button_dispatcher.h"
@@ -43,6 +45,9 @@
 
 namespace tundel {
 namespace {
+
+// Escape or Alt+Left: back to the previous view.
+class GoBackIntent final : public ui::Intent {};
 
 std::string lowered(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
@@ -92,6 +97,7 @@ class PageControlState final : public ui::State<PageControl> {
   std::string label() const { return std::to_string(control()->id()); }
 
   ui::WidgetRef buildNavigator(ui::BuildContext& context);
+  ui::WidgetRef withBackKeys(ui::WidgetRef child);
   bool handleSystemPopRoute();
   void markViewAsPopped(const std::string& route);
   void attachKeyboardListenerIfNeeded();
@@ -117,7 +123,6 @@ class PageControlState final : public ui::State<PageControl> {
   ListenerId methodListener_ = 0;
   QObject lifecycle_;
   ui::FocusManager* keyboardOwner_ = nullptr;
-  ui::FocusManager* backKeysOwner_ = nullptr;
   PageThemes themes_;
   // Routes shown by the last navigator build, joined; unset before the first
   // build with views (whose pages appear without a transition).
@@ -187,18 +192,6 @@ void PageControlState::initState() {
 
 void PageControlState::didChangeDependencies() {
   ui::debugPrint("Page.didChangeDependencies: " + label());
-  // Escape and Alt+Left go back, as a desktop's back button would.
-  if (!backKeysOwner_) {
-    if (const ui::ViewServicesData* services = ui::ViewServices::maybeOf(context()); services && services->focus) {
-      backKeysOwner_ = services->focus;
-      backKeysOwner_->addGlobalHandler(&backButtonDispatcher_, [this](const ui::KeyEvent& event) {
-        if (event.type != ui::KeyEventType::down) return false;
-        const bool back = event.logicalKey == ui::LogicalKey::escape() ||
-                          (event.logicalKey == ui::LogicalKey::arrowLeft() && event.modifiers.alt);
-        return back && backButtonDispatcher_.invokeCallback();
-      });
-    }
-  }
   attachKeyboardListenerIfNeeded();
   loadFontsIfNeeded();
 }
@@ -223,8 +216,6 @@ void PageControlState::dispose() {
   if (backend_ && sessionListener_) backend_->removeListener(sessionListener_);
   if (keyboardOwner_) keyboardOwner_->removeGlobalHandler(this);
   keyboardOwner_ = nullptr;
-  if (backKeysOwner_) backKeysOwner_->removeGlobalHandler(&backButtonDispatcher_);
-  backKeysOwner_ = nullptr;
   control()->removeInvokeMethodListener(methodListener_);
 }
 
@@ -259,12 +250,12 @@ ui::WidgetRef PageControlState::build(ui::BuildContext& context) {
           .data = active,
           .duration = std::chrono::milliseconds(200),
           .child = ui::make<ui::material::ScaffoldMessenger>({
-              .child = ui::make<ui::Router>({
+              .child = withBackKeys(ui::make<ui::Router>({
                   .routeInformationProvider = provider_.get(),
                   .routeInformationParser = &parser_,
                   .routerDelegate = delegate_.get(),
                   .backButtonDispatcher = &backButtonDispatcher_,
-              }),
+              })),
           }),
       }),
   });
@@ -274,6 +265,26 @@ ui::WidgetRef PageControlState::build(ui::BuildContext& context) {
 
   // 10. What views and nested pages read.
   return ui::make<PageContext>({.data = pageContext, .child = app});
+}
+
+ui::WidgetRef PageControlState::withBackKeys(ui::WidgetRef child) {
+  // Escape and Alt+Left go back, as a desktop's back button would, but only
+  // when nothing below the focus took the key (a text field closing its
+  // menu, say).
+  static const std::vector<ui::ShortcutBinding> backKeys{
+      {ui::SingleActivator{ui::LogicalKey::escape()}, std::make_shared<const GoBackIntent>()},
+      {ui::SingleActivator{.trigger = ui::LogicalKey::arrowLeft(), .alt = true}, std::make_shared<const GoBackIntent>()},
+  };
+  auto goBack = ui::Actions::onIntent<GoBackIntent>(
+      [this](const GoBackIntent&) { backButtonDispatcher_.invokeCallback(); },
+      [this](const GoBackIntent&) {
+        auto* navigator = navigatorKey_.currentState<ui::NavigatorState>();
+        return navigator && navigator->canPop();
+      });
+  return ui::make<ui::Shortcuts>({
+      .shortcuts = backKeys,
+      .child = ui::make<ui::Actions>({.actions = {std::move(goBack)}, .child = std::move(child)}),
+  });
 }
 
 ui::WidgetRef PageControlState::buildNavigator(ui::BuildContext&) {

@@ -2,6 +2,7 @@
 
 #include "tundel/backend/tundel_backend.h"
 #include "tundel/controls/page_control.h"
+#include "tundel/theme/theme_colors.h"
 #include "tundel/utils/box_decoration.h"
 #include "tundel/utils/colors.h"
 #include "tundel/utils/edge_insets.h"
@@ -229,9 +230,10 @@ class ViewControlState final : public ui::State<ViewControl> {
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
-ui::WidgetRef ViewControlState::build(ui::BuildContext&) {
+ui::WidgetRef ViewControlState::build(ui::BuildContext& context) {
   ui::debugPrint("View.build: " + label());
   const Control& view = *control();
+  const SchemeColors colors = themeColorsOf(context);
   ControlRef page = view.parent();
   const std::vector<ControlRef> views = page ? page->children("views") : std::vector<ControlRef>{};
   const bool isLast = !views.empty() && views.back() == control();
@@ -284,7 +286,7 @@ ui::WidgetRef ViewControlState::build(ui::BuildContext&) {
       .endDrawer = buildWidget(view, "end_drawer"),
       .bottomNavigationBar = bottomBar,
       .bottomSheet = buildWidget(view, "bottom_sheet"),
-      .backgroundColor = parseColor(view.get<Value>("bgcolor")),
+      .backgroundColor = parseColor(view.get<Value>("bgcolor"), &colors),
       .onDrawerChanged = dismissOnClose(drawer),
       .onEndDrawerChanged = dismissOnClose(endDrawer),
       .key = scaffoldKey_,
@@ -307,8 +309,8 @@ ui::WidgetRef ViewControlState::build(ui::BuildContext&) {
   });
 
   // 10. Decorations around the whole view.
-  auto decoration = getBoxDecoration(view, "decoration", nullptr);
-  auto foreground = getBoxDecoration(view, "foreground_decoration", nullptr);
+  auto decoration = getBoxDecoration(view, "decoration", &colors);
+  auto foreground = getBoxDecoration(view, "foreground_decoration", &colors);
   if (decoration || foreground) {
     std::optional<ui::BoxDecoration> back, front;
     if (decoration) back = decoration->decoration;

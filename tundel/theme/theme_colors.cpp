@@ -1,5 +1,7 @@
 #include "tundel/theme/theme_colors.h"
 
+#include "ui/material/theme/theme.h"
+
 namespace tundel {
 
 std::optional<ui::Color> SchemeColors::role(ColorRole role) const {
@@ -55,5 +57,7 @@ std::optional<ui::Color> SchemeColors::role(ColorRole role) const {
   }
   return std::nullopt;
 }
+
+SchemeColors themeColorsOf(ui::BuildContext& context) { return SchemeColors(ui::material::Theme::of(context).colorScheme); }
 
 }  // namespace tundel

@@ -6,6 +6,10 @@
 #include "tundel/utils/colors.h"
 #include "ui/material/theme/color_scheme.h"
 
+namespace ui {
+class BuildContext;
+}
+
 namespace tundel {
 
 class SchemeColors final : public ThemeColors {
@@ -17,5 +21,10 @@ class SchemeColors final : public ThemeColors {
  private:
   const ui::material::ColorScheme& scheme_;
 };
+
+// The colours of the theme in effect at `context`, which every control's
+// colour properties resolve role names against. It refers to the theme, so
+// keep it for the build only.
+SchemeColors themeColorsOf(ui::BuildContext& context);
 
 }  // namespace tundel

@@ -8,6 +8,9 @@
 #include "tundel/routing/deep_linking_bootstrap.h"
 #include "tundel/tundel_app.h"
 #include "ui/hosts/test_host.h"
+#include "ui/material/components/scaffold.h"
+#include "ui/material/theme/theme.h"
+#include "ui/widgets/editing/editable_text.h"
 #include "ui/widgets/navigation/navigator.h"
 
 #include <QImage>
@@ -37,6 +40,16 @@ const Value& callPart(const Value& answer, size_t index) {
   return parts && parts->size() > index ? (*parts)[index] : nullValue();
 }
 
+// "TestField": a bare editable text.
+class TestFieldExtension final : public TundelExtension {
+ public:
+  std::string name() const override { return "test field"; }
+  std::shared_ptr<const ui::Widget> createWidget(const ui::Key& key, const ControlRef& control) override {
+    if (control->type() != "TestField") return nullptr;
+    return ui::make<ui::EditableText>({.key = key});
+  }
+};
+
 class PageEndToEnd : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(backend.isReady()) << backend.transcript().toStdString(); }
@@ -46,6 +59,7 @@ class PageEndToEnd : public ::testing::Test {
   Value start(const std::string& pagePatch) {
     TundelBackendOptions options;
     options.pageUrl = backend.url();
+    options.extensions = {std::make_shared<TestFieldExtension>()};
     host.pumpWidget(ui::make<TundelApp>({
         .options = std::move(options),
         .onBackendCreated = [this](const std::shared_ptr<TundelBackend>& created) { session = created; },
@@ -180,6 +194,50 @@ TEST_F(PageEndToEnd, PushedRouteAndBackReachTheBackendInOrder) {
   EXPECT_EQ(navigation, (Strings{"route_change", "view_pop"}));
 }
 
+TEST_F(PageEndToEnd, BackKeysPopTheTopViewWhenNothingFocusedTakesThem) {
+  start(R"({"views": [{"_c": "View", "_i": 10, "route": "/"}, {"_c": "View", "_i": 20, "route": "/second"},
+      {"_c": "View", "_i": 30, "route": "/third"}]})");
+  auto& navigator = host.state<ui::NavigatorState>(ui::Finder::byType<ui::Navigator>());
+  struct Case {
+    const char* name;
+    ui::LogicalKey key;
+    ui::KeyModifiers modifiers;
+    const char* popped;
+  } cases[] = {
+      {"Escape", ui::LogicalKey::escape(), {}, "/third"},
+      {"Alt+Left", ui::LogicalKey::arrowLeft(), {.alt = true}, "/second"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    host.sendKeyDown(c.key, c.modifiers);
+    host.sendKeyUp(c.key, c.modifiers);
+    settle();
+    EXPECT_EQ(backend.ok("expect_event", R"({"name": "view_pop"})")["data"]["route"].toString(), c.popped);
+  }
+  EXPECT_EQ(navigator.routes().size(), 1u);
+}
+
+TEST_F(PageEndToEnd, EscapeInAFocusedFieldClosesItsMenuAndLeavesTheViewAlone) {
+  start(R"({"on_keyboard_event": true, "views": [{"_c": "View", "_i": 10, "route": "/"},
+      {"_c": "View", "_i": 20, "route": "/second", "controls": [{"_c": "TestField", "_i": 21}]}]})");
+  auto& navigator = host.state<ui::NavigatorState>(ui::Finder::byType<ui::Navigator>());
+  auto& field = host.state<ui::EditableTextState>(ui::Finder::byType<ui::EditableText>());
+  field.focusNode().requestFocus();
+  field.showContextMenu({20, 20});
+  settle();
+  ASSERT_TRUE(field.focusNode().hasPrimaryFocus());
+  ASSERT_TRUE(field.isContextMenuShowing());
+
+  host.sendKeyDown(ui::LogicalKey::escape());
+  host.sendKeyUp(ui::LogicalKey::escape());
+  settle();
+  ASSERT_EQ(navigator.routes().size(), 2u);
+  EXPECT_FALSE(field.isContextMenuShowing());
+  // The page still hears the key.
+  EXPECT_EQ(backend.ok("expect_event", R"({"name": "keyboard_event"})")["data"]["key"].toString(), "Escape");
+  for (const std::string& name : eventNames()) EXPECT_NE(name, "view_pop");
+}
+
 TEST_F(PageEndToEnd, AGuardedViewAsksTheBackendBeforeItGoes) {
   start(R"({"views": [{"_c": "View", "_i": 10, "route": "/"},
       {"_c": "View", "_i": 20, "route": "/guarded", "can_pop": false, "on_confirm_pop": true}]})");
@@ -234,6 +292,34 @@ TEST_F(PageEndToEnd, ThemeSeedAndModeChangeThePixels) {
   const QColor lightGreen = screenshot().pixelColor(200, 150);
   EXPECT_NE(lightGreen, lightRed) << "the surface takes the seed's tint";
   EXPECT_GT(lightGreen.green(), lightGreen.red()) << lightGreen.name().toStdString();
+}
+
+TEST_F(PageEndToEnd, ColourRoleNamesTakeTheColourOfTheThemeInEffect) {
+  using ui::material::ColorScheme;
+  start(R"({"theme_mode": "light", "views": [{"_c": "View", "_i": 10, "route": "/"}]})");
+  const struct {
+    const char* name;
+    ui::Color ColorScheme::*role;
+  } roles[] = {
+      {"surfacecontainerhigh", &ColorScheme::surfaceContainerHigh},
+      {"primary", &ColorScheme::primary},
+      {"tertiaryContainer", &ColorScheme::tertiaryContainer},
+      {"inversesurface", &ColorScheme::inverseSurface},
+  };
+  for (const char* mode : {"light", "dark"}) {
+    setPageProperty("theme_mode", std::string("\"") + mode + "\"");
+    for (const auto& r : roles) {
+      SCOPED_TRACE(std::string(mode) + " " + r.name);
+      backend.ok("set_property", std::string(R"({"control_id": 10, "key": "bgcolor", "value": ")") + r.name + "\"}");
+      ASSERT_TRUE(spinUntil([&] { return session->page()->children("views")[0]->get<Value>("bgcolor") == Value(r.name); }));
+      settle();
+      const ColorScheme& scheme =
+          ui::material::Theme::of(host.find(ui::Finder::byType<ui::material::Scaffold>())).colorScheme;
+      EXPECT_EQ(scheme.brightness == ui::Brightness::dark, std::string(mode) == "dark");
+      EXPECT_EQ(host.pixelAt({200, 150}, host.render()).name(QColor::HexArgb).toStdString(),
+                QColor::fromRgba((scheme.*r.role).value()).name(QColor::HexArgb).toStdString());
+    }
+  }
 }
 
 TEST_F(PageEndToEnd, KeyboardEventsCarryTheirModifiers) {
