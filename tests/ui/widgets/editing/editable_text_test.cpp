@@ -259,6 +259,17 @@ TEST_F(EditableTextTest, EnterBreaksTheLineInMultilineText) {
   EXPECT_EQ(render().paragraph().lines().size(), 2u);
 }
 
+TEST_F(EditableTextTest, TypingInOneLineOfManyLaysOutOnlyThatLine) {
+  show({.maxLines = std::nullopt});
+  QString many;
+  for (int i = 0; i < 20; ++i) many += QStringLiteral("line %1 of the text\n").arg(i);
+  setValue(many, TextSelection::collapsed(int(many.indexOf("line 10")) + 4));
+  const long before = Paragraph::layoutCount();
+  type("x");
+  EXPECT_EQ(Paragraph::layoutCount() - before, 1);
+  EXPECT_TRUE(text().contains("linex 10"));
+}
+
 TEST_F(EditableTextTest, ObscuredTextNeverReachesTheClipboard) {
   show({.obscureText = true});
   type("secret");
