@@ -329,6 +329,17 @@ TEST_F(EditableTextTest, TheCaretIsPaintedInItsColourWhenFocused) {
   EXPECT_NE(host.pixelAt(inCaret, host.render()), QColor(Qt::red));
 }
 
+TEST_F(EditableTextTest, AnAutofocusedFieldShowsItsCaretWithoutInput) {
+  controller.setText("ab");
+  show({.autofocus = true, .cursor = {.color = QColor(Qt::red), .width = 3}}, /*focus=*/false);
+  // Focus is given after the first frame; the frame that follows shows the caret.
+  host.pump();
+  ASSERT_TRUE(state().focusNode().hasFocus());
+  const Rect caret = render().caretRect({int(text().size())});
+  const Offset inCaret = render().localToGlobal({caret.left + 1.5, caret.top + caret.height() / 2});
+  EXPECT_EQ(host.pixelAt(inCaret, host.render()), QColor(Qt::red));
+}
+
 TEST_F(EditableTextTest, ALongLineScrollsToKeepTheCaretInView) {
   fieldWidth = 100;
   show({.scrollPadding = EdgeInsets::all(0)});
