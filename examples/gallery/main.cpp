@@ -174,6 +174,9 @@ int main(int argc, char** argv) {
   FontRegistry::instance().loadIconFonts(QStringLiteral("third_party/fonts"));
   TestHost host({1280, 800}, ratio);
   host.pumpWidget(material ? materialGalleryPage() : page());
+  // Focus goes to an autofocused field after the first frame: the next
+  // frame shows its caret.
+  host.pump();
   const QImage image = host.render(QColor(0xFA, 0xFA, 0xFA));
   if (!image.save(QString::fromStdString(out))) {
     printLine("could not write " + out);

@@ -11,26 +11,6 @@
 
 namespace ui {
 
-namespace {
-// An empty text, or one ending in a line break, still has a line for the
-// caret: a zero-width space after the text makes Qt lay that line out
-// without moving any offset of the text itself.
-TextSpan withCaretLine(TextSpan span, const QString& plain) {
-  if (!plain.isEmpty() && !plain.endsWith(QLatin1Char('\n'))) return span;
-  TextSpan tail;
-  tail.text = "\u200B";
-  if (span.children.empty() && !span.text.empty()) {
-    TextSpan head;
-    head.text = std::move(span.text);
-    span.text.clear();
-    span.children.push_back(std::move(head));
-  }
-  span.children.push_back(std::move(tail));
-  return span;
-}
-
-}  // namespace
-
 RenderEditable::RenderEditable() = default;
 
 RenderEditable::~RenderEditable() {
@@ -38,9 +18,8 @@ RenderEditable::~RenderEditable() {
 }
 
 void RenderEditable::setText(TextSpan text) {
-  const QString plain = text.toPlainText();
-  textLength_ = int(plain.size());
-  const StyleChange change = paragraph_.setText(withCaretLine(std::move(text), plain));
+  const StyleChange change = paragraph_.setText(std::move(text));
+  textLength_ = int(paragraph_.plainText().size());
   if (change == StyleChange::layout) markNeedsLayout();
   else if (change == StyleChange::paint) markNeedsPaint();
 }
@@ -126,7 +105,7 @@ void RenderEditable::layoutParagraph(double maxWidth) {
   // The caret may stand after the last glyph: keep room for it.
   const double wrap = isMultiline() && std::isfinite(maxWidth) ? std::max(0.0, maxWidth - cursor_.width)
                                                                : std::numeric_limits<double>::infinity();
-  paragraph_.layout(0, wrap);
+  paragraph_.layout(wrap);
   lineHeight_ = paragraph_.lines().empty() ? 0 : paragraph_.lines().front().height;
 }
 
@@ -242,7 +221,10 @@ void RenderEditable::paint(PaintingContext& context, Offset offset) {
   p.setClipRect(Rect::fromOffsetSize(offset, size()).toQRectF(), Qt::IntersectClip);
   const Offset origin = offset + paintOffset();
   const TextSelection s = selection_.clampedTo(textLength_);
-  paragraph_.paint(p, origin, {.selection = s.isValid() ? s.range() : TextRange{}, .selectionColor = selectionColor_});
+  // Only the lines in the box are painted.
+  const double top = -paintOffset().dy;
+  paragraph_.paint(p, origin, {.selection = s.isValid() ? s.range() : TextRange{}, .selectionColor = selectionColor_},
+                   top, top + size().height);
   if (showCursor_ && s.isValid() && s.isCollapsed() && cursorOpacity_ > 0) {
     const Rect caret = caretRect({s.extentOffset, s.affinity});
     QColor color = cursor_.color;

@@ -1,5 +1,6 @@
-// The render object of an editable text: lays its paragraph out on one
-// line (scrolling sideways) or on many (scrolling down), sized by min/max
+// The render object of an editable text: lays its text out on one line
+// (scrolling sideways) or on many (scrolling down, one paragraph per hard
+// line so that an edit shapes only its own line again), sized by min/max
 // lines or the whole height when it expands; paints the selection, the
 // caret (colour, width, height, radius, blink opacity) and keeps the caret
 // in view after edits. Geometry answers are in this box's coordinates,
@@ -9,7 +10,7 @@
 #include "ui/foundation/change_notifier.h"
 #include "ui/foundation/edge_insets.h"
 #include "ui/rendering/render_box.h"
-#include "ui/text/paragraph.h"
+#include "ui/text/paragraph_stack.h"
 #include "ui/text/text_selection.h"
 
 #include <QColor>
@@ -59,7 +60,7 @@ class RenderEditable final : public RenderBox {
   // Largest scroll offset along the scroll axis (after layout).
   double maxScrollExtent() const { return maxScroll_; }
   void setScrollOffset(double offset);
-  const Paragraph& paragraph() const { return paragraph_; }
+  const ParagraphStack& paragraph() const { return paragraph_; }
   // The height of one line of this text.
   double preferredLineHeight() const { return lineHeight_; }
 
@@ -95,7 +96,7 @@ class RenderEditable final : public RenderBox {
   void revealCaret();
   void clampScroll();
 
-  Paragraph paragraph_;
+  ParagraphStack paragraph_;
   int textLength_ = 0;
   EditableLayout layout_;
   TextSelection selection_;

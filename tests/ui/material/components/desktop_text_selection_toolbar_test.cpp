@@ -19,8 +19,9 @@ namespace {
 // The field's right-click menu in German: the material menu shows the
 // localised labels, and its items act on the field.
 TEST(MaterialTextContextMenu, ShowsLocalisedItemsThatActOnTheField) {
-  TestHost host({400, 300});
+  // Outlives the host, which disposes the field listening to it.
   TextEditingController controller("Hallo Welt");
+  TestHost host({400, 300});
   auto field = make<Align>({.alignment = Alignment::topLeft(),
                             .child = make<SizedBox>({.width = 300.0,
                                                      .child = make<EditableText>({

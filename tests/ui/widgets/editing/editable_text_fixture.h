@@ -18,9 +18,10 @@
 namespace ui {
 
 struct EditableTextFixture : ::testing::Test {
-  TestHost host{{400, 300}};
+  // The field holds on to these until the host disposes it: they go last.
   TextEditingController controller;
   std::vector<std::string> log;
+  TestHost host{{400, 300}};
   double fieldWidth = 300;
   int shows = 0;
 

@@ -259,6 +259,17 @@ TEST_F(EditableTextTest, EnterBreaksTheLineInMultilineText) {
   EXPECT_EQ(render().paragraph().lines().size(), 2u);
 }
 
+TEST_F(EditableTextTest, TypingInOneLineOfManyLaysOutOnlyThatLine) {
+  show({.maxLines = std::nullopt});
+  QString many;
+  for (int i = 0; i < 20; ++i) many += QStringLiteral("line %1 of the text\n").arg(i);
+  setValue(many, TextSelection::collapsed(int(many.indexOf("line 10")) + 4));
+  const long before = Paragraph::layoutCount();
+  type("x");
+  EXPECT_EQ(Paragraph::layoutCount() - before, 1);
+  EXPECT_TRUE(text().contains("linex 10"));
+}
+
 TEST_F(EditableTextTest, ObscuredTextNeverReachesTheClipboard) {
   show({.obscureText = true});
   type("secret");
@@ -316,6 +327,17 @@ TEST_F(EditableTextTest, TheCaretIsPaintedInItsColourWhenFocused) {
   EXPECT_EQ(host.pixelAt(inCaret, host.render()), QColor(Qt::red));
   host.pump(milliseconds(510));
   EXPECT_NE(host.pixelAt(inCaret, host.render()), QColor(Qt::red));
+}
+
+TEST_F(EditableTextTest, AnAutofocusedFieldShowsItsCaretWithoutInput) {
+  controller.setText("ab");
+  show({.autofocus = true, .cursor = {.color = QColor(Qt::red), .width = 3}}, /*focus=*/false);
+  // Focus is given after the first frame; the frame that follows shows the caret.
+  host.pump();
+  ASSERT_TRUE(state().focusNode().hasFocus());
+  const Rect caret = render().caretRect({int(text().size())});
+  const Offset inCaret = render().localToGlobal({caret.left + 1.5, caret.top + caret.height() / 2});
+  EXPECT_EQ(host.pixelAt(inCaret, host.render()), QColor(Qt::red));
 }
 
 TEST_F(EditableTextTest, ALongLineScrollsToKeepTheCaretInView) {
