@@ -80,7 +80,9 @@ TEST(WidgetStateMaps, TypedForms) {
             ui::MouseCursor(ui::SystemMouseCursor::click));
   EXPECT_EQ(parseWidgetStateOutlinedBorder(wire(R"({"_type": "stadium"})"), nullptr)->resolve({}),
             ui::ShapeBorder::stadium());
-  auto icon = parseWidgetStateIcon(wire(R"({"selected": 65536, "default": 131072})"), iconDataForCode);
+  // 0x20003 is the iOS-style set's "airplane".
+  auto icon = parseWidgetStateIcon(wire(R"({"selected": 65536, "default": 131075})"), iconDataForCode);
+  ASSERT_TRUE(icon->resolve({WidgetState::selected}) && icon->resolve({}));
   EXPECT_EQ(icon->resolve({WidgetState::selected})->glyphText, "abc");
   EXPECT_EQ(icon->resolve({})->glyphText, "airplane");
 
