@@ -6,6 +6,7 @@
 #include "tundel/controls/client_actions.h"
 #include "tundel/controls/image_builder.h"
 #include "tundel/controls/layout_control.h"
+#include "tundel/theme/theme_colors.h"
 #include "tundel/utils/alignment.h"
 #include "tundel/utils/animations.h"
 #include "tundel/utils/borders.h"
@@ -53,8 +54,7 @@ struct Box {
   Value imageSource;
 };
 
-Box decodeBox(const Control& control) {
-  const ThemeColors* theme = nullptr;
+Box decodeBox(const Control& control, const ThemeColors* theme) {
   Box box;
   box.width = parseLength(rawProperty(control, "width"));
   box.height = parseLength(rawProperty(control, "height"));
@@ -264,7 +264,8 @@ std::optional<ui::ImageFilter> parseBlur(const Value& value) {
 WidgetRef ContainerControl::buildControl(ui::BuildContext& context) const {
   const ControlRef& c = control();
   ui::debugPrint("Container build: " + std::to_string(c->id()));
-  const Box box = decodeBox(*c);
+  const SchemeColors colors = themeColorsOf(context);
+  const Box box = decodeBox(*c, &colors);
   const WidgetRef child = buildWidget(*c, "content");
 
   const Handlers h{.click = c->hasEventHandler("click"),
@@ -278,7 +279,7 @@ WidgetRef ContainerControl::buildControl(ui::BuildContext& context) const {
     return ink ? inkForm(b, c, h, child) : plainForm(b, c, h, handle, child);
   });
   result = withBlur(*c, box, std::move(result));
-  if (auto filter = parseColorFilter(rawProperty(*c, "color_filter"), nullptr))
+  if (auto filter = parseColorFilter(rawProperty(*c, "color_filter"), &colors))
     result = ui::make<ui::ColorFiltered>({.colorFilter = *filter, .child = std::move(result)});
   if (c->getBool("ignore_interactions"))
     result = ui::make<ui::IgnorePointer>({.ignoring = true, .child = std::move(result)});

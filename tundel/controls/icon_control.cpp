@@ -2,6 +2,7 @@
 
 #include "tundel/backend/tundel_backend.h"
 #include "tundel/controls/layout_control.h"
+#include "tundel/theme/theme_colors.h"
 #include "tundel/utils/colors.h"
 #include "tundel/utils/icons.h"
 #include "tundel/utils/numbers.h"
@@ -15,6 +16,7 @@ ui::WidgetRef IconControl::buildControl(ui::BuildContext& context) const {
   const Control& c = *control();
   ui::debugPrint("Icon build: " + std::to_string(c.id()));
   TundelBackend* backend = TundelBackend::of(context);
+  const SchemeColors colors = themeColorsOf(context);
   const auto number = [&](std::string_view name) { return parseDouble(rawProperty(c, name)); };
   ui::material::Icon::Props props{
       .icon = getIconData(c, "icon", backend ? backend->iconResolver() : IconResolver(iconDataForCode)),
@@ -23,11 +25,11 @@ ui::WidgetRef IconControl::buildControl(ui::BuildContext& context) const {
       .weight = number("weight"),
       .grade = number("grade"),
       .opticalSize = number("optical_size"),
-      .color = getColor(c, "color"),
+      .color = getColor(c, "color", &colors),
       .applyTextScaling = parseBool(rawProperty(c, "apply_text_scaling")),
       .semanticLabel = valueText(rawProperty(c, "semantics_label")),
   };
-  if (!rawProperty(c, "shadows").isNull()) props.shadows = getBoxShadows(c, "shadows", nullptr);
+  if (!rawProperty(c, "shadows").isNull()) props.shadows = getBoxShadows(c, "shadows", &colors);
   return ui::make<LayoutControl>({.control = control(), .child = ui::make<ui::material::Icon>(std::move(props))});
 }
 

@@ -2,6 +2,7 @@
 
 #include "tundel/controls/client_actions.h"
 #include "tundel/controls/layout_control.h"
+#include "tundel/theme/theme_colors.h"
 #include "tundel/utils/colors.h"
 #include "tundel/utils/numbers.h"
 #include "tundel/utils/text_enums.h"
@@ -19,7 +20,8 @@ namespace {
 
 // Step 1: the theme's style, "style" over it, then the single properties.
 ui::TextStyle textStyleOf(const Control& c, ui::BuildContext& context, bool hasSpans) {
-  const ThemeColors* theme = nullptr;
+  const SchemeColors colors = themeColorsOf(context);
+  const ThemeColors* theme = &colors;
   ui::TextStyle style;
   if (auto role = parseTextThemeRole(rawProperty(c, "theme_style")))
     style = ui::material::Theme::of(context).textTheme.style(ui::material::TextThemeStyle(int(*role)));

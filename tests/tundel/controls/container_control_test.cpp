@@ -4,6 +4,7 @@
 
 #include "tundel/controls/container_control.h"
 #include "tundel/models/control.h"
+#include "ui/material/theme/theme.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,29 @@ TEST(ContainerControl, PaintsColourRadiusBorderAndShadow) {
   // The shadow shows 10 below the box.
   EXPECT_TRUE(near(at(80, 95), Qt::black)) << "shadow: " << at(80, 95).name().toStdString();
   EXPECT_TRUE(near(at(80, 105), Qt::white));
+}
+
+// A colour role name in a container's colours resolves against the theme in
+// effect, like a colour text would.
+TEST(ContainerControl, ColourRoleNamesTakeTheThemesColours) {
+  const ui::material::ColorScheme& scheme = ui::material::Theme::fallback().colorScheme;
+  const struct {
+    const char* role;
+    ui::Color expected;
+  } cases[] = {
+      {"primary", scheme.primary},
+      {"primarycontainer", scheme.primaryContainer},
+      {"error", scheme.error},
+  };
+  for (const auto& c : cases) {
+    ControlHarness h;
+    h.show(std::string(R"({"_c": "Container", "_i": 1, "width": 40, "height": 40, "bgcolor": ")") + c.role +
+           R"("})");
+    const QImage image = h.host.render(Qt::white);
+    const QColor expected = QColor::fromRgba(c.expected.value());
+    EXPECT_TRUE(near(h.host.pixelAt({20, 20}, image), expected, 2))
+        << c.role << ": " << h.host.pixelAt({20, 20}, image).name().toStdString();
+  }
 }
 
 TEST(ContainerControl, HandlersFollowTheSubscriptions) {
