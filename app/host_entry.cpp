@@ -6,6 +6,7 @@
 #include "app/native_runtime/native_runtime.h"
 #include "hesk_bridge/python_runtime.h"
 #include "ui/hosts/window_host.h"
+#include "ui/text/font_registry.h"
 
 #include <QGuiApplication>
 
@@ -18,6 +19,8 @@ int runHost(int argc, char** argv, std::shared_ptr<hesk::RuntimeHost> runtimeHos
   QGuiApplication application(argc, argv);
   QGuiApplication::setApplicationName("Ombex");
   QGuiApplication::setOrganizationName("Tivrand");
+  // The icon fonts travel beside the executable (the build links them there).
+  ui::FontRegistry::instance().loadIconFonts(QGuiApplication::applicationDirPath() + "/fonts");
 
   ui::WindowHost window;
   window.setTitle("Ombex");
