@@ -21,10 +21,15 @@ for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1
 
 DISPLAY=$display XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=xcb "$client" mock &
 client_pid=$!
-sleep 3
-kill -0 "$client_pid" 2>/dev/null || { echo "smoke: the client exited early"; exit 1; }
-DISPLAY=$display import -window root "$shot"
-
-centre=$(convert "$shot" -format '%[fx:int(255*min(p{640,360}.r,min(p{640,360}.g,p{640,360}.b)))]' info:)
+# A loaded machine may take a while to start a sanitizer build: look for the
+# page's background for up to 20 s rather than once after a fixed wait.
+centre=0
+for _ in $(seq 40); do
+  sleep 0.5
+  kill -0 "$client_pid" 2>/dev/null || { echo "smoke: the client exited early"; exit 1; }
+  DISPLAY=$display import -window root "$shot"
+  centre=$(convert "$shot" -format '%[fx:int(255*min(p{640,360}.r,min(p{640,360}.g,p{640,360}.b)))]' info:)
+  [ "$centre" -ge 240 ] && break
+done
 echo "smoke: darkest channel at the window's centre is $centre"
 [ "$centre" -ge 240 ] || { echo "smoke: the window did not draw its light background"; exit 1; }
