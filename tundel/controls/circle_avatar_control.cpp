@@ -39,7 +39,7 @@ ui::WidgetRef layer(ui::BuildContext& context, const ControlRef& control, std::s
 
 ui::WidgetRef CircleAvatarControl::buildControl(ui::BuildContext& context) const {
   const ControlRef& c = control();
-  ui::debugPrint("CircleAvatar build: " + std::to_string(c->id()));
+  ui::debugPrint([&] { return "CircleAvatar build: " + std::to_string(c->id()); });
   const ui::material::ColorScheme& scheme = ui::material::Theme::of(context).colorScheme;
   const ui::Color foreground = getColor(*c, "color").value_or(scheme.onPrimaryContainer);
   const ui::Color background = getColor(*c, "bgcolor").value_or(scheme.primaryContainer);

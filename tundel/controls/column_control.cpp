@@ -7,7 +7,7 @@
 namespace tundel {
 
 ui::WidgetRef ColumnControl::buildControl(ui::BuildContext&) const {
-  ui::debugPrint("Column build: " + std::to_string(control()->id()));
+  ui::debugPrint([&] { return "Column build: " + std::to_string(control()->id()); });
   return ui::make<LayoutControl>({
       .control = control(),
       .child = buildFlexLayout(*control(), {.direction = ui::Axis::vertical,

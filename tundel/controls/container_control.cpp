@@ -263,7 +263,7 @@ std::optional<ui::ImageFilter> parseBlur(const Value& value) {
 
 WidgetRef ContainerControl::buildControl(ui::BuildContext& context) const {
   const ControlRef& c = control();
-  ui::debugPrint("Container build: " + std::to_string(c->id()));
+  ui::debugPrint([&] { return "Container build: " + std::to_string(c->id()); });
   const SchemeColors colors = themeColorsOf(context);
   const Box box = decodeBox(*c, &colors);
   const WidgetRef child = buildWidget(*c, "content");

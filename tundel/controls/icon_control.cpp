@@ -14,7 +14,7 @@ namespace tundel {
 
 ui::WidgetRef IconControl::buildControl(ui::BuildContext& context) const {
   const Control& c = *control();
-  ui::debugPrint("Icon build: " + std::to_string(c.id()));
+  ui::debugPrint([&] { return "Icon build: " + std::to_string(c.id()); });
   TundelBackend* backend = TundelBackend::of(context);
   const SchemeColors colors = themeColorsOf(context);
   const auto number = [&](std::string_view name) { return parseDouble(rawProperty(c, name)); };

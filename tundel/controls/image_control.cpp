@@ -16,7 +16,7 @@ namespace tundel {
 
 ui::WidgetRef ImageControl::buildControl(ui::BuildContext& context) const {
   const Control& c = *control();
-  ui::debugPrint("Image build: " + std::to_string(c.id()));
+  ui::debugPrint([&] { return "Image build: " + std::to_string(c.id()); });
   const Value src = rawProperty(c, "src");
   if (src.isNull()) return ui::make<LayoutControl>({.control = control(), .child = errorControl("Image must have \"src\" specified.")});
 

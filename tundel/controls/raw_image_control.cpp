@@ -34,7 +34,7 @@ std::string hexByte(uint8_t byte) {
 }  // namespace
 
 ui::WidgetRef RawImageControl::buildControl(ui::BuildContext&) const {
-  ui::debugPrint("RawImage build: " + std::to_string(control()->id()));
+  ui::debugPrint([&] { return "RawImage build: " + std::to_string(control()->id()); });
   return ui::make<LayoutControl>({.control = control(), .child = std::make_shared<const RawImageView>(control())});
 }
 

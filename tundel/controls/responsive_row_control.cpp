@@ -76,7 +76,7 @@ ui::WidgetRef buildCells(const ControlRef& control, double width, double pageWid
 }  // namespace
 
 ui::WidgetRef ResponsiveRowControl::buildControl(ui::BuildContext& context) const {
-  ui::debugPrint("ResponsiveRowControl build: " + std::to_string(control()->id()));
+  ui::debugPrint([&] { return "ResponsiveRowControl build: " + std::to_string(control()->id()); });
   TundelBackend* backend = TundelBackend::of(context);
   const ControlRef self = control();
   // The page width is read at layout time, so a resize that reaches the row's

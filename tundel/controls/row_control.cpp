@@ -7,7 +7,7 @@
 namespace tundel {
 
 ui::WidgetRef RowControl::buildControl(ui::BuildContext&) const {
-  ui::debugPrint("Row build: " + std::to_string(control()->id()));
+  ui::debugPrint([&] { return "Row build: " + std::to_string(control()->id()); });
   return ui::make<LayoutControl>({
       .control = control(),
       .child = buildFlexLayout(*control(), {.direction = ui::Axis::horizontal,

@@ -12,7 +12,7 @@ namespace tundel {
 
 ui::WidgetRef StackControl::buildControl(ui::BuildContext&) const {
   const Control& c = *control();
-  ui::debugPrint("Stack build: " + std::to_string(c.id()));
+  ui::debugPrint([&] { return "Stack build: " + std::to_string(c.id()); });
   // Without an alignment the start follows the text direction.
   const std::optional<ui::Alignment> alignment = getAlignment(c, "alignment");
   return ui::make<LayoutControl>({

@@ -63,7 +63,7 @@ std::optional<int> maxLines(const Control& c) {
 
 ui::WidgetRef TextControl::buildControl(ui::BuildContext& context) const {
   const ControlRef& c = control();
-  ui::debugPrint("Text build: " + std::to_string(c->id()));
+  ui::debugPrint([&] { return "Text build: " + std::to_string(c->id()); });
   const std::string value = valueText(rawProperty(*c, "value"));
   std::vector<ui::TextSpan> spans = parseTextSpans(c->children("spans"), nullptr, spanHandlers());
   const bool hasSpans = !spans.empty();

@@ -35,7 +35,7 @@ class TundelAppControlState final : public ui::State<TundelAppControl> {
   // 2. An application host made from the control's properties.
   ui::WidgetRef build(ui::BuildContext& context) override {
     const Control& app = *control();
-    ui::debugPrint("TundelApp build: " + std::to_string(app.id()));
+    ui::debugPrint([&] { return "TundelApp build: " + std::to_string(app.id()); });
     TundelBackendOptions options;
     options.pageUrl = app.getString("url");
     if (options.pageUrl.empty()) options.pageUrl = "embedded:" + std::to_string(app.id());

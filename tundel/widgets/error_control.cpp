@@ -18,7 +18,7 @@ constexpr ui::Color kFadedWhite(0xB3FFFFFF);  // white at 70 %
 }  // namespace
 
 ui::WidgetRef ErrorControl::build(ui::BuildContext&) const {
-  ui::debugPrint("ErrorControl build: " + props.message);
+  ui::debugPrint([&] { return "ErrorControl build: " + props.message; });
   ui::WidgetList lines{ui::make<ui::SelectableText>({
       .data = props.message,
       .style = {.color = kWhite, .fontSize = 12.0},
