@@ -85,6 +85,12 @@ void EffectLayer::hashContent(size_t& seed) const {
   ContainerLayer::hashContent(seed);
 }
 
+void ContainerLayer::moveChildrenFrom(size_t index, ContainerLayer& to) {
+  if (index >= children_.size()) return;
+  for (size_t i = index; i < children_.size(); ++i) to.children_.push_back(std::move(children_[i]));
+  children_.resize(index);
+}
+
 void ContainerLayer::compositeChildren(QPainter& painter) const {
   for (const auto& child : children_) child->composite(painter);
 }

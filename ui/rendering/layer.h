@@ -61,6 +61,8 @@ class ContainerLayer : public Layer {
   void append(LayerRef child) { children_.push_back(std::move(child)); }
   void removeAllChildren() { children_.clear(); }
   const std::vector<LayerRef>& children() const { return children_; }
+  // Moves the children from `index` on, in order, to the end of `to`.
+  void moveChildrenFrom(size_t index, ContainerLayer& to);
   void composite(QPainter& painter) const override { compositeChildren(painter); }
   std::optional<Rect> paintedBounds() const override { return childrenBounds(); }
   void hashContent(size_t& seed) const override;

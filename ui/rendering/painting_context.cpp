@@ -68,6 +68,9 @@ void PaintingContext::startRecording() {
 void PaintingContext::stopRecording() {
   if (!recording_) return;
   recording_ = false;
+  // Saves left open by a clip or transform whose child pushed a layer: that
+  // state is taken over by a wrapping layer (see paintUnderSavedState).
+  for (; openSaves_ > 0; --openSaves_) painter_.restore();
   painter_.end();
   DisplayListRef list = recorder_.take();
   if (!list->isEmpty()) container_.append(std::make_shared<PictureLayer>(std::move(list)));
@@ -123,10 +126,28 @@ void PaintingContext::paintClipped(const QPainterPath& path, Offset offset, cons
   p.setRenderHint(QPainter::Antialiasing, behavior != Clip::hardEdge);
   p.setClipPath(shifted, Qt::IntersectClip);
   p.setRenderHint(QPainter::Antialiasing, true);
+  paintUnderSavedState(painter, offset, [&] { return std::make_shared<ClipLayer>(shifted, behavior); });
+}
+
+void PaintingContext::paintUnderSavedState(const PaintFn& painter, Offset offset,
+                                           const std::function<std::shared_ptr<ContainerLayer>()>& makeWrapper) {
+  ++openSaves_;
   const int generation = generation_;
+  const size_t firstLayer = container_.children().size();
   painter(*this, offset);
-  // A child that pushed a layer ended our picture (and the save with it).
-  if (recording_ && generation == generation_) p.restore();
+  if (recording_ && generation == generation_) {
+    --openSaves_;
+    painter_.restore();
+    return;
+  }
+  // Our picture (if it drew anything) came first and has the state inside
+  // it; the child's layers and any later pictures need the wrapper.
+  stopRecording();
+  size_t first = firstLayer;
+  if (first < container_.children().size() && dynamic_cast<PictureLayer*>(container_.children()[first].get())) ++first;
+  auto wrapper = makeWrapper();
+  container_.moveChildrenFrom(first, *wrapper);
+  container_.append(std::move(wrapper));
 }
 
 void PaintingContext::pushClipRect(bool needsCompositing, Offset offset, const Rect& clip, const PaintFn& painter,
@@ -170,9 +191,7 @@ std::shared_ptr<TransformLayer> PaintingContext::pushTransform(bool needsComposi
   QPainter& p = canvas();
   p.save();
   p.setWorldTransform(t, true);
-  const int generation = generation_;
-  painter(*this, offset);
-  if (recording_ && generation == generation_) p.restore();
+  paintUnderSavedState(painter, offset, [&] { return std::make_shared<TransformLayer>(t); });
   return nullptr;
 }
 

@@ -85,6 +85,12 @@ class PaintingContext {
   void pushContainer(std::shared_ptr<ContainerLayer> layer, Offset offset, const PaintFn& painter);
   void paintClipped(const QPainterPath& path, Offset offset, const PaintFn& painter, Clip behavior,
                     bool needsCompositing);
+  // Runs `painter` under painter state the caller set up after one save (a
+  // clip or a transform) and restores it. When a child pushes a layer, the
+  // picture holding that state ends early; whatever was painted after it is
+  // then moved into a layer from `makeWrapper` that applies the same state.
+  void paintUnderSavedState(const PaintFn& painter, Offset offset,
+                            const std::function<std::shared_ptr<ContainerLayer>()>& makeWrapper);
 
   ContainerLayer& container_;
   Rect bounds_;
@@ -92,6 +98,7 @@ class PaintingContext {
   bool recording_ = false;
   QPainter painter_;
   int generation_ = 0;  // bumped per picture, so clips know their save is gone
+  int openSaves_ = 0;   // saves of the current picture, undone when it ends early
 };
 
 }  // namespace ui

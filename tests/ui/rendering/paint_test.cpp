@@ -5,6 +5,7 @@
 #include "ui/widgets/builders/stateful_builder.h"
 #include "ui/widgets/effects/backdrop_filter.h"
 #include "ui/widgets/effects/clip_oval.h"
+#include "ui/widgets/effects/clip_rect.h"
 #include "ui/widgets/effects/clip_rrect.h"
 #include "ui/widgets/effects/color_filtered.h"
 #include "ui/widgets/effects/colored_box.h"
@@ -16,6 +17,7 @@
 #include "ui/widgets/effects/repaint_boundary.h"
 #include "ui/widgets/effects/shader_mask.h"
 #include "ui/widgets/effects/transform.h"
+#include "ui/widgets/layout/align.h"
 #include "ui/widgets/layout/center.h"
 #include "ui/widgets/layout/container.h"
 #include "ui/widgets/layout/flex.h"
@@ -26,6 +28,7 @@
 
 #include <QPainter>
 
+#include <cmath>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -95,6 +98,41 @@ TEST(Paint, RoundedRectClipAndDecoration) {
   const QImage image = host.render();
   EXPECT_EQ(host.pixelAt({1, 1}, image), QColor(Qt::white));
   EXPECT_EQ(host.pixelAt({50, 1}, image), QColor(0, 255, 0));
+}
+
+// A hard-edged clip paints in a layer of its own; under a clip or transform
+// kept as plain painter state, that layer and what follows it must still be
+// clipped and moved.
+TEST(Paint, ALayerPushedUnderPainterStateKeepsItsClipAndTransform) {
+  auto hardClipped = [](Color c, double w, double h) {
+    return make<ClipRect>({.clipBehavior = Clip::hardEdge, .child = filled(c, w, h)});
+  };
+  struct Case {
+    const char* name;
+    WidgetRef widget;
+    Offset inked, blank;
+  };
+  const Case cases[] = {
+      {"turned", Transform::rotate(M_PI, make<Align>({.alignment = Alignment::topLeft(),
+                                                       .child = hardClipped(Color(0xFFFF0000), 40, 40)})),
+       {80, 80}, {20, 20}},
+      {"rounded clip", make<ClipRRect>({.borderRadius = BorderRadius::circular(40),
+                                        .child = hardClipped(Color(0xFFFF0000), 100, 100)}),
+       {50, 50}, {3, 3}},
+      {"sibling after the layer",
+       make<ClipRRect>({.borderRadius = BorderRadius::circular(40),
+                        .child = make<Stack>({.children = {hardClipped(Color(0xFFFF0000), 10, 10),
+                                                           filled(Color(0xFFFF0000), 100, 100)}})}),
+       {50, 50}, {3, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestHost host({100, 100});
+    host.pumpWidget(under(BoxConstraints::tight({100, 100}), c.widget));
+    const QImage image = host.render();
+    EXPECT_EQ(host.pixelAt(c.inked, image), QColor(Qt::red));
+    EXPECT_EQ(host.pixelAt(c.blank, image), QColor(Qt::white));
+  }
 }
 
 TEST(Paint, DevicePixelRatioIsCrisp) {
