@@ -571,18 +571,17 @@ int Paragraph::offsetOnAdjacentLine(TextPosition position, int lines, double x) 
   return positionForOffset({x, m.top + m.height / 2}).offset;
 }
 
-TextRange Paragraph::wordBoundary(int offset) const {
-  const int n = int(plain_.size());
+TextRange Paragraph::wordBoundaryIn(const QString& text, int offset) {
+  const int n = int(text.size());
   offset = std::clamp(offset, 0, n);
-  QTextBoundaryFinder finder(QTextBoundaryFinder::Word, plain_);
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Word, text);
   finder.setPosition(offset);
-  int start = finder.isAtBoundary() && (finder.boundaryReasons() & QTextBoundaryFinder::StartOfItem)
-                  ? offset
-                  : std::max(0, int(finder.toPreviousBoundary()));
+  const int start = finder.isAtBoundary() && (finder.boundaryReasons() & QTextBoundaryFinder::StartOfItem)
+                        ? offset
+                        : std::max(0, int(finder.toPreviousBoundary()));
   finder.setPosition(offset);
   int end = int(finder.toNextBoundary());
   if (end < 0) end = n;
-  if (start < 0) start = 0;
   return {start, end};
 }
 

@@ -139,7 +139,9 @@ class Paragraph {
   // `position`, nearest to `x`; 0 or the text's length past the first or
   // last line (Up and Down in text).
   int offsetOnAdjacentLine(TextPosition position, int lines, double x) const;
-  TextRange wordBoundary(int offset) const;
+  TextRange wordBoundary(int offset) const { return wordBoundaryIn(plain_, offset); }
+  // The word (or the run of spaces or punctuation) around `offset` in `text`.
+  static TextRange wordBoundaryIn(const QString& text, int offset);
   TextRange lineBoundary(int offset) const;
   // The innermost span with text at `offset`, or null.
   const TextSpan* spanAtOffset(int offset) const;

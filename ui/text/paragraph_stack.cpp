@@ -1,7 +1,5 @@
 #include "ui/text/paragraph_stack.h"
 
-#include <QTextBoundaryFinder>
-
 #include <algorithm>
 #include <cmath>
 
@@ -241,19 +239,7 @@ int ParagraphStack::offsetOnAdjacentLine(TextPosition position, int lines, doubl
   return positionForOffset({x, m.top + m.height / 2}).offset;
 }
 
-TextRange ParagraphStack::wordBoundary(int offset) const {
-  const int n = int(plain_.size());
-  offset = std::clamp(offset, 0, n);
-  QTextBoundaryFinder finder(QTextBoundaryFinder::Word, plain_);
-  finder.setPosition(offset);
-  int start = finder.isAtBoundary() && (finder.boundaryReasons() & QTextBoundaryFinder::StartOfItem)
-                  ? offset
-                  : std::max(0, int(finder.toPreviousBoundary()));
-  finder.setPosition(offset);
-  int end = int(finder.toNextBoundary());
-  if (end < 0) end = n;
-  return {start, end};
-}
+TextRange ParagraphStack::wordBoundary(int offset) const { return Paragraph::wordBoundaryIn(plain_, offset); }
 
 void ParagraphStack::paint(QPainter& painter, Offset offset, const ParagraphPaintExtras& extras, double top,
                            double bottom) const {
