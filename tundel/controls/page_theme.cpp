@@ -23,10 +23,18 @@ ui::material::ThemeRef keepIfEqual(ui::material::ThemeData theme, const ui::mate
 PageThemes pageThemes(const Control& page, ui::TargetPlatform platform, const PageThemes& previous) {
   const Value theme = page.get<Value>("theme");
   const Value darkTheme = page.get<Value>("dark_theme");
+  // Decoded themes holding state maps never compare equal, so the maps
+  // themselves are compared first.
+  if (previous.light && previous.platform == platform && previous.theme == theme &&
+      previous.darkTheme == darkTheme)
+    return previous;
   return {
       .light = keepIfEqual(decodeTheme(theme, ui::Brightness::light, platform), previous.light),
       .dark = keepIfEqual(decodeTheme(darkTheme.isNull() ? theme : darkTheme, ui::Brightness::dark, platform),
                           previous.dark),
+      .theme = theme,
+      .darkTheme = darkTheme,
+      .platform = platform,
   };
 }
 

@@ -9,11 +9,15 @@ namespace tundel {
 struct PageThemes {
   ui::material::ThemeRef light;
   ui::material::ThemeRef dark;
+  // What they were decoded from.
+  Value theme, darkTheme;
+  ui::TargetPlatform platform = ui::TargetPlatform::linux;
 };
 
 // Light: "theme" with light brightness. Dark: "dark_theme" when set, else
-// "theme", with dark brightness. A theme equal to the one in `previous`
-// keeps that instance, so that an unchanged theme keeps its identity.
+// "theme", with dark brightness. Unchanged maps, or a theme that decodes
+// equal to the one in `previous`, keep that instance, so that an unchanged
+// theme keeps its identity.
 PageThemes pageThemes(const Control& page, ui::TargetPlatform platform, const PageThemes& previous);
 
 }  // namespace tundel
