@@ -3,6 +3,7 @@
 #include "tundel/controls/circle_avatar_control.h"
 #include "tundel/controls/column_control.h"
 #include "tundel/controls/container_control.h"
+#include "tundel/controls/gesture_detector_control.h"
 #include "tundel/controls/icon_control.h"
 #include "tundel/controls/image_control.h"
 #include "tundel/controls/page_control.h"
@@ -96,8 +97,9 @@ const std::unordered_map<std::string_view, WidgetFactory>& widgetTable() {
       {"SegmentedButton", unavailable}, {"CupertinoSegmentedButton", unavailable},
       {"CupertinoSlidingSegmentedButton", unavailable},
       // Gestures.
-      {"GestureDetector", unavailable}, {"Draggable", unavailable}, {"DragTarget", unavailable},
-      {"Dismissible", unavailable}, {"KeyboardListener", unavailable}, {"WindowDragArea", unavailable},
+      {"GestureDetector", widget<GestureDetectorControl>}, {"Draggable", unavailable},
+      {"DragTarget", unavailable}, {"Dismissible", unavailable},
+      {"KeyboardListener", unavailable}, {"WindowDragArea", unavailable},
       // Text fields.
       {"TextField", unavailable}, {"AdaptiveTextField", unavailable}, {"CupertinoTextField", unavailable},
       {"AutoComplete", unavailable}, {"SearchBar", unavailable}, {"AutofillGroup", unavailable},
