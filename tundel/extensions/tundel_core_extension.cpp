@@ -3,6 +3,8 @@
 #include "tundel/controls/circle_avatar_control.h"
 #include "tundel/controls/column_control.h"
 #include "tundel/controls/container_control.h"
+#include "tundel/controls/drag_target_control.h"
+#include "tundel/controls/draggable_control.h"
 #include "tundel/controls/gesture_detector_control.h"
 #include "tundel/controls/icon_control.h"
 #include "tundel/controls/image_control.h"
@@ -97,8 +99,8 @@ const std::unordered_map<std::string_view, WidgetFactory>& widgetTable() {
       {"SegmentedButton", unavailable}, {"CupertinoSegmentedButton", unavailable},
       {"CupertinoSlidingSegmentedButton", unavailable},
       // Gestures.
-      {"GestureDetector", widget<GestureDetectorControl>}, {"Draggable", unavailable},
-      {"DragTarget", unavailable}, {"Dismissible", unavailable},
+      {"GestureDetector", widget<GestureDetectorControl>}, {"Draggable", widget<DraggableControl>},
+      {"DragTarget", widget<DragTargetControl>}, {"Dismissible", unavailable},
       {"KeyboardListener", unavailable}, {"WindowDragArea", unavailable},
       // Text fields.
       {"TextField", unavailable}, {"AdaptiveTextField", unavailable}, {"CupertinoTextField", unavailable},

@@ -58,6 +58,8 @@ TEST(ControlWidget, EveryBuiltInTypeHasAWidgetOrItsPlaceholder) {
     static const std::map<std::string_view, std::string> kMissingRequired = {
         {"Image", "Image must have \"src\" specified."},
         {"GestureDetector", "GestureDetector should have at least one event handler defined"},
+        {"Draggable", "Draggable.content must be visible"},
+        {"DragTarget", "DragTarget.content must be visible"},
     };
     if (auto missing = kMissingRequired.find(type); missing != kMissingRequired.end())
       EXPECT_EQ(h.errorBoxes(), std::vector<std::string>{missing->second}) << type;
