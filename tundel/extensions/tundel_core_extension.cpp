@@ -3,6 +3,7 @@
 #include "tundel/controls/circle_avatar_control.h"
 #include "tundel/controls/column_control.h"
 #include "tundel/controls/container_control.h"
+#include "tundel/controls/dismissible_control.h"
 #include "tundel/controls/drag_target_control.h"
 #include "tundel/controls/draggable_control.h"
 #include "tundel/controls/gesture_detector_control.h"
@@ -100,7 +101,7 @@ const std::unordered_map<std::string_view, WidgetFactory>& widgetTable() {
       {"CupertinoSlidingSegmentedButton", unavailable},
       // Gestures.
       {"GestureDetector", widget<GestureDetectorControl>}, {"Draggable", widget<DraggableControl>},
-      {"DragTarget", widget<DragTargetControl>}, {"Dismissible", unavailable},
+      {"DragTarget", widget<DragTargetControl>}, {"Dismissible", widget<DismissibleControl>},
       {"KeyboardListener", unavailable}, {"WindowDragArea", unavailable},
       // Text fields.
       {"TextField", unavailable}, {"AdaptiveTextField", unavailable}, {"CupertinoTextField", unavailable},

@@ -60,6 +60,7 @@ TEST(ControlWidget, EveryBuiltInTypeHasAWidgetOrItsPlaceholder) {
         {"GestureDetector", "GestureDetector should have at least one event handler defined"},
         {"Draggable", "Draggable.content must be visible"},
         {"DragTarget", "DragTarget.content must be visible"},
+        {"Dismissible", "Dismissible.content must be visible"},
     };
     if (auto missing = kMissingRequired.find(type); missing != kMissingRequired.end())
       EXPECT_EQ(h.errorBoxes(), std::vector<std::string>{missing->second}) << type;
