@@ -9,6 +9,7 @@
 #include "tundel/controls/gesture_detector_control.h"
 #include "tundel/controls/icon_control.h"
 #include "tundel/controls/image_control.h"
+#include "tundel/controls/keyboard_listener_control.h"
 #include "tundel/controls/page_control.h"
 #include "tundel/controls/raw_image_control.h"
 #include "tundel/controls/responsive_row_control.h"
@@ -102,7 +103,7 @@ const std::unordered_map<std::string_view, WidgetFactory>& widgetTable() {
       // Gestures.
       {"GestureDetector", widget<GestureDetectorControl>}, {"Draggable", widget<DraggableControl>},
       {"DragTarget", widget<DragTargetControl>}, {"Dismissible", widget<DismissibleControl>},
-      {"KeyboardListener", unavailable}, {"WindowDragArea", unavailable},
+      {"KeyboardListener", widget<KeyboardListenerControl>}, {"WindowDragArea", unavailable},
       // Text fields.
       {"TextField", unavailable}, {"AdaptiveTextField", unavailable}, {"CupertinoTextField", unavailable},
       {"AutoComplete", unavailable}, {"SearchBar", unavailable}, {"AutofillGroup", unavailable},

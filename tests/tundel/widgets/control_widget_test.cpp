@@ -61,6 +61,7 @@ TEST(ControlWidget, EveryBuiltInTypeHasAWidgetOrItsPlaceholder) {
         {"Draggable", "Draggable.content must be visible"},
         {"DragTarget", "DragTarget.content must be visible"},
         {"Dismissible", "Dismissible.content must be visible"},
+        {"KeyboardListener", "KeyboardListener control has no content."},
     };
     if (auto missing = kMissingRequired.find(type); missing != kMissingRequired.end())
       EXPECT_EQ(h.errorBoxes(), std::vector<std::string>{missing->second}) << type;
