@@ -19,6 +19,7 @@
 #include "tundel/controls/tundel_app_control.h"
 #include "tundel/controls/unavailable_control.h"
 #include "tundel/controls/view_control.h"
+#include "tundel/controls/window_drag_area_control.h"
 #include "tundel/models/control.h"
 #include "tundel/utils/icons.h"
 
@@ -103,7 +104,7 @@ const std::unordered_map<std::string_view, WidgetFactory>& widgetTable() {
       // Gestures.
       {"GestureDetector", widget<GestureDetectorControl>}, {"Draggable", widget<DraggableControl>},
       {"DragTarget", widget<DragTargetControl>}, {"Dismissible", widget<DismissibleControl>},
-      {"KeyboardListener", widget<KeyboardListenerControl>}, {"WindowDragArea", unavailable},
+      {"KeyboardListener", widget<KeyboardListenerControl>}, {"WindowDragArea", widget<WindowDragAreaControl>},
       // Text fields.
       {"TextField", unavailable}, {"AdaptiveTextField", unavailable}, {"CupertinoTextField", unavailable},
       {"AutoComplete", unavailable}, {"SearchBar", unavailable}, {"AutofillGroup", unavailable},

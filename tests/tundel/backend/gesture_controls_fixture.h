@@ -1,11 +1,12 @@
 // A running session showing one control at (100, 50) of a headless host,
-// over an overlay (for drag feedback), with the Python test backend reading
-// what the control sends.
+// over an overlay (for drag feedback) and a fake window, with the Python test
+// backend reading what the control sends.
 #pragma once
 
 #include "backend_session_fixture.h"
 
 #include "tundel/backend/tundel_backend_scope.h"
+#include "tundel/controls/window_controller.h"
 #include "tundel/widgets/control_widget.h"
 #include "tundel/widgets/error_control.h"
 #include "ui/framework/element.h"
@@ -19,6 +20,24 @@
 #include <vector>
 
 namespace tundel::backend_test {
+
+// Records what was asked of the window.
+class FakeWindow final : public WindowController {
+ public:
+  void startDragging() override { calls.push_back("startDragging"); }
+  bool isMaximized() const override { return maximized; }
+  void maximize() override {
+    maximized = true;
+    calls.push_back("maximize");
+  }
+  void unmaximize() override {
+    maximized = false;
+    calls.push_back("unmaximize");
+  }
+
+  bool maximized = false;
+  std::vector<std::string> calls;
+};
 
 class GestureControls : public RunningSession {
  protected:
@@ -38,7 +57,10 @@ class GestureControls : public RunningSession {
     // A new overlay each time: an overlay takes its first entries only once.
     host.pumpWidget(ui::make<TundelBackendScope>({
         .backend = session,
-        .child = ui::make<ui::Overlay>({.initialEntries = {page}, .key = ui::ValueKey(++shown_)}),
+        .child = ui::make<WindowControllerScope>({
+            .controller = &window,
+            .child = ui::make<ui::Overlay>({.initialEntries = {page}, .key = ui::ValueKey(++shown_)}),
+        }),
     }));
     return control;
   }
@@ -78,6 +100,7 @@ class GestureControls : public RunningSession {
     return false;
   }
 
+  FakeWindow window;
   ui::TestHost host{{400, 300}};
 
  private:

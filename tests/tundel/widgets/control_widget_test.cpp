@@ -62,6 +62,7 @@ TEST(ControlWidget, EveryBuiltInTypeHasAWidgetOrItsPlaceholder) {
         {"DragTarget", "DragTarget.content must be visible"},
         {"Dismissible", "Dismissible.content must be visible"},
         {"KeyboardListener", "KeyboardListener control has no content."},
+        {"WindowDragArea", "WindowDragArea.content must be provided and visible"},
     };
     if (auto missing = kMissingRequired.find(type); missing != kMissingRequired.end())
       EXPECT_EQ(h.errorBoxes(), std::vector<std::string>{missing->second}) << type;
