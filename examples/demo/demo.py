@@ -21,7 +21,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "test_backend"))
 sys.path.insert(0, HERE)
 
 from tundel_backend import BackendError, Message, TestBackend  # noqa: E402
-from views import content, home, second  # noqa: E402
+from views import content, gestures, home, second  # noqa: E402
 
 PAGE_ID = 1
 # Route -> the function that builds that view.
@@ -29,6 +29,7 @@ VIEWS = {
     "/": home.view,
     "/second": second.view,
     "/content": lambda state: content.content_view(state.ids),
+    "/gestures": gestures.view,
 }
 SEEDS = ["indigo", "teal", "deeporange", "pink", "green"]
 
@@ -74,6 +75,8 @@ def go_to(state, route):
 
 def handle_event(client, state, body):
     name, data = body.get("name"), body.get("data")
+    if gestures.handle_event(client, state, body):
+        return
     if name == "route_change":
         go_to(state, data["route"])
         client.set_property(PAGE_ID, "views", state.views())
@@ -93,6 +96,8 @@ def handle_event(client, state, body):
             client.call(PAGE_ID, "push_route", {"route": "/second"}, timeout=10)
         elif key == "C":  # the content view: layouts, texts, icons, images
             client.call(PAGE_ID, "push_route", {"route": "/content"}, timeout=10)
+        elif key == "G":  # the gestures view: drag and drop, swipes, a gesture detector
+            client.call(PAGE_ID, "push_route", {"route": "/gestures"}, timeout=10)
         else:
             return
         if key in ("D", "S"):

@@ -3,8 +3,13 @@
 #include "tundel/controls/circle_avatar_control.h"
 #include "tundel/controls/column_control.h"
 #include "tundel/controls/container_control.h"
+#include "tundel/controls/dismissible_control.h"
+#include "tundel/controls/drag_target_control.h"
+#include "tundel/controls/draggable_control.h"
+#include "tundel/controls/gesture_detector_control.h"
 #include "tundel/controls/icon_control.h"
 #include "tundel/controls/image_control.h"
+#include "tundel/controls/keyboard_listener_control.h"
 #include "tundel/controls/page_control.h"
 #include "tundel/controls/raw_image_control.h"
 #include "tundel/controls/responsive_row_control.h"
@@ -14,6 +19,7 @@
 #include "tundel/controls/tundel_app_control.h"
 #include "tundel/controls/unavailable_control.h"
 #include "tundel/controls/view_control.h"
+#include "tundel/controls/window_drag_area_control.h"
 #include "tundel/models/control.h"
 #include "tundel/utils/icons.h"
 
@@ -96,8 +102,9 @@ const std::unordered_map<std::string_view, WidgetFactory>& widgetTable() {
       {"SegmentedButton", unavailable}, {"CupertinoSegmentedButton", unavailable},
       {"CupertinoSlidingSegmentedButton", unavailable},
       // Gestures.
-      {"GestureDetector", unavailable}, {"Draggable", unavailable}, {"DragTarget", unavailable},
-      {"Dismissible", unavailable}, {"KeyboardListener", unavailable}, {"WindowDragArea", unavailable},
+      {"GestureDetector", widget<GestureDetectorControl>}, {"Draggable", widget<DraggableControl>},
+      {"DragTarget", widget<DragTargetControl>}, {"Dismissible", widget<DismissibleControl>},
+      {"KeyboardListener", widget<KeyboardListenerControl>}, {"WindowDragArea", widget<WindowDragAreaControl>},
       // Text fields.
       {"TextField", unavailable}, {"AdaptiveTextField", unavailable}, {"CupertinoTextField", unavailable},
       {"AutoComplete", unavailable}, {"SearchBar", unavailable}, {"AutofillGroup", unavailable},

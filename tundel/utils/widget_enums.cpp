@@ -71,6 +71,14 @@ constexpr EnumName<ui::DismissDirection> kDismissDirectionNames[] = {
     {"down", ui::DismissDirection::down},
     {"none", ui::DismissDirection::none},
 };
+constexpr EnumName<ui::PointerDeviceKind> kPointerDeviceKindNames[] = {
+    {"touch", ui::PointerDeviceKind::touch},
+    {"mouse", ui::PointerDeviceKind::mouse},
+    {"stylus", ui::PointerDeviceKind::stylus},
+    {"invertedStylus", ui::PointerDeviceKind::invertedStylus},
+    {"trackpad", ui::PointerDeviceKind::trackpad},
+    {"unknown", ui::PointerDeviceKind::unknown},
+};
 constexpr EnumName<ui::ThemeMode> kThemeModeNames[] = {
     {"system", ui::ThemeMode::system},
     {"light", ui::ThemeMode::light},
@@ -243,6 +251,11 @@ std::optional<ui::SnackBarBehavior> getSnackBarBehavior(const Control& control, 
 std::optional<ui::DismissDirection> parseDismissDirection(const Value& value,
                                                           std::optional<ui::DismissDirection> defaultValue) {
   return parseEnum<ui::DismissDirection>(kDismissDirectionNames, value, defaultValue);
+}
+
+std::optional<ui::PointerDeviceKind> parsePointerDeviceKind(const Value& value,
+                                                            std::optional<ui::PointerDeviceKind> defaultValue) {
+  return parseEnum<ui::PointerDeviceKind>(kPointerDeviceKindNames, value, defaultValue);
 }
 
 std::optional<ui::ThemeMode> parseThemeMode(const Value& value, std::optional<ui::ThemeMode> defaultValue) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "ui/foundation/widget_options.h"
+#include "ui/input/pointer_event.h"
 
 namespace tundel {
 
@@ -69,6 +70,9 @@ std::optional<ui::SnackBarBehavior> getSnackBarBehavior(
     std::optional<ui::SnackBarBehavior> defaultValue = std::nullopt);
 std::optional<ui::DismissDirection> parseDismissDirection(
     const Value& value, std::optional<ui::DismissDirection> defaultValue = std::nullopt);
+// "touch", "mouse", "stylus", "invertedStylus", "trackpad", "unknown".
+std::optional<ui::PointerDeviceKind> parsePointerDeviceKind(
+    const Value& value, std::optional<ui::PointerDeviceKind> defaultValue = std::nullopt);
 std::optional<ui::ThemeMode> parseThemeMode(const Value& value,
                                             std::optional<ui::ThemeMode> defaultValue = std::nullopt);
 std::optional<ui::ThemeMode> getThemeMode(const Control& control, std::string_view name = "theme_mode",

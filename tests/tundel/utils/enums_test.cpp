@@ -69,6 +69,20 @@ TEST(EnumDecoders, WireNamesThatDifferFromTheToolkitsSpelling) {
   EXPECT_EQ(parseImageRepeat(wire("\"repeatY\"")), ui::ImageRepeat::repeatY);
 }
 
+// The names payloads send come back as the same kind, so a list of allowed
+// devices can name any kind an event reported.
+TEST(EnumDecoders, PointerDeviceKindsReadTheNamesPayloadsSend) {
+  for (ui::PointerDeviceKind kind : {ui::PointerDeviceKind::touch, ui::PointerDeviceKind::mouse,
+                                     ui::PointerDeviceKind::stylus, ui::PointerDeviceKind::invertedStylus,
+                                     ui::PointerDeviceKind::trackpad, ui::PointerDeviceKind::unknown}) {
+    const std::string name(ui::pointerDeviceKindName(kind));
+    EXPECT_EQ(parsePointerDeviceKind(Value(name)), kind) << name;
+  }
+  EXPECT_EQ(parsePointerDeviceKind(wire("\"INVERTEDSTYLUS\"")), ui::PointerDeviceKind::invertedStylus);
+  EXPECT_EQ(parsePointerDeviceKind(wire("\"pen\"")), std::nullopt);
+  EXPECT_EQ(parsePointerDeviceKind(wire("3"), ui::PointerDeviceKind::mouse), ui::PointerDeviceKind::mouse);
+}
+
 TEST(EnumDecoders, ControlFormsReadTheirUsualProperty) {
   test::RecordingSession session;
   auto control = session.build(R"({"_c": "Text", "_i": 9, "overflow": "Ellipsis", "clip_behavior": 3,

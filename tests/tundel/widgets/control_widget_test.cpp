@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace tundel::test {
 namespace {
 
@@ -52,9 +54,18 @@ TEST(ControlWidget, EveryBuiltInTypeHasAWidgetOrItsPlaceholder) {
   for (std::string_view type : TundelCoreExtension::widgetTypes()) {
     ControlHarness h;
     h.show(R"({"_c": ")" + std::string(type) + R"(", "_i": 1})");
-    // An image without its required source says so in its box.
-    if (type == "Image")
-      EXPECT_EQ(h.errorBoxes(), std::vector<std::string>{"Image must have \"src\" specified."});
+    // A control without a required property says so in its box.
+    static const std::map<std::string_view, std::string> kMissingRequired = {
+        {"Image", "Image must have \"src\" specified."},
+        {"GestureDetector", "GestureDetector should have at least one event handler defined"},
+        {"Draggable", "Draggable.content must be visible"},
+        {"DragTarget", "DragTarget.content must be visible"},
+        {"Dismissible", "Dismissible.content must be visible"},
+        {"KeyboardListener", "KeyboardListener control has no content."},
+        {"WindowDragArea", "WindowDragArea.content must be provided and visible"},
+    };
+    if (auto missing = kMissingRequired.find(type); missing != kMissingRequired.end())
+      EXPECT_EQ(h.errorBoxes(), std::vector<std::string>{missing->second}) << type;
     else
       EXPECT_TRUE(h.errorBoxes().empty()) << type;
   }
