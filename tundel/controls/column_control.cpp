@@ -6,15 +6,13 @@
 
 namespace tundel {
 
-ui::WidgetRef ColumnControl::buildControl(ui::BuildContext&) const {
+ui::WidgetRef ColumnControl::buildControl(ui::BuildContext& context) const {
   ui::debugPrint([&] { return "Column build: " + std::to_string(control()->id()); });
-  return ui::make<LayoutControl>({
-      .control = control(),
-      .child = buildFlexLayout(*control(), {.direction = ui::Axis::vertical,
-                                            .crossAlignmentName = "horizontal_alignment",
-                                            .crossDefault = ui::CrossAxisAlignment::start,
-                                            .intrinsicName = "intrinsic_width"}),
-  });
+  return withLayoutProperties(context, control(),
+                              buildFlexLayout(*control(), {.direction = ui::Axis::vertical,
+                                                           .crossAlignmentName = "horizontal_alignment",
+                                                           .crossDefault = ui::CrossAxisAlignment::start,
+                                                           .intrinsicName = "intrinsic_width"}));
 }
 
 }  // namespace tundel

@@ -283,7 +283,7 @@ WidgetRef ContainerControl::buildControl(ui::BuildContext& context) const {
     result = ui::make<ui::ColorFiltered>({.colorFilter = *filter, .child = std::move(result)});
   if (c->getBool("ignore_interactions"))
     result = ui::make<ui::IgnorePointer>({.ignoring = true, .child = std::move(result)});
-  return ui::make<LayoutControl>({.control = c, .child = std::move(result)});
+  return withLayoutProperties(context, c, std::move(result));
 }
 
 }  // namespace tundel

@@ -3,6 +3,7 @@
 #include "tundel/utils/layout_enums.h"
 #include "tundel/utils/numbers.h"
 #include "tundel/widgets/control_children.h"
+#include "ui/widgets/effects/repaint_boundary.h"
 #include "ui/widgets/layout/flex.h"
 #include "ui/widgets/layout/intrinsic_height.h"
 #include "ui/widgets/layout/intrinsic_width.h"
@@ -48,6 +49,9 @@ ui::WidgetRef buildFlexLayout(const Control& control, const FlexLayoutOptions& o
         .children = buildWidgets(control, "controls"),
     });
   }
+  // Its own layer: a change inside repaints this row or column alone, and
+  // its parent, re-laid out around it, re-appends the layer unchanged.
+  layout = ui::make<ui::RepaintBoundary>({.child = std::move(layout)});
   if (control.getBool(options.intrinsicName)) {
     if (options.direction == ui::Axis::vertical)
       layout = ui::make<ui::IntrinsicWidth>({.child = std::move(layout)});

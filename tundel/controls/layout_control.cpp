@@ -335,6 +335,11 @@ WidgetRef baseSteps(const ControlRef& control, const ThemeColors& theme, WidgetR
 
 }  // namespace
 
+ui::WidgetRef withLayoutProperties(ui::BuildContext& context, const ControlRef& control, ui::WidgetRef child) {
+  const SchemeColors theme = themeColorsOf(context);
+  return layoutSteps(control, theme, std::move(child));
+}
+
 ui::WidgetRef LayoutControl::build(ui::BuildContext& context) const {
   // An undecodable common property fails the control, shown in its place.
   const SchemeColors theme = themeColorsOf(context);

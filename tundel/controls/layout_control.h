@@ -37,6 +37,11 @@ class BaseControl final : public ui::StatelessWidget {
   const Props props;
 };
 
+// What a LayoutControl builds, for a control's own build to call in place:
+// the same widgets without an element of its own per control. Throws what
+// a common property's decoder throws.
+ui::WidgetRef withLayoutProperties(ui::BuildContext& context, const ControlRef& control, ui::WidgetRef child);
+
 // The message of the error box shown for a coordinate outside a
 // positioning host.
 extern const char* const kPositionOutsideHostMessage;

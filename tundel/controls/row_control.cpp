@@ -6,15 +6,13 @@
 
 namespace tundel {
 
-ui::WidgetRef RowControl::buildControl(ui::BuildContext&) const {
+ui::WidgetRef RowControl::buildControl(ui::BuildContext& context) const {
   ui::debugPrint([&] { return "Row build: " + std::to_string(control()->id()); });
-  return ui::make<LayoutControl>({
-      .control = control(),
-      .child = buildFlexLayout(*control(), {.direction = ui::Axis::horizontal,
-                                            .crossAlignmentName = "vertical_alignment",
-                                            .crossDefault = ui::CrossAxisAlignment::center,
-                                            .intrinsicName = "intrinsic_height"}),
-  });
+  return withLayoutProperties(context, control(),
+                              buildFlexLayout(*control(), {.direction = ui::Axis::horizontal,
+                                                           .crossAlignmentName = "vertical_alignment",
+                                                           .crossDefault = ui::CrossAxisAlignment::center,
+                                                           .intrinsicName = "intrinsic_height"}));
 }
 
 }  // namespace tundel

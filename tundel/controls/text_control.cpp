@@ -113,7 +113,7 @@ ui::WidgetRef TextControl::buildControl(ui::BuildContext& context) const {
       };
     text = ui::make<ui::SelectableText>(std::move(props));
   }
-  return ui::make<LayoutControl>({.control = c, .child = std::move(text)});
+  return withLayoutProperties(context, c, std::move(text));
 }
 
 }  // namespace tundel

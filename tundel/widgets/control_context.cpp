@@ -3,9 +3,7 @@
 #include "tundel/backend/tundel_backend.h"
 #include "tundel/theme/theme_decoder.h"
 #include "tundel/utils/widget_enums.h"
-#include "tundel/widgets/control_inherited_notifier.h"
 #include "ui/material/theme/theme.h"
-#include "ui/widgets/builders/builder.h"
 #include "ui/widgets/builders/listenable_builder.h"
 
 #include <memory>
@@ -15,27 +13,6 @@ namespace tundel {
 bool skipsInheritedNotifier(const Control& control) {
   const ValueMap* internals = control.internals();
   return internals && (*internals)["skip_inherited_notifier"] == Value(true);
-}
-
-ui::WidgetRef withControlContext(const ControlRef& control, ControlBuilder builder) {
-  if (skipsInheritedNotifier(*control)) return ui::make<ui::Builder>({.builder = std::move(builder)});
-  // The theme scope sits below the notifier: a changed "theme" must take
-  // effect on the control's own notify, which rebuilds nothing above it.
-  return withControlInheritedNotifier(control, [control, builder = std::move(builder)](ui::BuildContext& context) {
-    return withControlTheme(control, context, ui::make<ui::Builder>({.builder = builder}));
-  });
-}
-
-ui::WidgetRef withControlInheritedNotifier(const ControlRef& control, ControlBuilder builder) {
-  if (skipsInheritedNotifier(*control)) return ui::make<ui::Builder>({.builder = std::move(builder)});
-  return ui::make<ControlInheritedNotifier>({
-      .control = control,
-      .child = ui::make<ui::Builder>({.builder =
-                                          [builder = std::move(builder)](ui::BuildContext& context) {
-                                            ControlInheritedNotifier::of(context);
-                                            return builder(context);
-                                          }}),
-  });
 }
 
 namespace {

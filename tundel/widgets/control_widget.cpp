@@ -33,21 +33,49 @@ ui::Key controlWidgetKey(const Control& control, TundelBackend* backend) {
 
 std::unique_ptr<ui::StateBase> ControlWidget::createState() const { return std::make_unique<ControlWidgetState>(); }
 
-ui::WidgetRef ControlWidgetState::build(ui::BuildContext&) {
+void ControlWidgetState::initState() { listen(); }
+
+void ControlWidgetState::didUpdateWidget(const ControlWidget& oldWidget) {
+  if (oldWidget.props.control == widget().props.control) return;
+  stopListening();
+  listen();
+}
+
+void ControlWidgetState::didChangeDependencies() { stale_ = true; }
+
+void ControlWidgetState::dispose() { stopListening(); }
+
+void ControlWidgetState::listen() {
   const ControlRef& control = widget().props.control;
+  if (!control || skipsInheritedNotifier(*control)) return;
+  listened_ = control;
+  listener_ = control->addListener([this] {
+    stale_ = true;
+    setState();
+  });
+}
+
+void ControlWidgetState::stopListening() {
+  if (listened_) listened_->removeListener(listener_);
+  listened_.reset();
+}
+
+ui::WidgetRef ControlWidgetState::build(ui::BuildContext& context) {
+  const ControlRef& control = widget().props.control;
+  const bool skips = skipsInheritedNotifier(*control);
   // The same widget object again: the element below keeps its subtree
   // without building it; the control's own notifications rebuild it.
-  if (built_ && builtFor_ == control && !skipsInheritedNotifier(*control)) return built_;
+  if (built_ && builtFor_ == control && !stale_ && !skips) return built_;
   builtFor_ = control;
-  built_ = withControlContext(control, [control](ui::BuildContext& context) {
-    return buildOrErrorBox(*control, [&]() -> ui::WidgetRef {
-      TundelBackend* backend = TundelBackend::of(context);
-      if (!backend) return errorControl("Error displaying " + control->type(), "No session above the control");
-      const ui::Key key = controlWidgetKey(*control, backend);
-      if (ui::WidgetRef widget = createWidget(backend->extensions(), key, control)) return widget;
-      return errorControl("Unknown control: " + control->type());
-    });
+  stale_ = false;
+  ui::WidgetRef widget = buildOrErrorBox(*control, [&]() -> ui::WidgetRef {
+    TundelBackend* backend = TundelBackend::of(context);
+    if (!backend) return errorControl("Error displaying " + control->type(), "No session above the control");
+    const ui::Key key = controlWidgetKey(*control, backend);
+    if (ui::WidgetRef widget = createWidget(backend->extensions(), key, control)) return widget;
+    return errorControl("Unknown control: " + control->type());
   });
+  built_ = withControlTheme(control, context, std::move(widget));
   return built_;
 }
 

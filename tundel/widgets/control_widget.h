@@ -1,8 +1,8 @@
 // ControlWidget: the one widget that shows any control. It asks the
 // session's extensions in order for the control's widget, keyed as the
-// control's "key" asks, behind the control's notifier and theme scope. A
-// type no extension knows, and any failure while building, show an
-// ErrorControl in the control's place; its siblings build on.
+// control's "key" asks, inside the control's theme scope. A type no
+// extension knows, and any failure while building, show an ErrorControl in
+// the control's place; its siblings build on.
 //
 // A parent that rebuilds re-creates its children's ControlWidgets; a child
 // whose control is the same object reuses what it built, so only the
@@ -31,11 +31,27 @@ class ControlWidget final : public ui::StatefulWidget {
 
 class ControlWidgetState final : public ui::State<ControlWidget> {
  public:
+  // Also here: a state dropped without dispose() must not leave its
+  // listener on the control.
+  ~ControlWidgetState() override { stopListening(); }
+  void initState() override;
+  void didUpdateWidget(const ControlWidget& oldWidget) override;
+  void didChangeDependencies() override;
+  void dispose() override;
   ui::WidgetRef build(ui::BuildContext& context) override;
 
  private:
+  // The state listens to its control itself: one listener per control
+  // instead of a notifier scope and a builder in every control's subtree.
+  void listen();
+  void stopListening();
+
   ControlRef builtFor_;
   ui::WidgetRef built_;
+  ControlRef listened_;
+  ListenerId listener_ = 0;
+  // Set by a notification or a changed dependency: the next build builds anew.
+  bool stale_ = true;
 };
 
 // The widget key a control's "key" property asks for: a value key typed by

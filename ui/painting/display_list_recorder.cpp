@@ -38,17 +38,26 @@ class DisplayListEngine final : public QPaintEngine {
       recordAll(state);
       return;
     }
+    // QPainter::restore() reports every field again; only what changed is
+    // worth a command (the replay holds the last recorded value).
     const DirtyFlags flags = state.state();
-    if (flags & DirtyTransform) commands_.push_back(SetTransform{transform_ = state.transform()});
-    if (flags & DirtyPen) commands_.push_back(SetPen{pen_ = state.pen()});
-    if (flags & DirtyBrush) commands_.push_back(SetBrush{state.brush()});
-    if (flags & DirtyBrushOrigin) commands_.push_back(SetBrushOrigin{state.brushOrigin()});
-    if (flags & DirtyBackground) commands_.push_back(SetBackground{state.backgroundBrush()});
-    if (flags & DirtyBackgroundMode) commands_.push_back(SetBackgroundMode{state.backgroundMode()});
-    if (flags & DirtyFont) commands_.push_back(SetFont{state.font()});
-    if (flags & DirtyHints) commands_.push_back(SetRenderHints{state.renderHints()});
-    if (flags & DirtyCompositionMode) commands_.push_back(SetCompositionMode{state.compositionMode()});
-    if (flags & DirtyOpacity) commands_.push_back(SetOpacity{state.opacity()});
+    if ((flags & DirtyTransform) && state.transform() != transform_)
+      commands_.push_back(SetTransform{transform_ = state.transform()});
+    if ((flags & DirtyPen) && state.pen() != pen_) commands_.push_back(SetPen{pen_ = state.pen()});
+    if ((flags & DirtyBrush) && state.brush() != brush_) commands_.push_back(SetBrush{brush_ = state.brush()});
+    if ((flags & DirtyBrushOrigin) && state.brushOrigin() != brushOrigin_)
+      commands_.push_back(SetBrushOrigin{brushOrigin_ = state.brushOrigin()});
+    if ((flags & DirtyBackground) && state.backgroundBrush() != background_)
+      commands_.push_back(SetBackground{background_ = state.backgroundBrush()});
+    if ((flags & DirtyBackgroundMode) && state.backgroundMode() != backgroundMode_)
+      commands_.push_back(SetBackgroundMode{backgroundMode_ = state.backgroundMode()});
+    if ((flags & DirtyFont) && state.font() != font_) commands_.push_back(SetFont{font_ = state.font()});
+    if ((flags & DirtyHints) && state.renderHints() != hints_)
+      commands_.push_back(SetRenderHints{hints_ = state.renderHints()});
+    if ((flags & DirtyCompositionMode) && state.compositionMode() != compositionMode_)
+      commands_.push_back(SetCompositionMode{compositionMode_ = state.compositionMode()});
+    if ((flags & DirtyOpacity) && state.opacity() != opacity_)
+      commands_.push_back(SetOpacity{opacity_ = state.opacity()});
     recordClip(state, flags);
   }
 
@@ -156,6 +165,8 @@ class DisplayListEngine final : public QPaintEngine {
   void clearGlyphRun() { pendingRun_.reset(); }
 
   DisplayListRef take() {
+    // A page keeps thousands of recordings: hold no spare capacity.
+    commands_.shrink_to_fit();
     auto list = std::make_shared<DisplayList>(std::move(commands_), bounds_);
     commands_.clear();
     bounds_ = QRectF();
@@ -174,14 +185,14 @@ class DisplayListEngine final : public QPaintEngine {
   void recordAll(const QPaintEngineState& state) {
     commands_.push_back(SetTransform{transform_ = state.transform()});
     commands_.push_back(SetPen{pen_ = state.pen()});
-    commands_.push_back(SetBrush{state.brush()});
-    commands_.push_back(SetBrushOrigin{state.brushOrigin()});
-    commands_.push_back(SetBackground{state.backgroundBrush()});
-    commands_.push_back(SetBackgroundMode{state.backgroundMode()});
-    commands_.push_back(SetFont{state.font()});
-    commands_.push_back(SetRenderHints{state.renderHints()});
-    commands_.push_back(SetCompositionMode{state.compositionMode()});
-    commands_.push_back(SetOpacity{state.opacity()});
+    commands_.push_back(SetBrush{brush_ = state.brush()});
+    commands_.push_back(SetBrushOrigin{brushOrigin_ = state.brushOrigin()});
+    commands_.push_back(SetBackground{background_ = state.backgroundBrush()});
+    commands_.push_back(SetBackgroundMode{backgroundMode_ = state.backgroundMode()});
+    commands_.push_back(SetFont{font_ = state.font()});
+    commands_.push_back(SetRenderHints{hints_ = state.renderHints()});
+    commands_.push_back(SetCompositionMode{compositionMode_ = state.compositionMode()});
+    commands_.push_back(SetOpacity{opacity_ = state.opacity()});
     recordClip(state, state.state());
   }
 
@@ -212,8 +223,17 @@ class DisplayListEngine final : public QPaintEngine {
 
   std::vector<Command> commands_;
   QRectF bounds_;
+  // The state the commands so far leave the replay in.
   QTransform transform_;
   QPen pen_;
+  QBrush brush_;
+  QPointF brushOrigin_;
+  QBrush background_;
+  Qt::BGMode backgroundMode_ = Qt::TransparentMode;
+  QFont font_;
+  QPainter::RenderHints hints_;
+  QPainter::CompositionMode compositionMode_ = QPainter::CompositionMode_SourceOver;
+  qreal opacity_ = 1;
   bool started_ = false;
   std::optional<DrawGlyphRun> pendingRun_;
 };

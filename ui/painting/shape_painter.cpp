@@ -1,6 +1,7 @@
 #include "ui/painting/shape_painter.h"
 
 #include "ui/painting/gaussian_blur.h"
+#include "ui/painting/image_lru.h"
 #include "ui/painting/layer_compositor.h"
 
 #include <QPainter>
@@ -94,6 +95,11 @@ QByteArray maskKey(const QPainter& painter, const QRect& area, const QPainterPat
   return key;
 }
 
+ImageLru& tintedMasks() {
+  static ImageLru cache(64, 16 * 1024 * 1024);
+  return cache;
+}
+
 bool needsSlowPath(const Paint& paint) {
   return paint.maskFilter || paint.imageFilter || !qtCompositionMode(paint.blendMode) ||
          (!paint.shader.isNull() && !paint.colorFilter.isNull());
@@ -157,15 +163,31 @@ void paintShape(QPainter& painter, const QPainterPath& path, const Paint& paint,
   const QRect area = deviceRectFor(painter, bounds.adjusted(-outset, -outset, outset, outset));
   if (area.isEmpty()) return;
 
-  // 2. Coverage of the shape, blurred and styled for a mask filter.
+  // 2. A blurred shape in one colour (a shadow) is kept whole, so that the
+  // same shadow drawn again is one image draw.
+  const QByteArray shapeKey = maskSigma > 0 ? maskKey(painter, area, path, paint, stroke, maskSigma) : QByteArray();
+  const bool tinted = maskSigma > 0 && paint.shader.isNull() && imageSigmaX <= 0 && imageSigmaY <= 0 &&
+                      paint.blendMode == BlendMode::srcOver;
+  QByteArray tintedKey;
+  if (tinted) {
+    tintedKey = shapeKey;
+    const QRgba64 rgba = color.rgba64();
+    tintedKey.append(reinterpret_cast<const char*>(&rgba), sizeof rgba);
+    tintedKey.append(char(paint.maskFilter->style));
+    if (const QImage kept = tintedMasks().find(tintedKey); !kept.isNull()) {
+      compositeDevicePixels(painter, kept, area.topLeft(), BlendMode::srcOver, 1.0);
+      return;
+    }
+  }
+
+  // 3. Coverage of the shape, blurred and styled for a mask filter.
   QImage coverage = coverageMask(painter, area, path, paint, stroke);
   if (maskSigma > 0) {
-    const QImage blurred = gaussianBlurCached(coverage, maskSigma, maskSigma, TileMode::decal,
-                                              maskKey(painter, area, path, paint, stroke, maskSigma));
+    const QImage blurred = gaussianBlurCached(coverage, maskSigma, maskSigma, TileMode::decal, shapeKey);
     coverage = applyBlurStyle(coverage, blurred, paint.maskFilter->style);
   }
 
-  // 3. The source colours over the area.
+  // 4. The source colours over the area.
   QImage source;
   if (paint.shader.isNull()) {
     source = QImage(area.size().expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
@@ -174,8 +196,19 @@ void paintShape(QPainter& painter, const QPainterPath& path, const Paint& paint,
     source = paint.shader.rasterize(device, area);
     paint.colorFilter.applyTo(source);
   }
+  if (tinted) {
+    // The colour masked by the coverage, as compositing would fold it.
+    {
+      QPainter m(&source);
+      m.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+      m.drawImage(0, 0, coverage);
+    }
+    tintedMasks().insert(tintedKey, source);
+    compositeDevicePixels(painter, source, area.topLeft(), BlendMode::srcOver, 1.0);
+    return;
+  }
 
-  // 4. A blur image filter blurs the drawn shape as a whole.
+  // 5. A blur image filter blurs the drawn shape as a whole.
   double opacity = paint.shader.isNull() ? 1.0 : paint.color.alphaF();
   if (imageSigmaX > 0 || imageSigmaY > 0) {
     maskImage(source, coverage);

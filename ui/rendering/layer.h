@@ -81,6 +81,9 @@ class ContainerLayer : public Layer {
 class OffsetLayer final : public ContainerLayer {
  public:
   Offset offset;
+  // Counts the recordings of this layer's content: damage tracking tells a
+  // retained child from one recorded again in place.
+  uint64_t version = 0;
   void composite(QPainter& painter) const override;
   std::optional<Rect> paintedBounds() const override;
   void hashContent(size_t& seed) const override;

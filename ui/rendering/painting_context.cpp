@@ -19,6 +19,7 @@ PaintingContext::~PaintingContext() { stopRecording(); }
 void PaintingContext::repaintCompositedChild(RenderObject& child) {
   // Reuse the layer object: parents hold it and need not repaint themselves.
   if (!child.layer_) child.layer_ = std::make_shared<OffsetLayer>();
+  ++child.layer_->version;
   child.needsPaint_ = false;
   const double ratio = child.owner_ ? child.owner_->devicePixelRatio() : 1.0;
   // Each failed attempt marks one more object to paint as an error box, so

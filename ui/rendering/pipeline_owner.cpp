@@ -1,6 +1,7 @@
 #include "ui/rendering/pipeline_owner.h"
 
 #include "ui/rendering/layer.h"
+#include "ui/rendering/layer_damage.h"
 #include "ui/rendering/painting_context.h"
 #include "ui/rendering/render_object.h"
 
@@ -76,21 +77,32 @@ void PipelineOwner::flushPaint() {
   // Deepest first: an outer boundary then re-appends its children's fresh layers.
   std::sort(dirty.begin(), dirty.end(), [](auto* a, auto* b) { return a->depth() > b->depth(); });
   dirty.erase(std::unique(dirty.begin(), dirty.end()), dirty.end());
+  std::erase_if(dirty, [this](RenderObject* node) {
+    return !node->needsPaint() || node->owner() != this || (!node->isRepaintBoundary() && node != root_);
+  });
+  // What each boundary drew before any of them repaints: a child repainted
+  // first must still count at its old place in its parent's damage.
+  std::vector<std::optional<LayerChildren>> before;
+  before.reserve(dirty.size());
   for (RenderObject* node : dirty) {
+    if (node->layer()) before.emplace_back(std::in_place, *node->layer());
+    else before.emplace_back();
+  }
+  for (size_t i = 0; i < dirty.size(); ++i) {
+    RenderObject* node = dirty[i];
     if (!node->needsPaint() || node->owner() != this) continue;
-    if (!node->isRepaintBoundary() && node != root_) continue;
-    // The damage is what the boundary drew before and after, which may reach
-    // past its box (shadows, overflow, transformed content), and the box.
-    Rect local = node->paintBounds();
-    if (const auto& layer = node->layer(); layer && layer->childrenBounds())
-      local = local.expandToInclude(*layer->childrenBounds());
     PaintingContext::repaintCompositedChild(*node);
-    if (const auto painted = node->layer()->childrenBounds()) local = local.expandToInclude(*painted);
+    const LayerChildren after(*node->layer());
+    // The damage is what changed among the layers the boundary drew, which
+    // may reach past its box (shadows, overflow, transformed content).
+    const std::optional<Rect> local =
+        before[i] ? LayerChildren::changedBounds(*before[i], after) : node->layer()->childrenBounds();
     const Matrix4 toRoot = node->getTransformTo(nullptr);
     const Rect box = toRoot.mapRect(node->paintBounds());
-    const Rect bounds = toRoot.mapRect(local);
     ++lastPaint_.boundariesRepainted;
     lastPaint_.paintedArea += std::max(0.0, box.width()) * std::max(0.0, box.height());
+    if (!local) continue;
+    const Rect bounds = toRoot.mapRect(*local);
     lastPaint_.damage = lastPaint_.hasDamage ? lastPaint_.damage.expandToInclude(bounds) : bounds;
     lastPaint_.hasDamage = true;
   }

@@ -48,7 +48,7 @@ class PipelineOwner {
   struct PaintReport {
     int boundariesRepainted = 0;
     double paintedArea = 0;  // sum of repainted boundaries' areas (logical px^2)
-    Rect damage;             // union of what they drew before and after, and their boxes
+    Rect damage;             // union of what changed among the layers they drew, before and after
     bool hasDamage = false;
   };
   const PaintReport& lastPaint() const { return lastPaint_; }

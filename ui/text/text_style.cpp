@@ -2,6 +2,8 @@
 
 #include "ui/text/font_registry.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 
@@ -106,19 +108,53 @@ TextStyle TextStyle::lerp(const TextStyle& a, const TextStyle& b, double t) {
   return r;
 }
 
+namespace {
+
+// Fonts made from styles, by what makes them. A fresh QFont looks its
+// font engine up again on first use, which costs more than the layout of a
+// short label; a kept one carries the engine. Emptied when the registry
+// learns a font, which may change what a family resolves to.
+class FontCache {
+ public:
+  FontCache() {
+    FontRegistry::instance().changes().addListener([this] { fonts_.clear(); });
+  }
+  QFont font(const QStringList& families, int pixelSize, int weight, bool italic, std::optional<double> letterSpacing,
+             std::optional<double> wordSpacing) {
+    QString key = families.join(QLatin1Char(','));
+    key += QStringLiteral("|%1|%2|%3").arg(pixelSize).arg(weight).arg(int(italic));
+    if (letterSpacing) key += QStringLiteral("|l%1").arg(*letterSpacing, 0, 'g', 17);
+    if (wordSpacing) key += QStringLiteral("|w%1").arg(*wordSpacing, 0, 'g', 17);
+    if (auto it = fonts_.constFind(key); it != fonts_.constEnd()) return *it;
+    QFont f;
+    f.setFamilies(families);
+    f.setPixelSize(pixelSize);
+    f.setWeight(QFont::Weight(weight));
+    f.setItalic(italic);
+    if (letterSpacing) f.setLetterSpacing(QFont::AbsoluteSpacing, *letterSpacing);
+    if (wordSpacing) f.setWordSpacing(*wordSpacing);
+    f.setKerning(true);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    // Styles are few in practice; a runaway set is dropped whole.
+    if (fonts_.size() >= kMaxFonts) fonts_.clear();
+    fonts_.insert(key, f);
+    return f;
+  }
+
+ private:
+  static constexpr qsizetype kMaxFonts = 512;
+  QHash<QString, QFont> fonts_;
+};
+
+}  // namespace
+
 QFont TextStyle::toQFont(double textScale) const {
-  QFont f;
-  f.setFamilies(FontRegistry::instance().families(fontFamily, fontFamilyFallback));
+  static FontCache cache;
   // Qt takes whole pixel sizes; text layout never depends on a device's dpi.
   const double px = resolvedFontSize() * (textScale > 0 ? textScale : 1.0);
-  f.setPixelSize(std::max(1, int(std::lround(px))));
-  f.setWeight(QFont::Weight(std::clamp(fontWeight.value_or(400), 1, 1000)));
-  f.setItalic(fontStyle == FontStyle::italic);
-  if (letterSpacing) f.setLetterSpacing(QFont::AbsoluteSpacing, *letterSpacing);
-  if (wordSpacing) f.setWordSpacing(*wordSpacing);
-  f.setKerning(true);
-  f.setHintingPreference(QFont::PreferNoHinting);
-  return f;
+  return cache.font(FontRegistry::instance().families(fontFamily, fontFamilyFallback), std::max(1, int(std::lround(px))),
+                    std::clamp(fontWeight.value_or(400), 1, 1000), fontStyle == FontStyle::italic, letterSpacing,
+                    wordSpacing);
 }
 
 StyleChange compareStyles(const TextStyle& a, const TextStyle& b) {

@@ -130,6 +130,19 @@ TEST(ControlWidget, SkippingTheNotifierIgnoresTheControlsOwnNotifications) {
   EXPECT_TRUE(h.host.exists(ui::Finder::byText("a")));
 }
 
+TEST(ControlWidget, AControlShownInPlaceOfAnotherIsTheOneItRebuildsFor) {
+  ControlHarness h;
+  ControlRef first = h.show(R"({"_c": "Probe", "_i": 1, "text": "a"})");
+  ControlRef second = h.show(R"({"_c": "Probe", "_i": 2, "text": "b"})");
+  first->update(wireMap(R"({"text": "a2"})"), true);
+  h.host.pump();
+  EXPECT_EQ(h.layouts->builds, (std::map<int64_t, int>{{1, 1}, {2, 1}})) << "the first is no longer shown";
+  second->update(wireMap(R"({"text": "b2"})"), true);
+  h.host.pump();
+  EXPECT_EQ(h.layouts->builds[2], 2);
+  EXPECT_TRUE(h.host.exists(ui::Finder::byText("b2")));
+}
+
 TEST(ControlWidget, KeysFollowTheKeyProperty) {
   ControlHarness h;
   h.show(R"({"_c": "TestColumn", "_i": 1, "controls": [

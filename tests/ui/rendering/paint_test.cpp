@@ -276,6 +276,46 @@ TEST(Paint, DamageCoversWhatABoundaryPaintsOutsideItsBox) {
   }
 }
 
+TEST(Paint, AParentRepaintedForLayoutDamagesOnlyTheChildrenThatChanged) {
+  // Two boundaries in a column; the first grows, which lays out and repaints
+  // the column around them. The second keeps its layer: it damages nothing
+  // unless it moved.
+  const struct Case {
+    const char* name;
+    Size grown;
+    Rect damage;
+  } cases[] = {
+      {"wider, sibling stays", {60, 20}, Rect::fromLTWH(0, 0, 60, 20)},
+      {"taller, sibling moves", {40, 30}, Rect::fromLTWH(0, 0, 100, 50)},
+  };
+  for (const Case& c : cases) {
+    TestHost host({100, 100});
+    bool grown = false;
+    StatefulBuilder::SetState setState;
+    host.pumpWidget(make<Column>({
+        .crossAxisAlignment = CrossAxisAlignment::start,
+        .children = {make<RepaintBoundary>({.child = make<StatefulBuilder>(
+                                                {.builder = [&](BuildContext&, const StatefulBuilder::SetState& s) {
+                                                  setState = s;
+                                                  const Size size = grown ? c.grown : Size{40, 20};
+                                                  return filled(Color(0xFFFF0000), size.width, size.height);
+                                                }})}),
+                     make<RepaintBoundary>({.child = filled(Color(0xFF0000FF), 100, 20)})},
+    }));
+    QImage incremental = host.render();
+    setState([&] { grown = true; });
+    host.pump();
+    EXPECT_EQ(host.lastFrame().damage, c.damage) << c.name;
+    {
+      QPainter p(&incremental);
+      p.setClipRect(host.lastFrame().damage.toQRectF());
+      p.fillRect(incremental.rect(), Qt::white);
+      host.view().composite(p);
+    }
+    EXPECT_EQ(incremental, host.render()) << c.name;
+  }
+}
+
 TEST(Paint, PixelRatioChangeRepaintsEveryBoundaryOfTheView) {
   // A blurred shadow inside an inner boundary is rasterised when recorded,
   // at the ratio of that time.

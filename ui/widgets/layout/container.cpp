@@ -34,9 +34,12 @@ WidgetRef Container::build(BuildContext& context) const {
   if (!(padding == EdgeInsets{})) current = make<Padding>({.padding = padding, .child = current});
   if (props.color) current = make<ColoredBox>({.color = *props.color, .child = current});
   if (props.clipBehavior != Clip::none && props.decoration) {
-    const BoxDecoration decoration = *props.decoration;
+    // The clip keeps only the shape: a whole decoration per clipper is
+    // hundreds of bytes on every decorated box of a page.
     current = make<ClipPath>({
-        .clipper = [decoration, dir](Size s) { return decoration.clipPath(Rect::fromOffsetSize({}, s), dir); },
+        .clipper = [radius = props.decoration->borderRadius, shape = props.decoration->shape, dir](Size s) {
+          return BoxDecoration{.borderRadius = radius, .shape = shape}.clipPath(Rect::fromOffsetSize({}, s), dir);
+        },
         .clipBehavior = props.clipBehavior,
         .child = current,
     });
