@@ -1,8 +1,12 @@
 #include "tundel/extensions/tundel_core_extension.h"
 
+#include "tundel/controls/adaptive_button_control.h"
 #include "tundel/controls/circle_avatar_control.h"
 #include "tundel/controls/column_control.h"
 #include "tundel/controls/container_control.h"
+#include "tundel/controls/cupertino_button_control.h"
+#include "tundel/controls/floating_action_button_control.h"
+#include "tundel/controls/icon_button_control.h"
 #include "tundel/controls/icon_control.h"
 #include "tundel/controls/image_control.h"
 #include "tundel/controls/page_control.h"
@@ -88,11 +92,14 @@ const std::unordered_map<std::string_view, WidgetFactory>& widgetTable() {
       {"SafeArea", unavailable},
       // Buttons: the adaptive button, the icon button and the iOS-style
       // button each serve several names.
-      {"Button", unavailable}, {"AdaptiveButton", unavailable}, {"FilledButton", unavailable},
-      {"FilledTonalButton", unavailable}, {"OutlinedButton", unavailable}, {"TextButton", unavailable},
-      {"IconButton", unavailable}, {"FilledIconButton", unavailable}, {"FilledTonalIconButton", unavailable},
-      {"OutlinedIconButton", unavailable}, {"CupertinoButton", unavailable}, {"CupertinoFilledButton", unavailable},
-      {"CupertinoTintedButton", unavailable}, {"FloatingActionButton", unavailable}, {"Chip", unavailable},
+      {"Button", widget<AdaptiveButtonControl>}, {"AdaptiveButton", widget<AdaptiveButtonControl>},
+      {"FilledButton", widget<AdaptiveButtonControl>}, {"FilledTonalButton", widget<AdaptiveButtonControl>},
+      {"OutlinedButton", widget<AdaptiveButtonControl>}, {"TextButton", widget<AdaptiveButtonControl>},
+      {"IconButton", widget<IconButtonControl>}, {"FilledIconButton", widget<IconButtonControl>},
+      {"FilledTonalIconButton", widget<IconButtonControl>}, {"OutlinedIconButton", widget<IconButtonControl>},
+      {"CupertinoButton", widget<CupertinoButtonControl>}, {"CupertinoFilledButton", widget<CupertinoButtonControl>},
+      {"CupertinoTintedButton", widget<CupertinoButtonControl>},
+      {"FloatingActionButton", widget<FloatingActionButtonControl>}, {"Chip", unavailable},
       {"SegmentedButton", unavailable}, {"CupertinoSegmentedButton", unavailable},
       {"CupertinoSlidingSegmentedButton", unavailable},
       // Gestures.

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace tundel::test {
 namespace {
 
@@ -41,20 +43,28 @@ class NamingExtension final : public TundelExtension {
 TEST(ControlWidget, UnknownTypesShowTheErrorBoxAndBuiltInTypesTheirPlaceholder) {
   ControlHarness h;
   h.show(R"({"_c": "TestColumn", "_i": 1, "controls": [
-      {"_c": "Sparkle", "_i": 2}, {"_c": "FilledTonalButton", "_i": 3}, {"_c": "Button", "_i": 4}]})");
+      {"_c": "Sparkle", "_i": 2}, {"_c": "ListTile", "_i": 3}, {"_c": "Checkbox", "_i": 4}]})");
   EXPECT_EQ(h.errorBoxes(), Strings{"Unknown control: Sparkle"});
-  EXPECT_EQ(h.unavailableBoxes(),
-            (Strings{"FilledTonalButton (not available yet)", "Button (not available yet)"}));
+  EXPECT_EQ(h.unavailableBoxes(), (Strings{"ListTile (not available yet)", "Checkbox (not available yet)"}));
   EXPECT_TRUE(h.session.events.empty()) << "nothing goes to the backend";
 }
 
 TEST(ControlWidget, EveryBuiltInTypeHasAWidgetOrItsPlaceholder) {
+  // Types that cannot show without a property say so in their box.
+  const std::map<std::string_view, std::string> required = {
+      {"Image", "Image must have \"src\" specified."},
+      {"IconButton", "IconButton must have either icon or a visible content specified."},
+      {"FilledIconButton", "IconButton must have either icon or a visible content specified."},
+      {"FilledTonalIconButton", "IconButton must have either icon or a visible content specified."},
+      {"OutlinedIconButton", "IconButton must have either icon or a visible content specified."},
+      {"FloatingActionButton",
+       "FloatingActionButton has nothing to display. Provide at minimum one of these: icon, content"},
+  };
   for (std::string_view type : TundelCoreExtension::widgetTypes()) {
     ControlHarness h;
     h.show(R"({"_c": ")" + std::string(type) + R"(", "_i": 1})");
-    // An image without its required source says so in its box.
-    if (type == "Image")
-      EXPECT_EQ(h.errorBoxes(), std::vector<std::string>{"Image must have \"src\" specified."});
+    if (const auto it = required.find(type); it != required.end())
+      EXPECT_EQ(h.errorBoxes(), std::vector<std::string>{it->second}) << type;
     else
       EXPECT_TRUE(h.errorBoxes().empty()) << type;
   }
