@@ -1,10 +1,12 @@
 #include "tundel/extensions/tundel_core_extension.h"
 
 #include "tundel/controls/adaptive_button_control.h"
+#include "tundel/controls/chip_control.h"
 #include "tundel/controls/circle_avatar_control.h"
 #include "tundel/controls/column_control.h"
 #include "tundel/controls/container_control.h"
 #include "tundel/controls/cupertino_button_control.h"
+#include "tundel/controls/cupertino_segmented_button_control.h"
 #include "tundel/controls/floating_action_button_control.h"
 #include "tundel/controls/icon_button_control.h"
 #include "tundel/controls/icon_control.h"
@@ -13,6 +15,7 @@
 #include "tundel/controls/raw_image_control.h"
 #include "tundel/controls/responsive_row_control.h"
 #include "tundel/controls/row_control.h"
+#include "tundel/controls/segmented_button_control.h"
 #include "tundel/controls/stack_control.h"
 #include "tundel/controls/text_control.h"
 #include "tundel/controls/tundel_app_control.h"
@@ -99,9 +102,10 @@ const std::unordered_map<std::string_view, WidgetFactory>& widgetTable() {
       {"FilledTonalIconButton", widget<IconButtonControl>}, {"OutlinedIconButton", widget<IconButtonControl>},
       {"CupertinoButton", widget<CupertinoButtonControl>}, {"CupertinoFilledButton", widget<CupertinoButtonControl>},
       {"CupertinoTintedButton", widget<CupertinoButtonControl>},
-      {"FloatingActionButton", widget<FloatingActionButtonControl>}, {"Chip", unavailable},
-      {"SegmentedButton", unavailable}, {"CupertinoSegmentedButton", unavailable},
-      {"CupertinoSlidingSegmentedButton", unavailable},
+      {"FloatingActionButton", widget<FloatingActionButtonControl>}, {"Chip", widget<ChipControl>},
+      {"SegmentedButton", widget<SegmentedButtonControl>},
+      {"CupertinoSegmentedButton", widget<CupertinoSegmentedButtonControl>},
+      {"CupertinoSlidingSegmentedButton", widget<CupertinoSlidingSegmentedButtonControl>},
       // Gestures.
       {"GestureDetector", unavailable}, {"Draggable", unavailable}, {"DragTarget", unavailable},
       {"Dismissible", unavailable}, {"KeyboardListener", unavailable}, {"WindowDragArea", unavailable},

@@ -1,6 +1,6 @@
-// What the button controls show instead of themselves when their
-// properties cannot make one, and which form the floating action button
-// takes.
+// What the button and chooser controls show instead of themselves when
+// their properties cannot make one, and which form the floating action
+// button takes.
 #include "tests/tundel/widgets/control_harness.h"
 
 #include "tundel/utils/icons.h"
@@ -19,12 +19,38 @@ TEST(ButtonControls, PropertiesThatCannotMakeAButtonShowTheirError) {
       {R"({"_c": "IconButton", "_i": 1})", "IconButton must have either icon or a visible content specified."},
       {R"({"_c": "FloatingActionButton", "_i": 1})",
        "FloatingActionButton has nothing to display. Provide at minimum one of these: icon, content"},
+      {R"({"_c": "Chip", "_i": 1})", "Chip.label must be provided and visible"},
+      {R"({"_c": "Chip", "_i": 1, "label": "x", "on_click": true, "on_select": true})",
+       "Chip cannot have both on_select and on_click events specified"},
+      {R"({"_c": "SegmentedButton", "_i": 1, "selected": [], "segments": []})",
+       "SegmentedButton.segments must be contain at least one visible segment"},
+      {R"({"_c": "SegmentedButton", "_i": 1, "selected": [],
+          "segments": [{"_c": "Segment", "_i": 2, "value": "a"}]})",
+       "SegmentedButton.selected must contain at least one value because allow_empty_selection=False"},
+      {R"({"_c": "SegmentedButton", "_i": 1, "selected": ["a", "b"],
+          "segments": [{"_c": "Segment", "_i": 2, "value": "a"}, {"_c": "Segment", "_i": 3, "value": "b"}]})",
+       "SegmentedButton.selected must contain exactly one value because allow_multiple_selection=False"},
+      {R"({"_c": "SegmentedButton", "_i": 1, "selected": ["a", "b"], "allow_multiple_selection": true,
+          "segments": [{"_c": "Segment", "_i": 2, "value": "a"}]})",
+       "The length of SegmentedButton.selected must be less than or equal to the number of visible segments"},
+      {R"({"_c": "CupertinoSegmentedButton", "_i": 1, "controls": [{"_c": "Text", "_i": 2, "value": "a"}]})",
+       "CupertinoSegmentedButton must have at minimum two visible controls"},
+      {R"({"_c": "CupertinoSlidingSegmentedButton", "_i": 1, "controls": []})",
+       "CupertinoSlidingSegmentedButton must have at minimum two visible controls"},
   };
   for (const auto& c : cases) {
     ControlHarness h;
     h.show(c.json);
     EXPECT_EQ(h.errorBoxes(), std::vector<std::string>{c.error}) << c.json;
   }
+}
+
+TEST(ButtonControls, EmptySelectionIsAcceptedWhenAllowed) {
+  ControlHarness h;
+  h.show(R"({"_c": "SegmentedButton", "_i": 1, "selected": [], "allow_empty_selection": true,
+      "segments": [{"_c": "Segment", "_i": 2, "value": "a", "label": "A"}]})");
+  EXPECT_TRUE(h.errorBoxes().empty());
+  EXPECT_TRUE(h.host.exists(ui::Finder::byText("A")));
 }
 
 TEST(ButtonControls, FloatingActionButtonIsExtendedWithIconAndContent) {

@@ -59,6 +59,10 @@ TEST(ControlWidget, EveryBuiltInTypeHasAWidgetOrItsPlaceholder) {
       {"OutlinedIconButton", "IconButton must have either icon or a visible content specified."},
       {"FloatingActionButton",
        "FloatingActionButton has nothing to display. Provide at minimum one of these: icon, content"},
+      {"Chip", "Chip.label must be provided and visible"},
+      {"SegmentedButton", "SegmentedButton.segments must be contain at least one visible segment"},
+      {"CupertinoSegmentedButton", "CupertinoSegmentedButton must have at minimum two visible controls"},
+      {"CupertinoSlidingSegmentedButton", "CupertinoSlidingSegmentedButton must have at minimum two visible controls"},
   };
   for (std::string_view type : TundelCoreExtension::widgetTypes()) {
     ControlHarness h;
