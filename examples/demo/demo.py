@@ -21,7 +21,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "test_backend"))
 sys.path.insert(0, HERE)
 
 from tundel_backend import BackendError, Message, TestBackend  # noqa: E402
-from views import content, home, second  # noqa: E402
+from views import buttons, content, home, second  # noqa: E402
 
 PAGE_ID = 1
 # Route -> the function that builds that view.
@@ -29,6 +29,7 @@ VIEWS = {
     "/": home.view,
     "/second": second.view,
     "/content": lambda state: content.content_view(state.ids),
+    "/buttons": buttons.view,
 }
 SEEDS = ["indigo", "teal", "deeporange", "pink", "green"]
 
@@ -41,6 +42,7 @@ class DemoState:
         self.seed = 0
         self.dark = False
         self.ids = itertools.count(100)
+        self.clicks = 0
 
     def next_id(self):
         return next(self.ids)
@@ -74,6 +76,8 @@ def go_to(state, route):
 
 def handle_event(client, state, body):
     name, data = body.get("name"), body.get("data")
+    if buttons.on_event(client, state, body):
+        return
     if name == "route_change":
         go_to(state, data["route"])
         client.set_property(PAGE_ID, "views", state.views())
@@ -93,6 +97,8 @@ def handle_event(client, state, body):
             client.call(PAGE_ID, "push_route", {"route": "/second"}, timeout=10)
         elif key == "C":  # the content view: layouts, texts, icons, images
             client.call(PAGE_ID, "push_route", {"route": "/content"}, timeout=10)
+        elif key == "B":  # the buttons view: a counter and every kind of button
+            client.call(PAGE_ID, "push_route", {"route": "/buttons"}, timeout=10)
         else:
             return
         if key in ("D", "S"):
