@@ -35,6 +35,10 @@ class ButtonControlState final : public ui::State<ButtonControl> {
  public:
   void initState() override { focus_ = std::make_unique<ControlFocus>(widget().control, "Button"); }
   void dispose() override { focus_.reset(); }
+  // Another control in the same place gets a focus node and handler of its own.
+  void didUpdateWidget(const ButtonControl& old) override {
+    if (old.control != widget().control) focus_ = std::make_unique<ControlFocus>(widget().control, "Button");
+  }
 
   ui::WidgetRef build(ui::BuildContext& context) override {
     const ControlRef& c = widget().control;

@@ -29,6 +29,10 @@ class ChipControlState final : public ui::State<ChipControl> {
     selected_ = widget().control->getBool("selected");
   }
   void dispose() override { focus_.reset(); }
+  // Another control in the same place gets a focus node and handler of its own.
+  void didUpdateWidget(const ChipControl& old) override {
+    if (old.control != widget().control) focus_ = std::make_unique<ControlFocus>(widget().control, std::nullopt);
+  }
 
   ui::WidgetRef build(ui::BuildContext& context) override {
     const ControlRef& c = widget().control;

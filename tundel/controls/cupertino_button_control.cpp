@@ -39,6 +39,10 @@ class CupertinoButtonControlState final : public ui::State<CupertinoButtonContro
  public:
   void initState() override { focus_ = std::make_unique<ControlFocus>(widget().control, "CupertinoButton"); }
   void dispose() override { focus_.reset(); }
+  // Another control in the same place gets a focus node and handler of its own.
+  void didUpdateWidget(const CupertinoButtonControl& old) override {
+    if (old.control != widget().control) focus_ = std::make_unique<ControlFocus>(widget().control, "CupertinoButton");
+  }
 
   ui::WidgetRef build(ui::BuildContext& context) override {
     const ControlRef& c = widget().control;

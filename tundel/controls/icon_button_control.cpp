@@ -71,14 +71,26 @@ ui::material::ButtonStyle styleOf(ui::BuildContext& context, const Control& c, c
   return style;
 }
 
-class IconButtonControlState final : public ui::State<IconButtonControl> {
+// The material form; it owns the focus node and the method handler, so
+// the iOS-style form (which has its own) never runs beside it.
+class MaterialIconButton final : public ui::StatefulWidget {
+ public:
+  explicit MaterialIconButton(ControlRef control) : control(std::move(control)) {}
+  std::unique_ptr<ui::StateBase> createState() const override;
+  const ControlRef control;
+};
+
+class MaterialIconButtonState final : public ui::State<MaterialIconButton> {
  public:
   void initState() override { focus_ = std::make_unique<ControlFocus>(widget().control, "IconButton"); }
   void dispose() override { focus_.reset(); }
+  // Another control in the same place gets a focus node and handler of its own.
+  void didUpdateWidget(const MaterialIconButton& old) override {
+    if (old.control != widget().control) focus_ = std::make_unique<ControlFocus>(widget().control, "IconButton");
+  }
 
   ui::WidgetRef build(ui::BuildContext& context) override {
     const ControlRef& c = widget().control;
-    if (usesCupertinoForm(context, *c)) return std::make_shared<const CupertinoButtonControl>(c, ui::Key());
     ui::debugPrint([&] { return "IconButton build: " + std::to_string(c->id()); });
     ui::WidgetRef button = buildOrErrorBox(*c, [&] { return buildButton(context, c); });
     return ui::make<LayoutControl>({.control = c, .child = std::move(button)});
@@ -117,10 +129,15 @@ class IconButtonControlState final : public ui::State<IconButtonControl> {
   std::unique_ptr<ControlFocus> focus_;
 };
 
+std::unique_ptr<ui::StateBase> MaterialIconButton::createState() const {
+  return std::make_unique<MaterialIconButtonState>();
+}
+
 }  // namespace
 
-std::unique_ptr<ui::StateBase> IconButtonControl::createState() const {
-  return std::make_unique<IconButtonControlState>();
+ui::WidgetRef IconButtonControl::build(ui::BuildContext& context) const {
+  if (usesCupertinoForm(context, *control)) return std::make_shared<const CupertinoButtonControl>(control, ui::Key());
+  return std::make_shared<const MaterialIconButton>(control);
 }
 
 }  // namespace tundel

@@ -6,14 +6,14 @@
 #pragma once
 
 #include "tundel/models/control.h"
-#include "ui/framework/state.h"
+#include "ui/framework/widget.h"
 
 namespace tundel {
 
-class IconButtonControl final : public ui::StatefulWidget {
+class IconButtonControl final : public ui::StatelessWidget {
  public:
-  IconButtonControl(ControlRef control, ui::Key key) : ui::StatefulWidget(std::move(key)), control(std::move(control)) {}
-  std::unique_ptr<ui::StateBase> createState() const override;
+  IconButtonControl(ControlRef control, ui::Key key) : ui::StatelessWidget(std::move(key)), control(std::move(control)) {}
+  ui::WidgetRef build(ui::BuildContext& context) const override;
   const ControlRef control;
 };
 

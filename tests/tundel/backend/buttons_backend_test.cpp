@@ -189,5 +189,31 @@ TEST_F(Buttons, AClickCallsItsClientActionsBeforeItsEvent) {
   EXPECT_TRUE(debug.contains("Client action target is not available: focus on service 404"));
 }
 
+TEST_F(Buttons, AdaptiveButtonsTakeTheIosStyleFormOnApplePlatforms) {
+  const struct {
+    ui::TargetPlatform platform;
+    bool adaptive;
+    const char* methodPrefix;
+  } cases[] = {
+      {ui::TargetPlatform::iOS, true, "CupertinoButton"},
+      {ui::TargetPlatform::macOS, true, "CupertinoButton"},
+      {ui::TargetPlatform::iOS, false, "Button"},
+      {ui::TargetPlatform::linux, true, "Button"},
+  };
+  for (const auto& c : cases) {
+    theme = std::make_shared<const ui::material::ThemeData>(ui::material::ThemeData::create({.platform = c.platform}));
+    // The ancestor's "adaptive" holds for the button below it.
+    show(std::string(R"({"_c": "Row", "_i": 60, "adaptive": )") + (c.adaptive ? "true" : "false") + R"(,
+        "controls": [{"_c": "AdaptiveButton", "_i": 61, "content": "Go", "on_click": true}]})");
+    host.tapAt({12, 16}, ui::PointerDeviceKind::mouse);
+    host.pumpAndSettle();
+    EXPECT_EQ(sentEvents(), (std::vector<SentEvent>{{61, "click", "null"}})) << c.methodPrefix;
+    // The form that answers the button's methods names itself in the error.
+    const Value callId = backend.ok("invoke", R"({"control_id": 61, "name": "press", "timeout": 30})");
+    const Value response = backend.ok("expect_response", R"({"call_id": ")" + callId.toString() + "\"}");
+    EXPECT_EQ(response["error"], Value(std::string("Unknown ") + c.methodPrefix + " method: press"));
+  }
+}
+
 }  // namespace
 }  // namespace tundel::backend_test

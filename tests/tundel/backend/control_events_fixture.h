@@ -8,6 +8,7 @@
 #include "tundel/backend/tundel_backend_scope.h"
 #include "tundel/widgets/control_widget.h"
 #include "ui/hosts/test_host.h"
+#include "ui/material/theme/theme.h"
 #include "ui/widgets/layout/positioned.h"
 #include "ui/widgets/layout/stack.h"
 
@@ -39,14 +40,12 @@ class ControlEvents : public RunningSession {
     marker_ = Control::fromMap(
         *fromJson(R"({"_c": "Container", "_i": 999, "width": 50, "height": 50, "on_click": true})").asMap(),
         *session);
-    host.pumpWidget(ui::make<TundelBackendScope>({
-        .backend = session,
-        .child = ui::make<ui::Stack>({.children = {
-            ui::make<ui::Positioned>({.left = 0.0, .top = 0.0, .child = ui::make<ControlWidget>({.control = shown_})}),
-            ui::make<ui::Positioned>(
-                {.left = 0.0, .top = 200.0, .child = ui::make<ControlWidget>({.control = marker_})}),
-        }}),
-    }));
+    ui::WidgetRef page = ui::make<ui::Stack>({.children = {
+        ui::make<ui::Positioned>({.left = 0.0, .top = 0.0, .child = ui::make<ControlWidget>({.control = shown_})}),
+        ui::make<ui::Positioned>({.left = 0.0, .top = 200.0, .child = ui::make<ControlWidget>({.control = marker_})}),
+    }});
+    if (theme) page = ui::make<ui::material::Theme>({.data = theme, .child = page});
+    host.pumpWidget(ui::make<TundelBackendScope>({.backend = session, .child = page}));
     host.pumpAndSettle();
     return shown_;
   }
@@ -73,6 +72,8 @@ class ControlEvents : public RunningSession {
   }
 
   ui::TestHost host{{400, 300}};
+  // The theme the next show() puts above the page; none: the fallback.
+  ui::material::ThemeRef theme;
 
  private:
   ControlRef shown_, marker_;
