@@ -66,11 +66,11 @@ WidgetRef CupertinoSlidingSegmentedControl::build(BuildContext& context) const {
   WidgetRef row = make<Row>({.children = std::move(segments)});
   if (!props.proportionalWidth) row = make<IntrinsicWidth>({.child = row});
 
-  // The thumb slides under the chosen segment (equal widths: an alignment
-  // across the track; proportional widths: no thumb position is known
-  // before layout, so the chosen segment is drawn raised instead).
+  // The thumb slides under the chosen segment, placed by an alignment across
+  // the equal segments; with proportional widths its place is unknown before
+  // layout, so only the chosen label's weight shows the choice.
   WidgetList layers;
-  if (props.groupValue && *props.groupValue >= 0 && *props.groupValue < count && count > 0) {
+  if (!props.proportionalWidth && props.groupValue && *props.groupValue >= 0 && *props.groupValue < count) {
     const double x = count == 1 ? 0 : -1.0 + 2.0 * *props.groupValue / (count - 1);
     layers.push_back(make<Positioned>({
         .left = 0.0, .top = 0.0, .right = 0.0, .bottom = 0.0,

@@ -1,6 +1,7 @@
 // The iOS-style sliding segmented control: segments on a grey track with a
 // raised white thumb under the chosen one, which slides to a segment when
-// it is chosen. Segments are equally wide unless proportionalWidth.
+// it is chosen. Segments are equally wide unless proportionalWidth, which
+// shows the choice by the label's weight alone.
 #pragma once
 
 #include "ui/foundation/color.h"
