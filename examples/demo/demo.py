@@ -21,7 +21,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "test_backend"))
 sys.path.insert(0, HERE)
 
 from tundel_backend import BackendError, Message, TestBackend  # noqa: E402
-from views import content, gestures, home, second  # noqa: E402
+from views import buttons, content, gestures, home, second  # noqa: E402
 
 PAGE_ID = 1
 # Route -> the function that builds that view.
@@ -30,6 +30,7 @@ VIEWS = {
     "/second": second.view,
     "/content": lambda state: content.content_view(state.ids),
     "/gestures": gestures.view,
+    "/buttons": buttons.view,
 }
 SEEDS = ["indigo", "teal", "deeporange", "pink", "green"]
 
@@ -42,6 +43,7 @@ class DemoState:
         self.seed = 0
         self.dark = False
         self.ids = itertools.count(100)
+        self.clicks = 0
 
     def next_id(self):
         return next(self.ids)
@@ -75,7 +77,7 @@ def go_to(state, route):
 
 def handle_event(client, state, body):
     name, data = body.get("name"), body.get("data")
-    if gestures.handle_event(client, state, body):
+    if gestures.handle_event(client, state, body) or buttons.on_event(client, state, body):
         return
     if name == "route_change":
         go_to(state, data["route"])
@@ -98,6 +100,8 @@ def handle_event(client, state, body):
             client.call(PAGE_ID, "push_route", {"route": "/content"}, timeout=10)
         elif key == "G":  # the gestures view: drag and drop, swipes, a gesture detector
             client.call(PAGE_ID, "push_route", {"route": "/gestures"}, timeout=10)
+        elif key == "B":  # the buttons view: a counter and every kind of button
+            client.call(PAGE_ID, "push_route", {"route": "/buttons"}, timeout=10)
         else:
             return
         if key in ("D", "S"):

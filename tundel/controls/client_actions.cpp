@@ -1,12 +1,11 @@
 #include "tundel/controls/client_actions.h"
 
+#include "tundel/controls/url_opener.h"
 #include "tundel/models/control.h"
 #include "tundel/models/control_session.h"
 #include "ui/foundation/debug_print.h"
 
 #include <QCoroTask>
-#include <QDesktopServices>
-#include <QUrl>
 
 #include <chrono>
 
@@ -37,9 +36,7 @@ std::optional<UrlTarget> parseUrl(const Value& value) {
   return UrlTarget{*url, target ? std::optional(*target) : std::nullopt};
 }
 
-void openInBrowser(const UrlTarget& url) {
-  QDesktopServices::openUrl(QUrl(QString::fromStdString(url.url)));
-}
+void openInBrowser(const UrlTarget& url) { openUrl(url.url); }
 
 bool hasControlActions(const Control& control) {
   return !control.properties()["url"].isNull() || !control.properties()["action"].isNull();

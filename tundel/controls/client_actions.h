@@ -24,7 +24,8 @@ struct UrlTarget {
 // A string is the URL; a map gives "url" and "target"; else nothing.
 std::optional<UrlTarget> parseUrl(const Value& value);
 
-// Opens a URL; the platform's browser unless a test replaces it.
+// Opens a URL; the platform's browser unless a test replaces it. Only safe
+// schemes are opened (url_opener.h).
 using UrlLauncher = std::function<void(const UrlTarget&)>;
 void openInBrowser(const UrlTarget& url);
 

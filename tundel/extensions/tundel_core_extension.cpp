@@ -1,12 +1,18 @@
 #include "tundel/extensions/tundel_core_extension.h"
 
+#include "tundel/controls/adaptive_button_control.h"
+#include "tundel/controls/chip_control.h"
 #include "tundel/controls/circle_avatar_control.h"
 #include "tundel/controls/column_control.h"
 #include "tundel/controls/container_control.h"
+#include "tundel/controls/cupertino_button_control.h"
+#include "tundel/controls/cupertino_segmented_button_control.h"
 #include "tundel/controls/dismissible_control.h"
 #include "tundel/controls/drag_target_control.h"
 #include "tundel/controls/draggable_control.h"
+#include "tundel/controls/floating_action_button_control.h"
 #include "tundel/controls/gesture_detector_control.h"
+#include "tundel/controls/icon_button_control.h"
 #include "tundel/controls/icon_control.h"
 #include "tundel/controls/image_control.h"
 #include "tundel/controls/keyboard_listener_control.h"
@@ -14,6 +20,7 @@
 #include "tundel/controls/raw_image_control.h"
 #include "tundel/controls/responsive_row_control.h"
 #include "tundel/controls/row_control.h"
+#include "tundel/controls/segmented_button_control.h"
 #include "tundel/controls/stack_control.h"
 #include "tundel/controls/text_control.h"
 #include "tundel/controls/tundel_app_control.h"
@@ -94,13 +101,17 @@ const std::unordered_map<std::string_view, WidgetFactory>& widgetTable() {
       {"SafeArea", unavailable},
       // Buttons: the adaptive button, the icon button and the iOS-style
       // button each serve several names.
-      {"Button", unavailable}, {"AdaptiveButton", unavailable}, {"FilledButton", unavailable},
-      {"FilledTonalButton", unavailable}, {"OutlinedButton", unavailable}, {"TextButton", unavailable},
-      {"IconButton", unavailable}, {"FilledIconButton", unavailable}, {"FilledTonalIconButton", unavailable},
-      {"OutlinedIconButton", unavailable}, {"CupertinoButton", unavailable}, {"CupertinoFilledButton", unavailable},
-      {"CupertinoTintedButton", unavailable}, {"FloatingActionButton", unavailable}, {"Chip", unavailable},
-      {"SegmentedButton", unavailable}, {"CupertinoSegmentedButton", unavailable},
-      {"CupertinoSlidingSegmentedButton", unavailable},
+      {"Button", widget<AdaptiveButtonControl>}, {"AdaptiveButton", widget<AdaptiveButtonControl>},
+      {"FilledButton", widget<AdaptiveButtonControl>}, {"FilledTonalButton", widget<AdaptiveButtonControl>},
+      {"OutlinedButton", widget<AdaptiveButtonControl>}, {"TextButton", widget<AdaptiveButtonControl>},
+      {"IconButton", widget<IconButtonControl>}, {"FilledIconButton", widget<IconButtonControl>},
+      {"FilledTonalIconButton", widget<IconButtonControl>}, {"OutlinedIconButton", widget<IconButtonControl>},
+      {"CupertinoButton", widget<CupertinoButtonControl>}, {"CupertinoFilledButton", widget<CupertinoButtonControl>},
+      {"CupertinoTintedButton", widget<CupertinoButtonControl>},
+      {"FloatingActionButton", widget<FloatingActionButtonControl>}, {"Chip", widget<ChipControl>},
+      {"SegmentedButton", widget<SegmentedButtonControl>},
+      {"CupertinoSegmentedButton", widget<CupertinoSegmentedButtonControl>},
+      {"CupertinoSlidingSegmentedButton", widget<CupertinoSlidingSegmentedButtonControl>},
       // Gestures.
       {"GestureDetector", widget<GestureDetectorControl>}, {"Draggable", widget<DraggableControl>},
       {"DragTarget", widget<DragTargetControl>}, {"Dismissible", widget<DismissibleControl>},

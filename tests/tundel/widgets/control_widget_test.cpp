@@ -43,29 +43,38 @@ class NamingExtension final : public TundelExtension {
 TEST(ControlWidget, UnknownTypesShowTheErrorBoxAndBuiltInTypesTheirPlaceholder) {
   ControlHarness h;
   h.show(R"({"_c": "TestColumn", "_i": 1, "controls": [
-      {"_c": "Sparkle", "_i": 2}, {"_c": "FilledTonalButton", "_i": 3}, {"_c": "Button", "_i": 4}]})");
+      {"_c": "Sparkle", "_i": 2}, {"_c": "ListTile", "_i": 3}, {"_c": "Checkbox", "_i": 4}]})");
   EXPECT_EQ(h.errorBoxes(), Strings{"Unknown control: Sparkle"});
-  EXPECT_EQ(h.unavailableBoxes(),
-            (Strings{"FilledTonalButton (not available yet)", "Button (not available yet)"}));
+  EXPECT_EQ(h.unavailableBoxes(), (Strings{"ListTile (not available yet)", "Checkbox (not available yet)"}));
   EXPECT_TRUE(h.session.events.empty()) << "nothing goes to the backend";
 }
 
 TEST(ControlWidget, EveryBuiltInTypeHasAWidgetOrItsPlaceholder) {
+  // Types that cannot show without a property say so in their box.
+  const std::map<std::string_view, std::string> required = {
+      {"Image", "Image must have \"src\" specified."},
+      {"IconButton", "IconButton must have either icon or a visible content specified."},
+      {"FilledIconButton", "IconButton must have either icon or a visible content specified."},
+      {"FilledTonalIconButton", "IconButton must have either icon or a visible content specified."},
+      {"OutlinedIconButton", "IconButton must have either icon or a visible content specified."},
+      {"FloatingActionButton",
+       "FloatingActionButton has nothing to display. Provide at minimum one of these: icon, content"},
+      {"Chip", "Chip.label must be provided and visible"},
+      {"SegmentedButton", "SegmentedButton.segments must be contain at least one visible segment"},
+      {"CupertinoSegmentedButton", "CupertinoSegmentedButton must have at minimum two visible controls"},
+      {"CupertinoSlidingSegmentedButton", "CupertinoSlidingSegmentedButton must have at minimum two visible controls"},
+      {"GestureDetector", "GestureDetector should have at least one event handler defined"},
+      {"Draggable", "Draggable.content must be visible"},
+      {"DragTarget", "DragTarget.content must be visible"},
+      {"Dismissible", "Dismissible.content must be visible"},
+      {"KeyboardListener", "KeyboardListener control has no content."},
+      {"WindowDragArea", "WindowDragArea.content must be provided and visible"},
+  };
   for (std::string_view type : TundelCoreExtension::widgetTypes()) {
     ControlHarness h;
     h.show(R"({"_c": ")" + std::string(type) + R"(", "_i": 1})");
-    // A control without a required property says so in its box.
-    static const std::map<std::string_view, std::string> kMissingRequired = {
-        {"Image", "Image must have \"src\" specified."},
-        {"GestureDetector", "GestureDetector should have at least one event handler defined"},
-        {"Draggable", "Draggable.content must be visible"},
-        {"DragTarget", "DragTarget.content must be visible"},
-        {"Dismissible", "Dismissible.content must be visible"},
-        {"KeyboardListener", "KeyboardListener control has no content."},
-        {"WindowDragArea", "WindowDragArea.content must be provided and visible"},
-    };
-    if (auto missing = kMissingRequired.find(type); missing != kMissingRequired.end())
-      EXPECT_EQ(h.errorBoxes(), std::vector<std::string>{missing->second}) << type;
+    if (const auto it = required.find(type); it != required.end())
+      EXPECT_EQ(h.errorBoxes(), std::vector<std::string>{it->second}) << type;
     else
       EXPECT_TRUE(h.errorBoxes().empty()) << type;
   }

@@ -90,6 +90,7 @@ WidgetRef IconButton::build(BuildContext& context) const {
   return make<ButtonStyleButton>({
       .onPressed = props.onPressed,
       .onLongPress = props.onLongPress,
+      .onHover = props.onHover,
       .style = style,
       .themeStyleOf = [](BuildContext& c) { return Theme::of(c).iconButtonTheme.style.value_or(ButtonStyle{}); },
       .defaultStyleOf = [p](BuildContext& c) { return defaultsOf(p, Theme::of(c)); },

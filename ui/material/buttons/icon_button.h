@@ -23,6 +23,7 @@ class IconButton final : public StatelessWidget {
     WidgetRef selectedIcon = {};
     std::function<void()> onPressed = {};  // none: disabled
     std::function<void()> onLongPress = {};
+    std::function<void(bool)> onHover = {};
     IconButtonVariant variant = IconButtonVariant::standard;
     std::optional<double> iconSize = {};
     std::optional<Color> color = {};  // the icon's colour, as a shortcut for the style
