@@ -12,6 +12,7 @@
 #include "tundel/routing/route_state.h"
 #include "tundel/routing/simple_router_delegate.h"
 #include "tundel/utils/durations.h"
+#include "tundel/utils/locales.h"
 #include "tundel/utils/widget_enums.h"
 #include "tundel/widgets/control_widget.h"
 #include "tundel/widgets/page_media.h"
@@ -20,7 +21,9 @@
 #include "ui/foundation/debug_print.h"
 #include "ui/framework/view_services.h"
 #include "ui/material/components/scaffold_messenger.h"
+#include "ui/material/localizations/localizations.h"
 #include "ui/material/theme/animated_theme.h"
+#include "ui/platform/system_locales.h"
 #include "ui/text/font_registry.h"
 #include "ui/widgets/effects/repaint_boundary.h"
 #include "ui/widgets/input/actions.h"
@@ -70,6 +73,8 @@ ui::TargetPlatform pagePlatform(const Control& page) {
   return ui::TargetPlatform::windows;
 }
 
+QLocale toQLocale(const Locale& locale) { return QLocale(QString::fromStdString(locale.toString())); }
+
 const char* lifecycleName(Qt::ApplicationState state) {
   switch (state) {
     case Qt::ApplicationActive:
@@ -103,6 +108,7 @@ class PageControlState final : public ui::State<PageControl> {
   void attachKeyboardListenerIfNeeded();
   bool handleKeyDown(const ui::KeyEvent& event);
   void loadFontsIfNeeded();
+  void onSystemLocalesChanged();
   static QCoro::Task<> loadFonts(std::vector<std::pair<std::string, std::string>> fonts, TundelBackend* backend,
                                  std::weak_ptr<bool> alive);
   static QCoro::Task<Value> invokeMethod(PageControlState* self, std::weak_ptr<bool> alive, std::string name,
@@ -132,6 +138,9 @@ class PageControlState final : public ui::State<PageControl> {
   // and routes whose "view_pop" went out.
   std::set<std::string> hiddenRoutes_;
   std::set<std::string> reportedRoutes_;
+  // The system locales last seen; "locale_change" reports differences.
+  std::vector<Locale> systemLocales_;
+  ui::ListenerId localesListener_ = 0;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
@@ -183,6 +192,11 @@ void PageControlState::initState() {
                      });
   }
 
+  // The system's locales choose among the supported ones; changes go to
+  // the backend when it asked.
+  systemLocales_ = systemLocales();
+  localesListener_ = ui::SystemLocales::instance().addListener([this] { onSystemLocalesChanged(); });
+
   // 7. The page's methods.
   methodListener_ = control()->addInvokeMethodListener(
       [this, alive = std::weak_ptr<bool>(alive_)](std::string name, Value args) {
@@ -213,6 +227,7 @@ void PageControlState::dispose() {
   ui::debugPrint("Page.dispose: " + label());
   alive_.reset();
   routeState_.removeListener(routeListener_);
+  ui::SystemLocales::instance().removeListener(localesListener_);
   if (backend_ && sessionListener_) backend_->removeListener(sessionListener_);
   if (keyboardOwner_) keyboardOwner_->removeGlobalHandler(this);
   keyboardOwner_ = nullptr;
@@ -242,20 +257,28 @@ ui::WidgetRef PageControlState::build(ui::BuildContext& context) {
   themes_ = pageThemes(page, platform, themes_);
   const ui::material::ThemeRef& active = pageContext.isDark() ? themes_.dark : themes_.light;
 
-  // 7. The application: its title, the animated theme, snack bars and the
-  // router over the views.
+  // The locale the subtree's built-in texts and dates follow.
+  const LocaleConfiguration locales = getLocaleConfiguration(page).value_or(
+      LocaleConfiguration{.supportedLocales = {Locale{"en", "US", std::nullopt}}});
+  const QLocale locale = toQLocale(resolveLocale(locales, systemLocales_));
+
+  // 7. The application: its title, locale, the animated theme, snack bars
+  // and the router over the views.
   ui::WidgetRef app = ui::make<ui::AppRoot>({
       .title = page.getString("title"),
-      .child = ui::make<ui::material::AnimatedTheme>({
-          .data = active,
-          .duration = std::chrono::milliseconds(200),
-          .child = ui::make<ui::material::ScaffoldMessenger>({
-              .child = withBackKeys(ui::make<ui::Router>({
-                  .routeInformationProvider = provider_.get(),
-                  .routeInformationParser = &parser_,
-                  .routerDelegate = delegate_.get(),
-                  .backButtonDispatcher = &backButtonDispatcher_,
-              })),
+      .child = ui::make<ui::material::Localizations>({
+          .locale = locale,
+          .child = ui::make<ui::material::AnimatedTheme>({
+              .data = active,
+              .duration = std::chrono::milliseconds(200),
+              .child = ui::make<ui::material::ScaffoldMessenger>({
+                  .child = withBackKeys(ui::make<ui::Router>({
+                      .routeInformationProvider = provider_.get(),
+                      .routeInformationParser = &parser_,
+                      .routerDelegate = delegate_.get(),
+                      .backButtonDispatcher = &backButtonDispatcher_,
+                  })),
+              }),
           }),
       }),
   });
@@ -386,6 +409,16 @@ bool PageControlState::handleKeyDown(const ui::KeyEvent& event) {
                         .meta = event.modifiers.meta};
   control()->triggerEventWithoutSubscribers("keyboard_event", payload.toMap());
   return false;
+}
+
+void PageControlState::onSystemLocalesChanged() {
+  std::vector<Locale> locales = systemLocales();
+  if (locales == systemLocales_) return;
+  systemLocales_ = std::move(locales);
+  if (mounted()) setState([] {});
+  ValueList maps;
+  for (const Locale& locale : systemLocales_) maps.push_back(locale.toMap());
+  control()->triggerEvent("locale_change", ValueMap{{"locales", std::move(maps)}});
 }
 
 // Fonts already asked for, by family and source, for the whole process.

@@ -8,8 +8,10 @@
 #include "tundel/routing/deep_linking_bootstrap.h"
 #include "tundel/tundel_app.h"
 #include "ui/hosts/test_host.h"
+#include "ui/material/components/desktop_text_selection_toolbar.h"
 #include "ui/material/components/scaffold.h"
 #include "ui/material/theme/theme.h"
+#include "ui/platform/system_locales.h"
 #include "ui/widgets/editing/editable_text.h"
 #include "ui/widgets/navigation/navigator.h"
 
@@ -40,13 +42,13 @@ const Value& callPart(const Value& answer, size_t index) {
   return parts && parts->size() > index ? (*parts)[index] : nullValue();
 }
 
-// "TestField": a bare editable text.
+// "TestField": an editable text with the material context menu.
 class TestFieldExtension final : public TundelExtension {
  public:
   std::string name() const override { return "test field"; }
   std::shared_ptr<const ui::Widget> createWidget(const ui::Key& key, const ControlRef& control) override {
     if (control->type() != "TestField") return nullptr;
-    return ui::make<ui::EditableText>({.key = key});
+    return ui::make<ui::EditableText>({.contextMenuBuilder = ui::material::materialTextContextMenu, .key = key});
   }
 };
 
@@ -400,6 +402,76 @@ TEST_F(PageEndToEnd, UnknownMethodsFailWithTheirName) {
         backend.ok("call", R"({"control_id": )" + std::to_string(c.control) + R"(, "name": "fly"})");
     EXPECT_EQ(callPart(answer, 1).toString(), c.error);
   }
+}
+
+// Stands in for the system's locale list and puts the real one back.
+class SystemLocalesScope {
+ public:
+  explicit SystemLocalesScope(QStringList tags) { ui::SystemLocales::instance().setLanguageTags(std::move(tags)); }
+  ~SystemLocalesScope() { ui::SystemLocales::instance().setLanguageTags(saved_); }
+  void set(QStringList tags) { ui::SystemLocales::instance().setLanguageTags(std::move(tags)); }
+
+ private:
+  QStringList saved_ = ui::SystemLocales::instance().languageTags();
+};
+
+class PageLocales : public PageEndToEnd {
+ protected:
+  // The label of the paste entry of the field's context menu, as shown.
+  std::string pasteLabel() {
+    auto& field = host.state<ui::EditableTextState>(ui::Finder::byType<ui::EditableText>());
+    field.showContextMenu({20, 20});
+    settle();
+    std::string label;
+    for (const char* candidate : {"Paste", "Einsetzen", "Coller"})
+      if (host.exists(ui::Finder::byText(candidate))) label = candidate;
+    field.hideContextMenu();
+    settle();
+    return label;
+  }
+};
+
+TEST_F(PageLocales, TheCurrentLocaleGivesTheBuiltInTextsTheirLanguage) {
+  SystemLocalesScope system({"en-US"});
+  start(R"({"locale_configuration": {
+      "supported_locales": [{"language_code": "en", "country_code": "US"}, {"language_code": "de", "country_code": "DE"}],
+      "current_locale": {"language_code": "de", "country_code": "DE"}},
+      "views": [{"_c": "View", "_i": 10, "route": "/", "controls": [{"_c": "TestField", "_i": 11}]}]})");
+  EXPECT_EQ(pasteLabel(), "Einsetzen");
+
+  setPageProperty("locale_configuration", R"({"supported_locales": [{"language_code": "de"}, {"language_code": "fr"}],
+      "current_locale": {"language_code": "fr"}})");
+  EXPECT_EQ(pasteLabel(), "Coller");
+
+  // Without a current locale the system's preference chooses among the supported ones.
+  setPageProperty("locale_configuration", R"({"supported_locales": [{"language_code": "en", "country_code": "US"},
+      {"language_code": "de", "country_code": "AT"}]})");
+  EXPECT_EQ(pasteLabel(), "Paste");
+}
+
+TEST_F(PageLocales, ASystemLocaleChangeIsReportedOnceAndChoosesTheShownLocale) {
+  SystemLocalesScope system({"en-US"});
+  start(R"({"on_locale_change": true, "locale_configuration": {
+      "supported_locales": [{"language_code": "en", "country_code": "US"}, {"language_code": "de", "country_code": "AT"}]},
+      "views": [{"_c": "View", "_i": 10, "route": "/", "controls": [{"_c": "TestField", "_i": 11}]}]})");
+  EXPECT_EQ(pasteLabel(), "Paste");
+
+  system.set({"de-CH", "iw", "C"});
+  settle();
+  const Value change = backend.ok("expect_event", R"({"name": "locale_change"})");
+  EXPECT_EQ(change["data"], fromJson(R"({"locales": [
+      {"language_code": "de", "country_code": "CH", "script_code": null},
+      {"language_code": "he", "country_code": null, "script_code": null}]})"));
+  EXPECT_EQ(pasteLabel(), "Einsetzen") << "de-CH matches the supported de-AT by language";
+
+  // The same list again, and a change the backend did not ask for, send nothing.
+  system.set({"de-CH", "iw", "C", "POSIX"});
+  settle();
+  setPageProperty("on_locale_change", "false");
+  system.set({"fr-FR"});
+  settle();
+  Strings names = eventNames();
+  EXPECT_EQ(std::count(names.begin(), names.end(), "locale_change"), 1);
 }
 
 }  // namespace
