@@ -11,6 +11,7 @@
 #include "tundel/routing/route_parser.h"
 #include "tundel/routing/route_state.h"
 #include "tundel/routing/simple_router_delegate.h"
+#include "tundel/utils/animations.h"
 #include "tundel/utils/durations.h"
 #include "tundel/utils/locales.h"
 #include "tundel/utils/widget_enums.h"
@@ -262,6 +263,14 @@ ui::WidgetRef PageControlState::build(ui::BuildContext& context) {
       LocaleConfiguration{.supportedLocales = {Locale{"en", "US", std::nullopt}}});
   const QLocale locale = toQLocale(resolveLocale(locales, systemLocales_));
 
+  // The theme blends over 200 ms unless the page styles it (material only).
+  std::optional<AnimationStyle> themeAnimation;
+  if (design == PageDesign::material) themeAnimation = getAnimationStyle(page, "theme_animation_style");
+  const ui::Duration themeDuration = themeAnimation && themeAnimation->duration ? *themeAnimation->duration
+                                                                                : std::chrono::milliseconds(200);
+  const ui::CurveRef themeCurve = themeAnimation && themeAnimation->curve ? themeAnimation->curve
+                                                                          : ui::Curves::linear;
+
   // 7. The application: its title, locale, the animated theme, snack bars
   // and the router over the views.
   ui::WidgetRef app = ui::make<ui::AppRoot>({
@@ -270,7 +279,8 @@ ui::WidgetRef PageControlState::build(ui::BuildContext& context) {
           .locale = locale,
           .child = ui::make<ui::material::AnimatedTheme>({
               .data = active,
-              .duration = std::chrono::milliseconds(200),
+              .duration = themeDuration,
+              .curve = themeCurve,
               .child = ui::make<ui::material::ScaffoldMessenger>({
                   .child = withBackKeys(ui::make<ui::Router>({
                       .routeInformationProvider = provider_.get(),

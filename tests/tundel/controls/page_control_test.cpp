@@ -296,6 +296,48 @@ TEST_F(PageEndToEnd, ThemeSeedAndModeChangeThePixels) {
   EXPECT_GT(lightGreen.green(), lightGreen.red()) << lightGreen.name().toStdString();
 }
 
+TEST_F(PageEndToEnd, TheThemeAnimationStyleTimesTheSwitchBetweenThemes) {
+  start(R"({"theme_mode": "light", "views": [{"_c": "View", "_i": 10, "route": "/"}]})");
+  const int light = host.pixelAt({200, 150}, host.render()).lightness();
+  setPageProperty("theme_mode", R"("dark")");
+  const int dark = host.pixelAt({200, 150}, host.render()).lightness();
+  setPageProperty("theme_mode", R"("light")");
+  ASSERT_GT(light, dark + 100);
+
+  // The lightness `elapsedMs` after the page turns dark under `style`.
+  auto lightnessAfter = [&](const char* style, int elapsedMs) {
+    setPageProperty("theme_animation_style", style);
+    backend.ok("set_property", R"({"control_id": 1, "key": "theme_mode", "value": "dark"})");
+    EXPECT_TRUE(spinUntil([&] { return session->page()->getString("theme_mode") == "dark"; }));
+    spinFor(20);
+    // The frame that rebuilds, the one that starts the animations, then
+    // frames 50 ms apart.
+    host.pump();
+    host.pump();
+    for (int ms = 0; ms < elapsedMs; ms += 50) host.pump(std::chrono::milliseconds(50));
+    const int lightness = host.pixelAt({200, 150}, host.render()).lightness();
+    setPageProperty("theme_mode", R"("light")");
+    return lightness;
+  };
+  // The background's own colour change follows the theme's, so only the
+  // order of the blends is certain early on.
+  const char* instant = R"({"duration": 0})";
+  const char* slow = R"({"duration": 2000, "reverse_duration": 0})";
+  const int early[] = {lightnessAfter(instant, 150), lightnessAfter("null", 150), lightnessAfter(slow, 150)};
+  EXPECT_LT(early[0], early[1]) << "no theme animation is quicker than the default 200 ms";
+  EXPECT_LT(early[1], early[2]) << "2 s is slower than the default";
+  EXPECT_EQ(lightnessAfter(instant, 700), dark);
+  EXPECT_EQ(lightnessAfter("null", 700), dark);
+  const int later = lightnessAfter(slow, 700);
+  EXPECT_LT(later, light);
+  EXPECT_GT(later, dark + 50);
+
+  // Half way, an ease-in curve has moved less than a linear one.
+  const int linear = lightnessAfter(R"({"duration": 2000, "curve": "linear"})", 1000);
+  const int easeIn = lightnessAfter(R"({"duration": 2000, "curve": "easeIn"})", 1000);
+  EXPECT_GT(easeIn, linear + 10);
+}
+
 TEST_F(PageEndToEnd, ColourRoleNamesTakeTheColourOfTheThemeInEffect) {
   using ui::material::ColorScheme;
   start(R"({"theme_mode": "light", "views": [{"_c": "View", "_i": 10, "route": "/"}]})");
