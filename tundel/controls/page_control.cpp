@@ -1,6 +1,7 @@
 #include "tundel/controls/page_control.h"
 
 #include "tundel/backend/tundel_backend.h"
+#include "tundel/controls/app_lifecycle.h"
 #include "tundel/controls/device_info.h"
 #include "tundel/controls/page_context.h"
 #include "tundel/controls/page_screenshot.h"
@@ -76,20 +77,6 @@ ui::TargetPlatform pagePlatform(const Control& page) {
 
 QLocale toQLocale(const Locale& locale) { return QLocale(QString::fromStdString(locale.toString())); }
 
-const char* lifecycleName(Qt::ApplicationState state) {
-  switch (state) {
-    case Qt::ApplicationActive:
-      return "resume";
-    case Qt::ApplicationInactive:
-      return "inactive";
-    case Qt::ApplicationHidden:
-      return "hide";
-    case Qt::ApplicationSuspended:
-      return "pause";
-  }
-  return "inactive";
-}
-
 class PageControlState final : public ui::State<PageControl> {
  public:
   void initState() override;
@@ -110,6 +97,7 @@ class PageControlState final : public ui::State<PageControl> {
   bool handleKeyDown(const ui::KeyEvent& event);
   void loadFontsIfNeeded();
   void onSystemLocalesChanged();
+  void moveToLifecycleState(AppLifecycleState state);
   static QCoro::Task<> loadFonts(std::vector<std::pair<std::string, std::string>> fonts, TundelBackend* backend,
                                  std::weak_ptr<bool> alive);
   static QCoro::Task<Value> invokeMethod(PageControlState* self, std::weak_ptr<bool> alive, std::string name,
@@ -129,6 +117,7 @@ class PageControlState final : public ui::State<PageControl> {
   ui::Brightness brightness_ = ui::Brightness::light;
   ListenerId methodListener_ = 0;
   QObject lifecycle_;
+  AppLifecycleState lifecycleState_ = AppLifecycleState::resumed;
   ui::FocusManager* keyboardOwner_ = nullptr;
   PageThemes themes_;
   // Routes shown by the last navigator build, joined; unset before the first
@@ -183,14 +172,13 @@ void PageControlState::initState() {
     });
   }
 
-  // 6. Application life-cycle changes, always sent.
+  // 6. Application life-cycle changes, always sent, one step at a time.
   if (qGuiApp) {
+    lifecycleState_ = lifecycleStateOf(qGuiApp->applicationState());
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &lifecycle_,
-                     [control = std::weak_ptr<Control>(control())](Qt::ApplicationState state) {
-                       if (auto page = control.lock())
-                         page->triggerEventWithoutSubscribers("app_lifecycle_state_change",
-                                                              ValueMap{{"state", lifecycleName(state)}});
-                     });
+                     [this](Qt::ApplicationState state) { moveToLifecycleState(lifecycleStateOf(state)); });
+    QObject::connect(qGuiApp, &QCoreApplication::aboutToQuit, &lifecycle_,
+                     [this] { moveToLifecycleState(AppLifecycleState::detached); });
   }
 
   // The system's locales choose among the supported ones; changes go to
@@ -228,6 +216,7 @@ void PageControlState::dispose() {
   ui::debugPrint("Page.dispose: " + label());
   alive_.reset();
   routeState_.removeListener(routeListener_);
+  if (qGuiApp) QObject::disconnect(qGuiApp, nullptr, &lifecycle_, nullptr);
   ui::SystemLocales::instance().removeListener(localesListener_);
   if (backend_ && sessionListener_) backend_->removeListener(sessionListener_);
   if (keyboardOwner_) keyboardOwner_->removeGlobalHandler(this);
@@ -419,6 +408,13 @@ bool PageControlState::handleKeyDown(const ui::KeyEvent& event) {
                         .meta = event.modifiers.meta};
   control()->triggerEventWithoutSubscribers("keyboard_event", payload.toMap());
   return false;
+}
+
+void PageControlState::moveToLifecycleState(AppLifecycleState state) {
+  const std::vector<std::string> steps = lifecycleSteps(lifecycleState_, state);
+  lifecycleState_ = state;
+  for (const std::string& step : steps)
+    control()->triggerEventWithoutSubscribers("app_lifecycle_state_change", ValueMap{{"state", step}});
 }
 
 void PageControlState::onSystemLocalesChanged() {

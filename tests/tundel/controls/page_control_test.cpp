@@ -15,6 +15,7 @@
 #include "ui/widgets/editing/editable_text.h"
 #include "ui/widgets/navigation/navigator.h"
 
+#include <QGuiApplication>
 #include <QImage>
 
 #include <algorithm>
@@ -431,6 +432,39 @@ TEST_F(PageEndToEnd, ResizesAreDebouncedToTheLastSize) {
   spinFor(50);
   Strings names = eventNames();
   EXPECT_EQ(std::count(names.begin(), names.end(), "resize"), 1);
+}
+
+TEST_F(PageEndToEnd, LifecycleChangesAreReportedStepByStep) {
+  start(R"({"views": [{"_c": "View", "_i": 10, "route": "/"}]})");
+  // The states Qt reports, from the active window the test starts with.
+  const struct {
+    Qt::ApplicationState state;
+    Strings steps;
+  } cases[] = {
+      {Qt::ApplicationInactive, {"inactive"}},        // focus went elsewhere
+      {Qt::ApplicationActive, {"resume"}},            // and came back
+      {Qt::ApplicationHidden, {"inactive", "hide"}},  // minimised
+      {Qt::ApplicationActive, {"show", "resume"}},    // restored
+      {Qt::ApplicationSuspended, {"inactive", "hide", "pause"}},
+      {Qt::ApplicationInactive, {"restart", "show"}},
+      {Qt::ApplicationInactive, {}},
+  };
+  auto nextStep = [&] {
+    return backend.ok("expect_event", R"({"name": "app_lifecycle_state_change"})")["data"]["state"].toString();
+  };
+  // Line up with the cases' starting point, whatever the platform said first.
+  Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+  Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+  for (int i = 0; i < 2 && nextStep() != "resume"; ++i) {
+  }
+  for (const auto& c : cases) {
+    Q_EMIT qGuiApp->applicationStateChanged(c.state);
+    for (const std::string& step : c.steps) EXPECT_EQ(nextStep(), step) << c.state;
+  }
+  // Nothing came in between: the next step is the one this last change makes.
+  Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+  EXPECT_EQ(nextStep(), "resume");
+  Q_EMIT qGuiApp->applicationStateChanged(qGuiApp->applicationState());
 }
 
 TEST_F(PageEndToEnd, UnknownMethodsFailWithTheirName) {
