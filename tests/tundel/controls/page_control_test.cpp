@@ -3,6 +3,8 @@
 // navigation, screenshots, themes, keys and resizes as the backend sees them.
 #include "../backend/backend_test_support.h"
 #include "../transport/channel_test_support.h"
+#include "tests/test_paths.h"
+#include "tests/ui/images/local_http_server.h"
 
 #include "tundel/backend/tundel_backend.h"
 #include "tundel/routing/deep_linking_bootstrap.h"
@@ -15,8 +17,11 @@
 #include "ui/widgets/editing/editable_text.h"
 #include "ui/widgets/navigation/navigator.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -62,6 +67,7 @@ class PageEndToEnd : public ::testing::Test {
   Value start(const std::string& pagePatch) {
     TundelBackendOptions options;
     options.pageUrl = backend.url();
+    options.assetsDir = assetsDir;
     options.extensions = {std::make_shared<TestFieldExtension>()};
     host.pumpWidget(ui::make<TundelApp>({
         .options = std::move(options),
@@ -112,6 +118,7 @@ class PageEndToEnd : public ::testing::Test {
   }
 
   transport_test::DebugLines debug;
+  std::string assetsDir;
   TestBackendPeer backend;
   ui::TestHost host{{400, 300}};
   std::shared_ptr<TundelBackend> session;
@@ -166,6 +173,81 @@ TEST_F(PageEndToEnd, WithoutScreenshotsEnabledTheScreenshotIsNull) {
   const Value answer = backend.ok("call", R"({"control_id": 1, "name": "take_screenshot", "args": {"delay": 0}})");
   EXPECT_TRUE(callPart(answer, 0).isNull()) << answer.debugString();
   EXPECT_TRUE(callPart(answer, 1).isNull()) << answer.debugString();
+}
+
+TEST_F(PageEndToEnd, TakeAnimationCapturesOneFramePerDelay) {
+  start(kTwoViews);
+  const struct {
+    const char* args;
+    QSize frameSize;
+    size_t frames;
+  } cases[] = {
+      {R"({"frame_delays_ms": [0, 30, 30]})", {400, 300}, 3},
+      {R"({"frame_delays_ms": [10], "pixel_ratio": 2})", {800, 600}, 1},
+      {R"({})", {}, 0},
+  };
+  for (const auto& c : cases) {
+    const Value answer = backend.ok("call", std::string(R"({"control_id": 1, "name": "take_animation", "args": )") +
+                                                c.args + "}");
+    const ValueList* frames = callPart(answer, 0).asList();
+    ASSERT_TRUE(frames) << c.args << ": " << answer.debugString();
+    ASSERT_EQ(frames->size(), c.frames) << c.args;
+    for (const Value& frame : *frames) {
+      const std::string* hex = frame["$bytes"].asString();
+      ASSERT_TRUE(hex) << c.args;
+      const QImage image = QImage::fromData(QByteArray::fromHex(QByteArray::fromStdString(*hex)), "PNG");
+      EXPECT_EQ(image.size(), c.frameSize) << c.args;
+      EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2), QColor(0, 0, 255)) << c.args;
+    }
+  }
+
+  // Nothing to capture without screenshots enabled: no frames.
+  setPageProperty("enable_screenshots", "false");
+  const Value answer =
+      backend.ok("call", R"({"control_id": 1, "name": "take_animation", "args": {"frame_delays_ms": [0, 0]}})");
+  const ValueList* frames = callPart(answer, 0).asList();
+  EXPECT_TRUE(frames && frames->empty()) << answer.debugString();
+}
+
+TEST_F(PageEndToEnd, UserFontsFromTheAssetsAndFromAUrlDrawTheirText) {
+  QFile font(sourcePath("third_party/fonts/ios/Framework7Icons-Regular.ttf"));
+  ASSERT_TRUE(font.open(QIODevice::ReadOnly));
+  const QByteArray fontBytes = font.readAll();
+  QTemporaryDir assets;
+  ASSERT_TRUE(QDir(assets.path()).mkpath("fonts"));
+  QFile copy(assets.filePath("fonts/icons.ttf"));
+  ASSERT_TRUE(copy.open(QIODevice::WriteOnly) && copy.write(fontBytes) == fontBytes.size());
+  copy.close();
+  assetsDir = assets.path().toStdString();
+  ui::testing::LocalHttpServer server;
+  server.serve("/icons.ttf", {200, fontBytes});
+
+  // One line per family; the first family never loads (and its line, first,
+  // stays where it is whatever the others measure).
+  start(R"({"enable_screenshots": true, "views": [{"_c": "View", "_i": 10, "route": "/", "controls": [
+      {"_c": "Text", "_i": 11, "value": "house_fill", "size": 40, "font_family": "Page Font Missing"},
+      {"_c": "Text", "_i": 12, "value": "house_fill", "size": 40, "font_family": "Page Font From File"},
+      {"_c": "Text", "_i": 13, "value": "house_fill", "size": 40, "font_family": "Page Font From Url"}]}]})");
+  const QImage before = screenshot();
+  std::vector<QRect> lines;
+  for (ui::Element* text : host.findAll(ui::Finder::byText("house_fill"))) {
+    lines.push_back(host.globalRect(ui::Finder::byWidget(&text->widget())).toQRectF().toAlignedRect());
+  }
+  ASSERT_EQ(lines.size(), 3u);
+
+  const std::string missing = server.url("/missing.ttf").toString().toStdString();
+  setPageProperty("fonts", R"({"Page Font From File": "fonts/icons.ttf", "Page Font Missing": ")" + missing +
+                               R"(", "Page Font From Url": ")" + server.url("/icons.ttf").toString().toStdString() +
+                               R"("})");
+  const std::string fontUrl = server.url("/icons.ttf").toString().toStdString();
+  ASSERT_TRUE(spinUntil([&] { return debug.contains("Font loaded from URL: " + fontUrl); }));
+  EXPECT_TRUE(debug.contains("Font loaded from file: " + assets.filePath("fonts/icons.ttf").toStdString()));
+  EXPECT_TRUE(debug.contains("Error loading font Page Font Missing: Failed to load font " + missing));
+  settle();
+  const QImage after = screenshot();
+  const bool changed[] = {false, true, true};
+  for (size_t i = 0; i < lines.size(); ++i)
+    EXPECT_EQ(before.copy(lines[i]) != after.copy(lines[i]), changed[i]) << "line " << i;
 }
 
 TEST_F(PageEndToEnd, PushedRouteAndBackReachTheBackendInOrder) {
