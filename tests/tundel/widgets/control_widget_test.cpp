@@ -52,9 +52,12 @@ TEST(ControlWidget, EveryBuiltInTypeHasAWidgetOrItsPlaceholder) {
   for (std::string_view type : TundelCoreExtension::widgetTypes()) {
     ControlHarness h;
     h.show(R"({"_c": ")" + std::string(type) + R"(", "_i": 1})");
-    // An image without its required source says so in its box.
+    // An image without its required source says so in its box, a pagelet
+    // without its content too.
     if (type == "Image")
       EXPECT_EQ(h.errorBoxes(), std::vector<std::string>{"Image must have \"src\" specified."});
+    else if (type == "Pagelet")
+      EXPECT_EQ(h.errorBoxes(), std::vector<std::string>{"Pagelet.content must be provided and visible"});
     else
       EXPECT_TRUE(h.errorBoxes().empty()) << type;
   }
