@@ -249,7 +249,7 @@ ui::WidgetRef PageControlState::build(ui::BuildContext& context) {
 
   // The locale the subtree's built-in texts and dates follow.
   const LocaleConfiguration locales = getLocaleConfiguration(page).value_or(
-      LocaleConfiguration{.supportedLocales = {Locale{"en", "US", std::nullopt}}});
+      LocaleConfiguration{{Locale{"en", "US", std::nullopt}}, std::nullopt});
   const QLocale locale = toQLocale(resolveLocale(locales, systemLocales_));
 
   // The theme blends over 200 ms unless the page styles it (material only).

@@ -62,7 +62,7 @@ class PageletControlState final : public ui::State<PageletControl> {
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
-ui::WidgetRef PageletControlState::build(ui::BuildContext& context) {
+ui::WidgetRef PageletControlState::build(ui::BuildContext&) {
   const Control& pagelet = *control();
   ui::debugPrint([&] { return "Pagelet build: " + std::to_string(pagelet.id()); });
 

@@ -137,7 +137,7 @@ std::optional<Locale> localeFromLanguageTag(std::string_view tag) {
   if (parts.empty() || parts[0].size() < 2 || parts[0].size() > 8 || parts[0].size() == 4 ||
       !allOf(parts[0], std::isalpha) || parts[0] == "POSIX")
     return std::nullopt;
-  Locale locale{.languageCode = cased(parts[0], false, false)};
+  Locale locale{cased(parts[0], false, false), std::nullopt, std::nullopt};
   for (size_t i = 1; i < parts.size(); ++i) {
     const std::string_view part = parts[i];
     if (!locale.scriptCode && !locale.countryCode && part.size() == 4 && allOf(part, std::isalpha)) {

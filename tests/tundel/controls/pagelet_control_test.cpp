@@ -99,7 +99,9 @@ TEST(PageletControl, AnUnboundedHeightNeedsAHeight) {
     h.show(std::string(R"({"_c": "TestColumn", "_i": 9, "controls": [{"_c": "Pagelet", "_i": 1, )") + c.pagelet +
            "}]}");
     EXPECT_EQ(h.errorBoxes(), c.errors) << c.pagelet;
-    if (c.errors.empty()) EXPECT_EQ(h.boundsOf(1).height(), c.height) << c.pagelet;
+    if (c.errors.empty()) {
+      EXPECT_EQ(h.boundsOf(1).height(), c.height) << c.pagelet;
+    }
   }
 }
 
