@@ -1,7 +1,8 @@
 #include "tundel/controls/device_info.h"
 
+#include "ui/platform/system_locales.h"
+
 #include <QFile>
-#include <QLocale>
 #include <QRegularExpression>
 #include <QString>
 #include <QSysInfo>
@@ -27,26 +28,14 @@ std::string firstLine(const QString& path) {
   return QString::fromLatin1(file.readLine()).trimmed().toStdString();
 }
 
-// The system's preferred languages as locale maps ("de-CH" -> de, CH).
-ValueList systemLocales() {
-  ValueList locales;
-  for (const QString& name : QLocale::system().uiLanguages()) {
-    const QLocale locale(name);
-    const QString language = QLocale::languageToCode(locale.language());
-    if (language.isEmpty()) continue;
-    const QString country = QLocale::territoryToCode(locale.territory());
-    const QString script = QLocale::scriptToCode(locale.script());
-    const bool scriptNamed = name.count(u'-') >= 2 || name.contains(script);
-    locales.push_back(ValueMap{
-        {"language_code", language.toStdString()},
-        {"country_code", name.contains(u'-') && !country.isEmpty() ? Value(country.toStdString()) : Value()},
-        {"script_code", scriptNamed && !script.isEmpty() ? Value(script.toStdString()) : Value()},
-    });
-  }
+}  // namespace
+
+std::vector<Locale> systemLocales() {
+  std::vector<Locale> locales;
+  for (const QString& tag : ui::SystemLocales::instance().languageTags())
+    if (auto locale = localeFromLanguageTag(tag.toStdString())) locales.push_back(*locale);
   return locales;
 }
-
-}  // namespace
 
 ValueMap deviceInfo() {
   const QStringList kernel = QSysInfo::kernelVersion().split(QRegularExpression(QStringLiteral("[.-]")));
@@ -66,7 +55,12 @@ ValueMap deviceInfo() {
       {"display_version", QSysInfo::productVersion().toStdString()},
       {"build_lab", QSysInfo::kernelVersion().toStdString()},
       {"device_id", firstLine(QStringLiteral("/etc/machine-id"))},
-      {"locales", systemLocales()},
+      {"locales",
+       [] {
+         ValueList maps;
+         for (const Locale& locale : systemLocales()) maps.push_back(locale.toMap());
+         return maps;
+       }()},
   };
 }
 

@@ -3,6 +3,9 @@
 #pragma once
 
 #include "tundel/protocol/value.h"
+#include "tundel/utils/locales.h"
+
+#include <vector>
 
 namespace tundel {
 
@@ -10,5 +13,9 @@ namespace tundel {
 // the distribution's names, the machine id and the locales. Fields the
 // platform has no honest value for are left out.
 ValueMap deviceInfo();
+
+// The system's preferred locales, most preferred first; tags that name no
+// language ("C") are left out.
+std::vector<Locale> systemLocales();
 
 }  // namespace tundel

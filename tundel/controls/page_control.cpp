@@ -1,6 +1,7 @@
 #include "tundel/controls/page_control.h"
 
 #include "tundel/backend/tundel_backend.h"
+#include "tundel/controls/app_lifecycle.h"
 #include "tundel/controls/device_info.h"
 #include "tundel/controls/page_context.h"
 #include "tundel/controls/page_screenshot.h"
@@ -11,7 +12,9 @@
 #include "tundel/routing/route_parser.h"
 #include "tundel/routing/route_state.h"
 #include "tundel/routing/simple_router_delegate.h"
+#include "tundel/utils/animations.h"
 #include "tundel/utils/durations.h"
+#include "tundel/utils/locales.h"
 #include "tundel/utils/widget_enums.h"
 #include "tundel/widgets/control_widget.h"
 #include "tundel/widgets/page_media.h"
@@ -20,7 +23,9 @@
 #include "ui/foundation/debug_print.h"
 #include "ui/framework/view_services.h"
 #include "ui/material/components/scaffold_messenger.h"
+#include "ui/material/localizations/localizations.h"
 #include "ui/material/theme/animated_theme.h"
+#include "ui/platform/system_locales.h"
 #include "ui/text/font_registry.h"
 #include "ui/widgets/effects/repaint_boundary.h"
 #include "ui/widgets/input/actions.h"
@@ -70,19 +75,7 @@ ui::TargetPlatform pagePlatform(const Control& page) {
   return ui::TargetPlatform::windows;
 }
 
-const char* lifecycleName(Qt::ApplicationState state) {
-  switch (state) {
-    case Qt::ApplicationActive:
-      return "resume";
-    case Qt::ApplicationInactive:
-      return "inactive";
-    case Qt::ApplicationHidden:
-      return "hide";
-    case Qt::ApplicationSuspended:
-      return "pause";
-  }
-  return "inactive";
-}
+QLocale toQLocale(const Locale& locale) { return QLocale(QString::fromStdString(locale.toString())); }
 
 class PageControlState final : public ui::State<PageControl> {
  public:
@@ -103,6 +96,8 @@ class PageControlState final : public ui::State<PageControl> {
   void attachKeyboardListenerIfNeeded();
   bool handleKeyDown(const ui::KeyEvent& event);
   void loadFontsIfNeeded();
+  void onSystemLocalesChanged();
+  void moveToLifecycleState(AppLifecycleState state);
   static QCoro::Task<> loadFonts(std::vector<std::pair<std::string, std::string>> fonts, TundelBackend* backend,
                                  std::weak_ptr<bool> alive);
   static QCoro::Task<Value> invokeMethod(PageControlState* self, std::weak_ptr<bool> alive, std::string name,
@@ -122,6 +117,7 @@ class PageControlState final : public ui::State<PageControl> {
   ui::Brightness brightness_ = ui::Brightness::light;
   ListenerId methodListener_ = 0;
   QObject lifecycle_;
+  AppLifecycleState lifecycleState_ = AppLifecycleState::resumed;
   ui::FocusManager* keyboardOwner_ = nullptr;
   PageThemes themes_;
   // Routes shown by the last navigator build, joined; unset before the first
@@ -132,6 +128,9 @@ class PageControlState final : public ui::State<PageControl> {
   // and routes whose "view_pop" went out.
   std::set<std::string> hiddenRoutes_;
   std::set<std::string> reportedRoutes_;
+  // The system locales last seen; "locale_change" reports differences.
+  std::vector<Locale> systemLocales_;
+  ui::ListenerId localesListener_ = 0;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
@@ -173,15 +172,19 @@ void PageControlState::initState() {
     });
   }
 
-  // 6. Application life-cycle changes, always sent.
+  // 6. Application life-cycle changes, always sent, one step at a time.
   if (qGuiApp) {
+    lifecycleState_ = lifecycleStateOf(qGuiApp->applicationState());
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &lifecycle_,
-                     [control = std::weak_ptr<Control>(control())](Qt::ApplicationState state) {
-                       if (auto page = control.lock())
-                         page->triggerEventWithoutSubscribers("app_lifecycle_state_change",
-                                                              ValueMap{{"state", lifecycleName(state)}});
-                     });
+                     [this](Qt::ApplicationState state) { moveToLifecycleState(lifecycleStateOf(state)); });
+    QObject::connect(qGuiApp, &QCoreApplication::aboutToQuit, &lifecycle_,
+                     [this] { moveToLifecycleState(AppLifecycleState::detached); });
   }
+
+  // The system's locales choose among the supported ones; changes go to
+  // the backend when it asked.
+  systemLocales_ = systemLocales();
+  localesListener_ = ui::SystemLocales::instance().addListener([this] { onSystemLocalesChanged(); });
 
   // 7. The page's methods.
   methodListener_ = control()->addInvokeMethodListener(
@@ -213,6 +216,8 @@ void PageControlState::dispose() {
   ui::debugPrint("Page.dispose: " + label());
   alive_.reset();
   routeState_.removeListener(routeListener_);
+  if (qGuiApp) QObject::disconnect(qGuiApp, nullptr, &lifecycle_, nullptr);
+  ui::SystemLocales::instance().removeListener(localesListener_);
   if (backend_ && sessionListener_) backend_->removeListener(sessionListener_);
   if (keyboardOwner_) keyboardOwner_->removeGlobalHandler(this);
   keyboardOwner_ = nullptr;
@@ -242,20 +247,37 @@ ui::WidgetRef PageControlState::build(ui::BuildContext& context) {
   themes_ = pageThemes(page, platform, themes_);
   const ui::material::ThemeRef& active = pageContext.isDark() ? themes_.dark : themes_.light;
 
-  // 7. The application: its title, the animated theme, snack bars and the
-  // router over the views.
+  // The locale the subtree's built-in texts and dates follow.
+  const LocaleConfiguration locales = getLocaleConfiguration(page).value_or(
+      LocaleConfiguration{{Locale{"en", "US", std::nullopt}}, std::nullopt});
+  const QLocale locale = toQLocale(resolveLocale(locales, systemLocales_));
+
+  // The theme blends over 200 ms unless the page styles it (material only).
+  std::optional<AnimationStyle> themeAnimation;
+  if (design == PageDesign::material) themeAnimation = getAnimationStyle(page, "theme_animation_style");
+  const ui::Duration themeDuration = themeAnimation && themeAnimation->duration ? *themeAnimation->duration
+                                                                                : std::chrono::milliseconds(200);
+  const ui::CurveRef themeCurve = themeAnimation && themeAnimation->curve ? themeAnimation->curve
+                                                                          : ui::Curves::linear;
+
+  // 7. The application: its title, locale, the animated theme, snack bars
+  // and the router over the views.
   ui::WidgetRef app = ui::make<ui::AppRoot>({
       .title = page.getString("title"),
-      .child = ui::make<ui::material::AnimatedTheme>({
-          .data = active,
-          .duration = std::chrono::milliseconds(200),
-          .child = ui::make<ui::material::ScaffoldMessenger>({
-              .child = withBackKeys(ui::make<ui::Router>({
-                  .routeInformationProvider = provider_.get(),
-                  .routeInformationParser = &parser_,
-                  .routerDelegate = delegate_.get(),
-                  .backButtonDispatcher = &backButtonDispatcher_,
-              })),
+      .child = ui::make<ui::material::Localizations>({
+          .locale = locale,
+          .child = ui::make<ui::material::AnimatedTheme>({
+              .data = active,
+              .duration = themeDuration,
+              .curve = themeCurve,
+              .child = ui::make<ui::material::ScaffoldMessenger>({
+                  .child = withBackKeys(ui::make<ui::Router>({
+                      .routeInformationProvider = provider_.get(),
+                      .routeInformationParser = &parser_,
+                      .routerDelegate = delegate_.get(),
+                      .backButtonDispatcher = &backButtonDispatcher_,
+                  })),
+              }),
           }),
       }),
   });
@@ -386,6 +408,23 @@ bool PageControlState::handleKeyDown(const ui::KeyEvent& event) {
                         .meta = event.modifiers.meta};
   control()->triggerEventWithoutSubscribers("keyboard_event", payload.toMap());
   return false;
+}
+
+void PageControlState::moveToLifecycleState(AppLifecycleState state) {
+  const std::vector<std::string> steps = lifecycleSteps(lifecycleState_, state);
+  lifecycleState_ = state;
+  for (const std::string& step : steps)
+    control()->triggerEventWithoutSubscribers("app_lifecycle_state_change", ValueMap{{"state", step}});
+}
+
+void PageControlState::onSystemLocalesChanged() {
+  std::vector<Locale> locales = systemLocales();
+  if (locales == systemLocales_) return;
+  systemLocales_ = std::move(locales);
+  if (mounted()) setState([] {});
+  ValueList maps;
+  for (const Locale& locale : systemLocales_) maps.push_back(locale.toMap());
+  control()->triggerEvent("locale_change", ValueMap{{"locales", std::move(maps)}});
 }
 
 // Fonts already asked for, by family and source, for the whole process.

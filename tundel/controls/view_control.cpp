@@ -1,6 +1,7 @@
 #include "tundel/controls/view_control.h"
 
 #include "tundel/backend/tundel_backend.h"
+#include "tundel/controls/control_scaffold.h"
 #include "tundel/controls/page_control.h"
 #include "tundel/theme/theme_colors.h"
 #include "tundel/utils/box_decoration.h"
@@ -10,10 +11,10 @@
 #include "tundel/widgets/control_children.h"
 #include "tundel/widgets/page_media.h"
 #include "tundel/widgets/tundel_boot_screen.h"
+#include "ui/animation/ticker.h"
 #include "ui/foundation/debug_print.h"
 #include "ui/framework/view_services.h"
 #include "ui/input/timer_queue.h"
-#include "ui/animation/ticker.h"
 #include "ui/material/components/scaffold.h"
 #include "ui/scheduler/frame_scheduler.h"
 #include "ui/widgets/layout/container.h"
@@ -27,45 +28,9 @@
 #include "ui/widgets/scrolling/single_child_scroll_view.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace tundel {
 namespace {
-
-using ui::material::FloatingActionButtonLocation;
-
-// "end_float", "endFloat" and "ENDFLOAT" all name endFloat.
-std::optional<FloatingActionButtonLocation> parseFabLocation(const Value& value) {
-  static const std::pair<const char*, FloatingActionButtonLocation> kNames[] = {
-      {"starttop", FloatingActionButtonLocation::startTop},
-      {"ministarttop", FloatingActionButtonLocation::miniStartTop},
-      {"centertop", FloatingActionButtonLocation::centerTop},
-      {"minicentertop", FloatingActionButtonLocation::miniCenterTop},
-      {"endtop", FloatingActionButtonLocation::endTop},
-      {"miniendtop", FloatingActionButtonLocation::miniEndTop},
-      {"startfloat", FloatingActionButtonLocation::startFloat},
-      {"ministartfloat", FloatingActionButtonLocation::miniStartFloat},
-      {"centerfloat", FloatingActionButtonLocation::centerFloat},
-      {"minicenterfloat", FloatingActionButtonLocation::miniCenterFloat},
-      {"endfloat", FloatingActionButtonLocation::endFloat},
-      {"miniendfloat", FloatingActionButtonLocation::miniEndFloat},
-      {"startdocked", FloatingActionButtonLocation::startDocked},
-      {"ministartdocked", FloatingActionButtonLocation::miniStartDocked},
-      {"centerdocked", FloatingActionButtonLocation::centerDocked},
-      {"minicenterdocked", FloatingActionButtonLocation::miniCenterDocked},
-      {"enddocked", FloatingActionButtonLocation::endDocked},
-      {"minienddocked", FloatingActionButtonLocation::miniEndDocked},
-      {"endcontained", FloatingActionButtonLocation::endContained},
-  };
-  const std::string* text = value.asString();
-  if (!text) return std::nullopt;
-  std::string name;
-  for (unsigned char c : *text)
-    if (c != '_') name += char(std::tolower(c));
-  for (const auto& [known, location] : kNames)
-    if (name == known) return location;
-  return std::nullopt;
-}
 
 // A pop of the view waiting for the backend's answer.
 struct PendingPop {
@@ -136,16 +101,8 @@ class ViewControlState final : public ui::State<ViewControl> {
     if (name == "confirm_pop") {
       const bool* shouldPop = args["should_pop"].asBool();
       answerPop(shouldPop && *shouldPop);
-    } else if (!scaffold) {
-      return;
-    } else if (name == "show_drawer") {
-      scaffold->openDrawer();
-    } else if (name == "close_drawer") {
-      scaffold->closeDrawer();
-    } else if (name == "show_end_drawer") {
-      scaffold->openEndDrawer();
-    } else if (name == "close_end_drawer") {
-      scaffold->closeEndDrawer();
+    } else {
+      runDrawerMethod(scaffold, name);  // other names are ignored
     }
   }
 
@@ -265,32 +222,12 @@ ui::WidgetRef ViewControlState::build(ui::BuildContext& context) {
   ui::WidgetRef content = ui::make<ui::Stack>({.fit = ui::StackFit::expand, .children = std::move(layers)});
 
   // 5-6. The scaffold; a closing drawer tells its control.
-  auto dismissOnClose = [](ControlRef drawer) -> std::function<void(bool)> {
-    if (!drawer) return {};
-    return [weak = std::weak_ptr<Control>(drawer)](bool open) {
-      if (auto d = weak.lock(); d && !open) d->triggerEventWithoutSubscribers("dismiss");
-    };
-  };
-  ControlRef drawer = view.child("drawer");
-  ControlRef endDrawer = view.child("end_drawer");
-  ui::WidgetRef bottomBar = buildWidget(view, "navigation_bar");
-  if (!bottomBar) bottomBar = buildWidget(view, "bottom_appbar");
-  ui::WidgetRef result = ui::make<ui::material::Scaffold>({
-      .appBar = buildWidget(view, "appbar", {}, true),
-      .body = content,
-      .floatingActionButton = buildWidget(view, "floating_action_button"),
-      .floatingActionButtonLocation =
-          parseFabLocation(view.get<Value>("floating_action_button_location"))
-              .value_or(FloatingActionButtonLocation::endFloat),
-      .drawer = buildWidget(view, "drawer"),
-      .endDrawer = buildWidget(view, "end_drawer"),
-      .bottomNavigationBar = bottomBar,
-      .bottomSheet = buildWidget(view, "bottom_sheet"),
-      .backgroundColor = parseColor(view.get<Value>("bgcolor"), &colors),
-      .onDrawerChanged = dismissOnClose(drawer),
-      .onEndDrawerChanged = dismissOnClose(endDrawer),
-      .key = scaffoldKey_,
-  });
+  ui::WidgetRef result = buildControlScaffold(view, colors,
+                                              {
+                                                  .appBar = buildWidget(view, "appbar", {}, true),
+                                                  .body = content,
+                                                  .key = scaffoldKey_,
+                                              });
 
   // 8. The boot screen over the view while the session loads or failed.
   if (backend_ && (loading_ || !error_.empty())) {

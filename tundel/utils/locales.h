@@ -57,4 +57,15 @@ std::optional<LocaleConfiguration> getLocaleConfiguration(
     const Control& control, const LocaleSupport& supported = isLocaleSupportedByLocalizations,
     std::string_view name = "locale_configuration");
 
+// A BCP 47 or POSIX tag ("de-CH", "zh_Hant_TW", "sr-Latn"): language, then an
+// optional four-letter script and two-letter or three-digit region; other
+// subtags are skipped. Nothing for an empty tag.
+std::optional<Locale> localeFromLanguageTag(std::string_view tag);
+
+// The locale an application shows: the current locale when set; else the
+// first preferred locale that a supported one matches in language, script
+// and country, then in language and country, then in language alone; else
+// the first supported locale.
+Locale resolveLocale(const LocaleConfiguration& config, const std::vector<Locale>& preferred);
+
 }  // namespace tundel

@@ -3,17 +3,25 @@
 // navigation, screenshots, themes, keys and resizes as the backend sees them.
 #include "../backend/backend_test_support.h"
 #include "../transport/channel_test_support.h"
+#include "tests/test_paths.h"
+#include "tests/ui/images/local_http_server.h"
 
 #include "tundel/backend/tundel_backend.h"
 #include "tundel/routing/deep_linking_bootstrap.h"
 #include "tundel/tundel_app.h"
 #include "ui/hosts/test_host.h"
+#include "ui/material/components/desktop_text_selection_toolbar.h"
 #include "ui/material/components/scaffold.h"
 #include "ui/material/theme/theme.h"
+#include "ui/platform/system_locales.h"
 #include "ui/widgets/editing/editable_text.h"
 #include "ui/widgets/navigation/navigator.h"
 
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -40,13 +48,13 @@ const Value& callPart(const Value& answer, size_t index) {
   return parts && parts->size() > index ? (*parts)[index] : nullValue();
 }
 
-// "TestField": a bare editable text.
+// "TestField": an editable text with the material context menu.
 class TestFieldExtension final : public TundelExtension {
  public:
   std::string name() const override { return "test field"; }
   std::shared_ptr<const ui::Widget> createWidget(const ui::Key& key, const ControlRef& control) override {
     if (control->type() != "TestField") return nullptr;
-    return ui::make<ui::EditableText>({.key = key});
+    return ui::make<ui::EditableText>({.contextMenuBuilder = ui::material::materialTextContextMenu, .key = key});
   }
 };
 
@@ -59,6 +67,7 @@ class PageEndToEnd : public ::testing::Test {
   Value start(const std::string& pagePatch) {
     TundelBackendOptions options;
     options.pageUrl = backend.url();
+    options.assetsDir = assetsDir;
     options.extensions = {std::make_shared<TestFieldExtension>()};
     host.pumpWidget(ui::make<TundelApp>({
         .options = std::move(options),
@@ -109,6 +118,7 @@ class PageEndToEnd : public ::testing::Test {
   }
 
   transport_test::DebugLines debug;
+  std::string assetsDir;
   TestBackendPeer backend;
   ui::TestHost host{{400, 300}};
   std::shared_ptr<TundelBackend> session;
@@ -163,6 +173,81 @@ TEST_F(PageEndToEnd, WithoutScreenshotsEnabledTheScreenshotIsNull) {
   const Value answer = backend.ok("call", R"({"control_id": 1, "name": "take_screenshot", "args": {"delay": 0}})");
   EXPECT_TRUE(callPart(answer, 0).isNull()) << answer.debugString();
   EXPECT_TRUE(callPart(answer, 1).isNull()) << answer.debugString();
+}
+
+TEST_F(PageEndToEnd, TakeAnimationCapturesOneFramePerDelay) {
+  start(kTwoViews);
+  const struct {
+    const char* args;
+    QSize frameSize;
+    size_t frames;
+  } cases[] = {
+      {R"({"frame_delays_ms": [0, 30, 30]})", {400, 300}, 3},
+      {R"({"frame_delays_ms": [10], "pixel_ratio": 2})", {800, 600}, 1},
+      {R"({})", {}, 0},
+  };
+  for (const auto& c : cases) {
+    const Value answer = backend.ok("call", std::string(R"({"control_id": 1, "name": "take_animation", "args": )") +
+                                                c.args + "}");
+    const ValueList* frames = callPart(answer, 0).asList();
+    ASSERT_TRUE(frames) << c.args << ": " << answer.debugString();
+    ASSERT_EQ(frames->size(), c.frames) << c.args;
+    for (const Value& frame : *frames) {
+      const std::string* hex = frame["$bytes"].asString();
+      ASSERT_TRUE(hex) << c.args;
+      const QImage image = QImage::fromData(QByteArray::fromHex(QByteArray::fromStdString(*hex)), "PNG");
+      EXPECT_EQ(image.size(), c.frameSize) << c.args;
+      EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2), QColor(0, 0, 255)) << c.args;
+    }
+  }
+
+  // Nothing to capture without screenshots enabled: no frames.
+  setPageProperty("enable_screenshots", "false");
+  const Value answer =
+      backend.ok("call", R"({"control_id": 1, "name": "take_animation", "args": {"frame_delays_ms": [0, 0]}})");
+  const ValueList* frames = callPart(answer, 0).asList();
+  EXPECT_TRUE(frames && frames->empty()) << answer.debugString();
+}
+
+TEST_F(PageEndToEnd, UserFontsFromTheAssetsAndFromAUrlDrawTheirText) {
+  QFile font(sourcePath("third_party/fonts/ios/Framework7Icons-Regular.ttf"));
+  ASSERT_TRUE(font.open(QIODevice::ReadOnly));
+  const QByteArray fontBytes = font.readAll();
+  QTemporaryDir assets;
+  ASSERT_TRUE(QDir(assets.path()).mkpath("fonts"));
+  QFile copy(assets.filePath("fonts/icons.ttf"));
+  ASSERT_TRUE(copy.open(QIODevice::WriteOnly) && copy.write(fontBytes) == fontBytes.size());
+  copy.close();
+  assetsDir = assets.path().toStdString();
+  ui::testing::LocalHttpServer server;
+  server.serve("/icons.ttf", {200, fontBytes});
+
+  // One line per family; the first family never loads (and its line, first,
+  // stays where it is whatever the others measure).
+  start(R"({"enable_screenshots": true, "views": [{"_c": "View", "_i": 10, "route": "/", "controls": [
+      {"_c": "Text", "_i": 11, "value": "house_fill", "size": 40, "font_family": "Page Font Missing"},
+      {"_c": "Text", "_i": 12, "value": "house_fill", "size": 40, "font_family": "Page Font From File"},
+      {"_c": "Text", "_i": 13, "value": "house_fill", "size": 40, "font_family": "Page Font From Url"}]}]})");
+  const QImage before = screenshot();
+  std::vector<QRect> lines;
+  for (ui::Element* text : host.findAll(ui::Finder::byText("house_fill"))) {
+    lines.push_back(host.globalRect(ui::Finder::byWidget(&text->widget())).toQRectF().toAlignedRect());
+  }
+  ASSERT_EQ(lines.size(), 3u);
+
+  const std::string missing = server.url("/missing.ttf").toString().toStdString();
+  setPageProperty("fonts", R"({"Page Font From File": "fonts/icons.ttf", "Page Font Missing": ")" + missing +
+                               R"(", "Page Font From Url": ")" + server.url("/icons.ttf").toString().toStdString() +
+                               R"("})");
+  const std::string fontUrl = server.url("/icons.ttf").toString().toStdString();
+  ASSERT_TRUE(spinUntil([&] { return debug.contains("Font loaded from URL: " + fontUrl); }));
+  EXPECT_TRUE(debug.contains("Font loaded from file: " + assets.filePath("fonts/icons.ttf").toStdString()));
+  EXPECT_TRUE(debug.contains("Error loading font Page Font Missing: Failed to load font " + missing));
+  settle();
+  const QImage after = screenshot();
+  const bool changed[] = {false, true, true};
+  for (size_t i = 0; i < lines.size(); ++i)
+    EXPECT_EQ(before.copy(lines[i]) != after.copy(lines[i]), changed[i]) << "line " << i;
 }
 
 TEST_F(PageEndToEnd, PushedRouteAndBackReachTheBackendInOrder) {
@@ -294,6 +379,48 @@ TEST_F(PageEndToEnd, ThemeSeedAndModeChangeThePixels) {
   EXPECT_GT(lightGreen.green(), lightGreen.red()) << lightGreen.name().toStdString();
 }
 
+TEST_F(PageEndToEnd, TheThemeAnimationStyleTimesTheSwitchBetweenThemes) {
+  start(R"({"theme_mode": "light", "views": [{"_c": "View", "_i": 10, "route": "/"}]})");
+  const int light = host.pixelAt({200, 150}, host.render()).lightness();
+  setPageProperty("theme_mode", R"("dark")");
+  const int dark = host.pixelAt({200, 150}, host.render()).lightness();
+  setPageProperty("theme_mode", R"("light")");
+  ASSERT_GT(light, dark + 100);
+
+  // The lightness `elapsedMs` after the page turns dark under `style`.
+  auto lightnessAfter = [&](const char* style, int elapsedMs) {
+    setPageProperty("theme_animation_style", style);
+    backend.ok("set_property", R"({"control_id": 1, "key": "theme_mode", "value": "dark"})");
+    EXPECT_TRUE(spinUntil([&] { return session->page()->getString("theme_mode") == "dark"; }));
+    spinFor(20);
+    // The frame that rebuilds, the one that starts the animations, then
+    // frames 50 ms apart.
+    host.pump();
+    host.pump();
+    for (int ms = 0; ms < elapsedMs; ms += 50) host.pump(std::chrono::milliseconds(50));
+    const int lightness = host.pixelAt({200, 150}, host.render()).lightness();
+    setPageProperty("theme_mode", R"("light")");
+    return lightness;
+  };
+  // The background's own colour change follows the theme's, so only the
+  // order of the blends is certain early on.
+  const char* instant = R"({"duration": 0})";
+  const char* slow = R"({"duration": 2000, "reverse_duration": 0})";
+  const int early[] = {lightnessAfter(instant, 150), lightnessAfter("null", 150), lightnessAfter(slow, 150)};
+  EXPECT_LT(early[0], early[1]) << "no theme animation is quicker than the default 200 ms";
+  EXPECT_LT(early[1], early[2]) << "2 s is slower than the default";
+  EXPECT_EQ(lightnessAfter(instant, 700), dark);
+  EXPECT_EQ(lightnessAfter("null", 700), dark);
+  const int later = lightnessAfter(slow, 700);
+  EXPECT_LT(later, light);
+  EXPECT_GT(later, dark + 50);
+
+  // Half way, an ease-in curve has moved less than a linear one.
+  const int linear = lightnessAfter(R"({"duration": 2000, "curve": "linear"})", 1000);
+  const int easeIn = lightnessAfter(R"({"duration": 2000, "curve": "easeIn"})", 1000);
+  EXPECT_GT(easeIn, linear + 10);
+}
+
 TEST_F(PageEndToEnd, ColourRoleNamesTakeTheColourOfTheThemeInEffect) {
   using ui::material::ColorScheme;
   start(R"({"theme_mode": "light", "views": [{"_c": "View", "_i": 10, "route": "/"}]})");
@@ -389,6 +516,39 @@ TEST_F(PageEndToEnd, ResizesAreDebouncedToTheLastSize) {
   EXPECT_EQ(std::count(names.begin(), names.end(), "resize"), 1);
 }
 
+TEST_F(PageEndToEnd, LifecycleChangesAreReportedStepByStep) {
+  start(R"({"views": [{"_c": "View", "_i": 10, "route": "/"}]})");
+  // The states Qt reports, from the active window the test starts with.
+  const struct {
+    Qt::ApplicationState state;
+    Strings steps;
+  } cases[] = {
+      {Qt::ApplicationInactive, {"inactive"}},        // focus went elsewhere
+      {Qt::ApplicationActive, {"resume"}},            // and came back
+      {Qt::ApplicationHidden, {"inactive", "hide"}},  // minimised
+      {Qt::ApplicationActive, {"show", "resume"}},    // restored
+      {Qt::ApplicationSuspended, {"inactive", "hide", "pause"}},
+      {Qt::ApplicationInactive, {"restart", "show"}},
+      {Qt::ApplicationInactive, {}},
+  };
+  auto nextStep = [&] {
+    return backend.ok("expect_event", R"({"name": "app_lifecycle_state_change"})")["data"]["state"].toString();
+  };
+  // Line up with the cases' starting point, whatever the platform said first.
+  Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+  Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+  for (int i = 0; i < 2 && nextStep() != "resume"; ++i) {
+  }
+  for (const auto& c : cases) {
+    Q_EMIT qGuiApp->applicationStateChanged(c.state);
+    for (const std::string& step : c.steps) EXPECT_EQ(nextStep(), step) << c.state;
+  }
+  // Nothing came in between: the next step is the one this last change makes.
+  Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+  EXPECT_EQ(nextStep(), "resume");
+  Q_EMIT qGuiApp->applicationStateChanged(qGuiApp->applicationState());
+}
+
 TEST_F(PageEndToEnd, UnknownMethodsFailWithTheirName) {
   start(R"({"views": [{"_c": "View", "_i": 10, "route": "/", "controls": [{"_c": "TundelApp", "_i": 30}]}]})");
   const struct {
@@ -400,6 +560,76 @@ TEST_F(PageEndToEnd, UnknownMethodsFailWithTheirName) {
         backend.ok("call", R"({"control_id": )" + std::to_string(c.control) + R"(, "name": "fly"})");
     EXPECT_EQ(callPart(answer, 1).toString(), c.error);
   }
+}
+
+// Stands in for the system's locale list and puts the real one back.
+class SystemLocalesScope {
+ public:
+  explicit SystemLocalesScope(QStringList tags) { ui::SystemLocales::instance().setLanguageTags(std::move(tags)); }
+  ~SystemLocalesScope() { ui::SystemLocales::instance().setLanguageTags(saved_); }
+  void set(QStringList tags) { ui::SystemLocales::instance().setLanguageTags(std::move(tags)); }
+
+ private:
+  QStringList saved_ = ui::SystemLocales::instance().languageTags();
+};
+
+class PageLocales : public PageEndToEnd {
+ protected:
+  // The label of the paste entry of the field's context menu, as shown.
+  std::string pasteLabel() {
+    auto& field = host.state<ui::EditableTextState>(ui::Finder::byType<ui::EditableText>());
+    field.showContextMenu({20, 20});
+    settle();
+    std::string label;
+    for (const char* candidate : {"Paste", "Einsetzen", "Coller"})
+      if (host.exists(ui::Finder::byText(candidate))) label = candidate;
+    field.hideContextMenu();
+    settle();
+    return label;
+  }
+};
+
+TEST_F(PageLocales, TheCurrentLocaleGivesTheBuiltInTextsTheirLanguage) {
+  SystemLocalesScope system({"en-US"});
+  start(R"({"locale_configuration": {
+      "supported_locales": [{"language_code": "en", "country_code": "US"}, {"language_code": "de", "country_code": "DE"}],
+      "current_locale": {"language_code": "de", "country_code": "DE"}},
+      "views": [{"_c": "View", "_i": 10, "route": "/", "controls": [{"_c": "TestField", "_i": 11}]}]})");
+  EXPECT_EQ(pasteLabel(), "Einsetzen");
+
+  setPageProperty("locale_configuration", R"({"supported_locales": [{"language_code": "de"}, {"language_code": "fr"}],
+      "current_locale": {"language_code": "fr"}})");
+  EXPECT_EQ(pasteLabel(), "Coller");
+
+  // Without a current locale the system's preference chooses among the supported ones.
+  setPageProperty("locale_configuration", R"({"supported_locales": [{"language_code": "en", "country_code": "US"},
+      {"language_code": "de", "country_code": "AT"}]})");
+  EXPECT_EQ(pasteLabel(), "Paste");
+}
+
+TEST_F(PageLocales, ASystemLocaleChangeIsReportedOnceAndChoosesTheShownLocale) {
+  SystemLocalesScope system({"en-US"});
+  start(R"({"on_locale_change": true, "locale_configuration": {
+      "supported_locales": [{"language_code": "en", "country_code": "US"}, {"language_code": "de", "country_code": "AT"}]},
+      "views": [{"_c": "View", "_i": 10, "route": "/", "controls": [{"_c": "TestField", "_i": 11}]}]})");
+  EXPECT_EQ(pasteLabel(), "Paste");
+
+  system.set({"de-CH", "iw", "C"});
+  settle();
+  const Value change = backend.ok("expect_event", R"({"name": "locale_change"})");
+  EXPECT_EQ(change["data"], fromJson(R"({"locales": [
+      {"language_code": "de", "country_code": "CH", "script_code": null},
+      {"language_code": "he", "country_code": null, "script_code": null}]})"));
+  EXPECT_EQ(pasteLabel(), "Einsetzen") << "de-CH matches the supported de-AT by language";
+
+  // The same list again, and a change the backend did not ask for, send nothing.
+  system.set({"de-CH", "iw", "C", "POSIX"});
+  settle();
+  setPageProperty("on_locale_change", "false");
+  system.set({"fr-FR"});
+  settle();
+  Strings names = eventNames();
+  EXPECT_EQ(std::count(names.begin(), names.end(), "locale_change"), 1);
 }
 
 }  // namespace

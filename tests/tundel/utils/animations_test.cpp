@@ -85,6 +85,9 @@ TEST(LocaleDecoders, LocalesAndTheirWireMaps) {
   EXPECT_EQ(parseLocale(wire(R"({"language_code": "zh", "script_code": "Hant", "country_code": "TW"})"))->toString(),
             "zh_Hant_TW");
   EXPECT_FALSE(parseLocale(wire("\"en_US\"")));
+  EXPECT_EQ(parseLocale(wire(R"({"language_code": " de ", "country_code": " ", "script_code": " Latn  "})")),
+            (Locale{"de", std::nullopt, "Latn"}))
+      << "codes are trimmed; blank ones are none";
 
   const struct {
     Locale locale;
@@ -118,6 +121,52 @@ TEST(LocaleDecoders, ConfigurationsDropUnsupportedLocales) {
   auto everything = parseLocaleConfiguration(wire(R"({"supported_locales": [{"language_code": "xx"}]})"),
                                              [](const Locale&) { return true; });
   EXPECT_EQ(everything->supportedLocales[0].languageCode, "xx");
+}
+
+TEST(LocaleDecoders, LanguageTagsOfTheSystem) {
+  const struct {
+    const char* tag;
+    std::optional<Locale> locale;
+  } cases[] = {
+      {"de-CH", Locale{"de", "CH", std::nullopt}},
+      {"zh_Hant_TW", Locale{"zh", "TW", "Hant"}},
+      {"sr-latn", Locale{"sr", std::nullopt, "Latn"}},
+      {"es-419", Locale{"es", "419", std::nullopt}},
+      {"de_DE.UTF-8", Locale{"de", "DE", std::nullopt}},
+      {"EN-us", Locale{"en", "US", std::nullopt}},
+      {"en-US-u-ca-gregory", Locale{"en", "US", std::nullopt}},
+      {"fr", Locale{"fr", std::nullopt, std::nullopt}},
+      {"", std::nullopt},
+      {"-US", std::nullopt},
+      {"C.UTF-8", std::nullopt},
+      {"POSIX", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(localeFromLanguageTag(c.tag), c.locale) << c.tag;
+}
+
+TEST(LocaleDecoders, TheShownLocaleFollowsTheConfigurationThenThePreferences) {
+  const Locale de{"de", std::nullopt, std::nullopt}, deAT{"de", "AT", std::nullopt}, deCH{"de", "CH", std::nullopt};
+  const Locale enUS{"en", "US", std::nullopt}, fr{"fr", std::nullopt, std::nullopt};
+  const Locale srLatn{"sr", std::nullopt, "Latn"}, srCyrl{"sr", std::nullopt, "Cyrl"};
+  const struct {
+    const char* name;
+    LocaleConfiguration config;
+    std::vector<Locale> preferred;
+    Locale shown;
+  } cases[] = {
+      {"the current locale wins", {{enUS, de}, fr}, {de}, fr},
+      {"exact match", {{enUS, deAT, deCH}, {}}, {deCH}, deCH},
+      {"a later exact match beats an earlier language match", {{enUS, de, fr}, {}}, {deCH, fr}, fr},
+      {"language alone", {{enUS, deAT}, {}}, {deCH}, deAT},
+      {"script matters before language", {{srCyrl, srLatn}, {}}, {srLatn}, srLatn},
+      {"deprecated codes match their replacements",
+       {{enUS, {"he", "IL", {}}}, {}},
+       {{"iw", "IL", {}}},
+       Locale{"he", "IL", {}}},
+      {"nothing matches: the first supported", {{fr, de}, {}}, {enUS}, fr},
+      {"nothing preferred: the first supported", {{de, fr}, {}}, {}, de},
+  };
+  for (const auto& c : cases) EXPECT_EQ(resolveLocale(c.config, c.preferred), c.shown) << c.name;
 }
 
 }  // namespace

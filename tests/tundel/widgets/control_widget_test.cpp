@@ -69,6 +69,7 @@ TEST(ControlWidget, EveryBuiltInTypeHasAWidgetOrItsPlaceholder) {
       {"Dismissible", "Dismissible.content must be visible"},
       {"KeyboardListener", "KeyboardListener control has no content."},
       {"WindowDragArea", "WindowDragArea.content must be provided and visible"},
+      {"Pagelet", "Pagelet.content must be provided and visible"},
   };
   for (std::string_view type : TundelCoreExtension::widgetTypes()) {
     ControlHarness h;
