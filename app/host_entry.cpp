@@ -9,6 +9,7 @@
 #include "ui/text/font_registry.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 
 namespace app {
 
@@ -24,7 +25,10 @@ int runHost(int argc, char** argv, std::shared_ptr<hesk::RuntimeHost> runtimeHos
 
   ui::WindowHost window;
   window.setTitle("Ombex");
-  window.resize(1280, 720);
+  // The usual first size, but never larger than the screen shows.
+  QSize size(1280, 720);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) size = size.boundedTo(screen->availableSize());
+  window.resize(size.width(), size.height());
   window.setBackground(QColor(0xFF, 0xFB, 0xFE));
   AppPlatform& platform = mainModule().platform;
   platform.windowManager = std::make_shared<QWindowManager>(&window);
