@@ -8,6 +8,9 @@
 #include "ui/framework/state.h"
 #include "ui/rendering/render_box.h"
 
+#include <type_traits>
+#include <typeinfo>
+
 namespace ui {
 
 Element::~Element() {
@@ -56,8 +59,10 @@ RenderObject* Element::findRenderObject() const {
 void Element::dispatchNotification(const Notification& notification) const {
   // The notification starts at this element's parent chain.
   for (Element* e = parent_; e; e = e->parent_) {
-    if (auto* listener = dynamic_cast<NotificationListenerElement*>(e)) {
-      if (listener->onNotification(notification)) return;
+    // A final class: the exact type is a cheap test on every ancestor.
+    static_assert(std::is_final_v<NotificationListenerElement>);
+    if (typeid(*e) == typeid(NotificationListenerElement)) {
+      if (static_cast<NotificationListenerElement*>(e)->onNotification(notification)) return;
     }
   }
 }

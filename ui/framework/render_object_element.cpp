@@ -5,6 +5,8 @@
 #include "ui/framework/parent_data_widget.h"
 #include "ui/rendering/render_error_box.h"
 
+#include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 
 namespace ui {
@@ -94,7 +96,10 @@ void RenderObjectElement::updateSlot(Slot slot) {
 
 void RenderObjectElement::applyParentData() {
   for (Element* e = parent(); e && e != ancestor_; e = e->parent()) {
-    if (dynamic_cast<ParentDataElement*>(e))
+    // The class is final, so its exact type answers at a fraction of a
+    // dynamic_cast's cost on every element of the way.
+    static_assert(std::is_final_v<ParentDataElement>);
+    if (typeid(*e) == typeid(ParentDataElement))
       static_cast<const ParentDataWidget&>(e->widget()).applyParentData(*renderObject_);
   }
 }

@@ -29,7 +29,9 @@ QPainterPath RenderPhysicalShape::shapePath() const {
 }
 
 void RenderPhysicalShape::paint(PaintingContext& context, Offset offset) {
-  const QPainterPath path = shapePath().translated(offset.dx, offset.dy);
+  // The shape may be costly to build (rounded corners): once per paint.
+  const QPainterPath shape = shapePath();
+  const QPainterPath path = shape.translated(offset.dx, offset.dy);
   QPainter& p = context.canvas();
   paintElevationShadow(p, path, config_.shadowColor, config_.elevation);
   if (!config_.color.isTransparent()) {
@@ -42,7 +44,7 @@ void RenderPhysicalShape::paint(PaintingContext& context, Offset offset) {
   RenderBox* ch = child();
   if (!ch) return;
   auto paintChild = [ch](PaintingContext& c, Offset o) { c.paintChild(*ch, o + childOffset(*ch)); };
-  context.pushClipPath(needsCompositing(), offset, shapePath(), paintChild, config_.clipBehavior);
+  context.pushClipPath(needsCompositing(), offset, shape, paintChild, config_.clipBehavior);
 }
 
 bool RenderPhysicalShape::hitTestSelf(Offset position) { return shapePath().contains(position.toQPointF()); }
