@@ -9,7 +9,7 @@ namespace tundel {
 ui::WidgetRef ColumnControl::buildControl(ui::BuildContext& context) const {
   ui::debugPrint([&] { return "Column build: " + std::to_string(control()->id()); });
   return withLayoutProperties(context, control(),
-                              buildFlexLayout(*control(), {.direction = ui::Axis::vertical,
+                              buildFlexLayout(control(), {.direction = ui::Axis::vertical,
                                                            .crossAlignmentName = "horizontal_alignment",
                                                            .crossDefault = ui::CrossAxisAlignment::start,
                                                            .intrinsicName = "intrinsic_width"}));

@@ -1,5 +1,6 @@
 #include "tundel/controls/flex_layout.h"
 
+#include "tundel/controls/scrollable_control.h"
 #include "tundel/utils/layout_enums.h"
 #include "tundel/utils/numbers.h"
 #include "tundel/widgets/control_children.h"
@@ -8,7 +9,6 @@
 #include "ui/widgets/layout/intrinsic_height.h"
 #include "ui/widgets/layout/intrinsic_width.h"
 #include "ui/widgets/layout/wrap.h"
-#include "ui/widgets/scrolling/single_child_scroll_view.h"
 
 namespace tundel {
 
@@ -20,7 +20,8 @@ ui::WrapCrossAlignment wrapCross(ui::CrossAxisAlignment alignment) {
   }
 }
 
-ui::WidgetRef buildFlexLayout(const Control& control, const FlexLayoutOptions& options) {
+ui::WidgetRef buildFlexLayout(const ControlRef& self, const FlexLayoutOptions& options) {
+  const Control& control = *self;
   const double spacing = parseDouble(rawProperty(control, "spacing"), 10.0);
   const ui::CrossAxisAlignment cross =
       getCrossAxisAlignment(control, options.crossAlignmentName, options.crossDefault).value_or(options.crossDefault);
@@ -58,13 +59,7 @@ ui::WidgetRef buildFlexLayout(const Control& control, const FlexLayoutOptions& o
     else
       layout = ui::make<ui::IntrinsicHeight>({.child = std::move(layout)});
   }
-  return withScroll(control, scrollAxis, std::move(layout));
-}
-
-ui::WidgetRef withScroll(const Control& control, ui::Axis axis, ui::WidgetRef child) {
-  const Value scroll = rawProperty(control, "scroll");
-  if (scroll.isNull() || scroll == Value(false)) return child;
-  return ui::make<ui::SingleChildScrollView>({.scrollDirection = axis, .child = std::move(child)});
+  return withScroll(self, scrollAxis, std::move(layout));
 }
 
 }  // namespace tundel

@@ -1,6 +1,6 @@
 // What Column and Row share: the run or the wrap of the visible children
 // along one axis, sized to the largest child across when asked, and made
-// scrollable when "scroll" is set. Read next: column_control.h.
+// scrollable through ScrollableControl. Read next: scrollable_control.h.
 #pragma once
 
 #include "tundel/models/control.h"
@@ -21,14 +21,10 @@ struct FlexLayoutOptions {
   std::string_view intrinsicName;
 };
 
-ui::WidgetRef buildFlexLayout(const Control& control, const FlexLayoutOptions& options);
+ui::WidgetRef buildFlexLayout(const ControlRef& control, const FlexLayoutOptions& options);
 
 // A wrap places its runs' children across the way a flex would: start, centre
 // or end (stretch and baseline fall back to start).
 ui::WrapCrossAlignment wrapCross(ui::CrossAxisAlignment alignment);
-
-// Puts `child` in a scroll view along `axis` when the control's "scroll" is
-// set (a scroll mode name or true).
-ui::WidgetRef withScroll(const Control& control, ui::Axis axis, ui::WidgetRef child);
 
 }  // namespace tundel

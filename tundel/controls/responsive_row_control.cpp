@@ -3,6 +3,7 @@
 #include "tundel/backend/tundel_backend.h"
 #include "tundel/controls/flex_layout.h"
 #include "tundel/controls/layout_control.h"
+#include "tundel/controls/scrollable_control.h"
 #include "tundel/utils/layout_enums.h"
 #include "tundel/utils/numbers.h"
 #include "tundel/utils/responsive_number.h"
@@ -101,7 +102,7 @@ ui::WidgetRef ResponsiveRowControl::buildControl(ui::BuildContext& context) cons
         .builder = [](ui::BuildContext&, const ui::WidgetRef& child) { return child; },
         .child = std::move(grid),
     });
-  return ui::make<LayoutControl>({.control = self, .child = withScroll(*self, ui::Axis::vertical, std::move(grid))});
+  return ui::make<LayoutControl>({.control = self, .child = withScroll(self, ui::Axis::vertical, std::move(grid))});
 }
 
 }  // namespace tundel

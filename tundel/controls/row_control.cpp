@@ -9,7 +9,7 @@ namespace tundel {
 ui::WidgetRef RowControl::buildControl(ui::BuildContext& context) const {
   ui::debugPrint([&] { return "Row build: " + std::to_string(control()->id()); });
   return withLayoutProperties(context, control(),
-                              buildFlexLayout(*control(), {.direction = ui::Axis::horizontal,
+                              buildFlexLayout(control(), {.direction = ui::Axis::horizontal,
                                                            .crossAlignmentName = "vertical_alignment",
                                                            .crossDefault = ui::CrossAxisAlignment::center,
                                                            .intrinsicName = "intrinsic_height"}));

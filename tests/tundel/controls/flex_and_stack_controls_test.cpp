@@ -3,11 +3,45 @@
 
 #include "tundel/backend/tundel_backend.h"
 #include "tundel/utils/responsive_number.h"
+#include "ui/framework/state.h"
+#include "ui/widgets/layout/sized_box.h"
 
 #include <gtest/gtest.h>
 
 namespace tundel::test {
 namespace {
+
+// "Mounted": a 10 x 20 box whose state counts, by control id, how often it
+// was created: a second count means the state was lost.
+class MountCountingExtension final : public TundelExtension {
+ public:
+  std::string name() const override { return "mount counting"; }
+  std::shared_ptr<const ui::Widget> createWidget(const ui::Key& key, const ControlRef& control) override {
+    if (control->type() != "Mounted") return nullptr;
+    return ui::make<Box>({.id = control->id(), .mounts = &mounts, .key = key});
+  }
+  std::map<int64_t, int> mounts;
+
+ private:
+  class Box final : public ui::StatefulWidget {
+   public:
+    struct Props {
+      int64_t id = 0;
+      std::map<int64_t, int>* mounts = nullptr;
+      ui::Key key = {};
+    };
+    explicit Box(Props p) : ui::StatefulWidget(p.key), props(p) {}
+    std::unique_ptr<ui::StateBase> createState() const override;
+    const Props props;
+  };
+  class BoxState final : public ui::State<Box> {
+   public:
+    void initState() override { ++(*widget().props.mounts)[widget().props.id]; }
+    ui::WidgetRef build(ui::BuildContext&) override { return ui::make<ui::SizedBox>({.width = 10, .height = 20}); }
+  };
+};
+
+std::unique_ptr<ui::StateBase> MountCountingExtension::Box::createState() const { return std::make_unique<BoxState>(); }
 
 std::string probe(int id, int w = 40, int h = 20, const std::string& extra = "") {
   return R"({"_c": "Probe", "_i": )" + std::to_string(id) + R"(, "w": )" + std::to_string(w) + R"(, "h": )" +
@@ -136,6 +170,25 @@ TEST(ResponsiveRowControl, ZeroSpanHidesTheCell) {
   h.show(R"({"_c": "ResponsiveRow", "_i": 1, "width": 400, "controls": [)" + probe(2, 10, 20, R"(, "col": 0)") + "," +
          probe(3, 10, 20, R"(, "col": 6)") + "]}");
   EXPECT_EQ(h.boundsOf(3).left, 0);
+}
+
+TEST(ResponsiveRowControl, CellsKeepTheirStateWhenReordered) {
+  auto counting = std::make_shared<MountCountingExtension>();
+  ControlHarness h({counting}, {400, 300});
+  ControlRef row = h.show(R"({"_c": "ResponsiveRow", "_i": 1, "width": 400, "controls": [)"
+                          R"({"_c": "Mounted", "_i": 2, "col": 4}, {"_c": "Mounted", "_i": 3, "col": 4},)"
+                          R"({"_c": "Mounted", "_i": 4, "col": 4, "key": "k"}]})");
+  ASSERT_EQ(counting->mounts, (std::map<int64_t, int>{{2, 1}, {3, 1}, {4, 1}}));
+  const double firstLeft = h.boundsOf(2).left;
+
+  // The first cell moves to the end, then the keyed one to the front.
+  for (const char* move : {R"([[0, {"controls": [1]}], [3, 1, 0, 1, 2]])", R"([[0, {"controls": [1]}], [3, 1, 1, 1, 0]])"}) {
+    SCOPED_TRACE(move);
+    row->applyPatch(wire(move));
+    h.host.pump();
+    EXPECT_EQ(counting->mounts, (std::map<int64_t, int>{{2, 1}, {3, 1}, {4, 1}}));
+  }
+  EXPECT_GT(h.boundsOf(2).left, firstLeft) << "the cells did not move";
 }
 
 }  // namespace
