@@ -77,7 +77,7 @@ ButtonStyle defaultsOf(const IconButton::Props& p, const ThemeData& theme) {
 
 }  // namespace
 
-WidgetRef IconButton::build(BuildContext& context) const {
+WidgetRef IconButton::build(BuildContext&) const {
   ButtonStyle style = props.style;
   if (props.iconSize && !style.iconSize.isSet()) style.iconSize = P<double>::all(*props.iconSize);
   if (props.color && !style.foregroundColor.isSet()) {

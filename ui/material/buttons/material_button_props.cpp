@@ -8,7 +8,7 @@
 
 namespace ui::material {
 
-WidgetRef buildMaterialButton(ButtonKind kind, const MaterialButtonProps& p, BuildContext& context) {
+WidgetRef buildMaterialButton(ButtonKind kind, const MaterialButtonProps& p, BuildContext&) {
   const bool withIcon = p.icon != nullptr;
   WidgetRef child = p.child;
   if (withIcon) {
