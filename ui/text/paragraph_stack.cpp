@@ -1,5 +1,7 @@
 #include "ui/text/paragraph_stack.h"
 
+#include "ui/text/adjacent_line.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -227,16 +229,7 @@ Rect ParagraphStack::caretRect(TextPosition position, double caretWidth) const {
 }
 
 int ParagraphStack::offsetOnAdjacentLine(TextPosition position, int lines, double x) const {
-  if (lines_.empty()) return position.offset;
-  const double top = caretRect(position).top;
-  int index = 0;
-  for (size_t i = 0; i < lines_.size(); ++i)
-    if (top >= lines_[i].top - 0.5) index = int(i);
-  const int target = index + lines;
-  if (target < 0) return 0;
-  if (target >= int(lines_.size())) return int(plain_.size());
-  const LineMetrics& m = lines_[size_t(target)];
-  return positionForOffset({x, m.top + m.height / 2}).offset;
+  return ui::offsetOnAdjacentLine(*this, int(plain_.size()), position, lines, x);
 }
 
 TextRange ParagraphStack::wordBoundary(int offset) const { return Paragraph::wordBoundaryIn(plain_, offset); }
