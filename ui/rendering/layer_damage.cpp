@@ -19,12 +19,14 @@ LayerChildren::LayerChildren(const ContainerLayer& layer) {
   }
 }
 
-bool LayerChildren::Entry::sameAs(const Entry& other) const {
-  return retained && other.retained && layer == other.layer && offset == other.offset && version == other.version &&
-         bounds == other.bounds;
+bool LayerChildren::Entry::sameAs(const Entry& other, const std::unordered_set<const Layer*>& counted) const {
+  if (!retained || !other.retained || layer != other.layer || offset != other.offset) return false;
+  // A counted layer's own damage covers whatever moved inside it, its bounds too.
+  return counted.contains(layer.get()) || (version == other.version && bounds == other.bounds);
 }
 
-std::optional<Rect> LayerChildren::changedBounds(const LayerChildren& before, const LayerChildren& after) {
+std::optional<Rect> LayerChildren::changedBounds(const LayerChildren& before, const LayerChildren& after,
+                                                 const std::unordered_set<const Layer*>& counted) {
   std::optional<Rect> out;
   const auto add = [&](const std::optional<Rect>& b) {
     if (b) out = out ? out->expandToInclude(*b) : *b;
@@ -35,7 +37,7 @@ std::optional<Rect> LayerChildren::changedBounds(const LayerChildren& before, co
   for (size_t i = 0; i < n; ++i) {
     const Entry* old = i < before.entries_.size() ? &before.entries_[i] : nullptr;
     const Entry* now = i < after.entries_.size() ? &after.entries_[i] : nullptr;
-    if (old && now && old->sameAs(*now)) continue;
+    if (old && now && old->sameAs(*now, counted)) continue;
     if (old) add(old->bounds);
     if (now) add(now->bounds);
   }

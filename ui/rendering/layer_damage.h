@@ -9,6 +9,7 @@
 #include "ui/rendering/layer.h"
 
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 namespace ui {
@@ -19,8 +20,11 @@ class LayerChildren {
   explicit LayerChildren(const ContainerLayer& layer);
 
   // The union of what `before` and `after` draw where they differ, in the
-  // container's own space; nullopt when they draw the same.
-  static std::optional<Rect> changedBounds(const LayerChildren& before, const LayerChildren& after);
+  // container's own space; nullopt when they draw the same. A child in
+  // `counted` was recorded again this frame and has added its own damage:
+  // kept in place, it adds nothing more here.
+  static std::optional<Rect> changedBounds(const LayerChildren& before, const LayerChildren& after,
+                                           const std::unordered_set<const Layer*>& counted = {});
 
  private:
   struct Entry {
@@ -30,7 +34,7 @@ class LayerChildren {
     Offset offset;
     uint64_t version = 0;
     bool retained = false;  // a boundary's layer, kept between its recordings
-    bool sameAs(const Entry& other) const;
+    bool sameAs(const Entry& other, const std::unordered_set<const Layer*>& counted) const;
   };
   std::vector<Entry> entries_;
 };

@@ -88,6 +88,9 @@ void PipelineOwner::flushPaint() {
     if (node->layer()) before.emplace_back(std::in_place, *node->layer());
     else before.emplace_back();
   }
+  // Boundaries whose new recording has added its damage below: an outer
+  // boundary repainted in the same frame need not count them whole again.
+  std::unordered_set<const Layer*> counted;
   for (size_t i = 0; i < dirty.size(); ++i) {
     RenderObject* node = dirty[i];
     if (!node->needsPaint() || node->owner() != this) continue;
@@ -96,7 +99,8 @@ void PipelineOwner::flushPaint() {
     // The damage is what changed among the layers the boundary drew, which
     // may reach past its box (shadows, overflow, transformed content).
     const std::optional<Rect> local =
-        before[i] ? LayerChildren::changedBounds(*before[i], after) : node->layer()->childrenBounds();
+        before[i] ? LayerChildren::changedBounds(*before[i], after, counted) : node->layer()->childrenBounds();
+    counted.insert(node->layer().get());
     const Matrix4 toRoot = node->getTransformTo(nullptr);
     const Rect box = toRoot.mapRect(node->paintBounds());
     ++lastPaint_.boundariesRepainted;

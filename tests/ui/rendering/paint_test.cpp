@@ -316,6 +316,39 @@ TEST(Paint, AParentRepaintedForLayoutDamagesOnlyTheChildrenThatChanged) {
   }
 }
 
+TEST(Paint, ABoundaryRepaintedInsideARepaintedParentDamagesOnlyWhatChangedInIt) {
+  // An inner boundary grows inside an outer one of fixed width: both repaint
+  // (the outer one for layout). The inner layers stay in place, so the outer
+  // one adds nothing of its own; only the grown part is damaged.
+  TestHost host({100, 100});
+  bool grown = false;
+  StatefulBuilder::SetState setState;
+  host.pumpWidget(make<Column>({
+      .crossAxisAlignment = CrossAxisAlignment::start,
+      .children = {make<RepaintBoundary>({.child = make<Column>({
+                       .crossAxisAlignment = CrossAxisAlignment::start,
+                       .children = {make<RepaintBoundary>({.child = make<StatefulBuilder>(
+                                        {.builder = [&](BuildContext&, const StatefulBuilder::SetState& s) {
+                                          setState = s;
+                                          return filled(Color(0xFFFF0000), grown ? 60 : 40, 20);
+                                        }})}),
+                                    make<RepaintBoundary>({.child = filled(Color(0xFF0000FF), 100, 20)})},
+                   })})},
+  }));
+  QImage incremental = host.render();
+  setState([&] { grown = true; });
+  host.pump();
+  EXPECT_EQ(host.lastFrame().boundariesRepainted, 3);
+  EXPECT_EQ(host.lastFrame().damage, Rect::fromLTWH(0, 0, 60, 20));
+  {
+    QPainter p(&incremental);
+    p.setClipRect(host.lastFrame().damage.toQRectF());
+    p.fillRect(incremental.rect(), Qt::white);
+    host.view().composite(p);
+  }
+  EXPECT_EQ(incremental, host.render());
+}
+
 TEST(Paint, PixelRatioChangeRepaintsEveryBoundaryOfTheView) {
   // A blurred shadow inside an inner boundary is rasterised when recorded,
   // at the ratio of that time.
