@@ -3,18 +3,24 @@
 // core extension.
 // - BM_PatchToFrame1000_Content: one text's value patched, decoded, applied,
 //   rebuilt, laid out and painted into a frame.
+// - BM_PatchToFrame1000_Page: the same page as the one view of a real
+//   application host: the patch packet arrives through the session's channel
+//   and the frame is the page's (theme, navigator, scaffold and all).
 // - BM_MemoryPerControl1000_Content: heap bytes per live control (control,
 //   widget, element, render object) for that page, as a counter.
 #include "tundel/backend/tundel_backend.h"
 #include "tundel/backend/tundel_backend_scope.h"
 #include "tundel/protocol/message_bodies.h"
 #include "tundel/protocol/packet.h"
+#include "tundel/transport/backend_channel.h"
+#include "tundel/tundel_app.h"
 #include "tundel/widgets/control_widget.h"
 #include "ui/foundation/debug_print.h"
 #include "ui/hosts/test_host.h"
 
 #include "../qt_benchmark_main.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -84,8 +90,82 @@ void BM_PatchToFrame1000_Content(benchmark::State& state) {
   }
   state.counters["controls"] = kControls;
   state.counters["rebuilt_elements"] = page.host.lastFrame().elementsRebuilt;
+  state.counters["damage_px2"] = page.host.lastFrame().damage.width() * page.host.lastFrame().damage.height();
 }
 BENCHMARK(BM_PatchToFrame1000_Content)->Unit(benchmark::kMicrosecond);
+
+// A peer inside the process: it connects at once, and the benchmark hands
+// its packets to the session as a socket channel would.
+class BenchChannel final : public TundelBackendChannel {
+ public:
+  explicit BenchChannel(PacketHandler onPacket) : onPacket_(std::move(onPacket)) {}
+  QCoro::Task<> connect() override { co_return; }
+  void send(const QByteArray&) override { ++sent; }
+  void disconnect() override { onPacket_ = nullptr; }
+  bool isLocalConnection() const override { return true; }
+  int defaultReconnectIntervalMs() const override { return 1000; }
+  void deliver(const QByteArray& packet) {
+    if (onPacket_) onPacket_(packet);
+  }
+  int sent = 0;
+
+ private:
+  PacketHandler onPacket_;
+};
+
+QByteArray registerResponse() {
+  ValueMap pagePatch{{"views", ValueList{ValueMap{{"_c", "View"}, {"_i", int64_t(2)}, {"route", "/"},
+                                                  {"controls", ValueList{pageMap()}}}}}};
+  return encodeMessagePacket(Message{MessageAction::registerClient,
+                                     ValueMap{{"session_id", "bench"}, {"page_patch", std::move(pagePatch)}}});
+}
+
+void BM_PatchToFrame1000_Page(benchmark::State& state) {
+  ui::silenceDebugPrint();
+  BenchChannel* channel = nullptr;
+  std::shared_ptr<TundelBackend> session;
+  TundelBackendOptions options;
+  options.pageUrl = "bench";
+  options.channelBuilder = [&](DisconnectHandler, PacketHandler onPacket) {
+    auto made = std::make_unique<BenchChannel>(std::move(onPacket));
+    channel = made.get();
+    return made;
+  };
+  ui::TestHost host{{1280, 1600}};
+  host.pumpWidget(ui::make<TundelApp>({.options = std::move(options),
+                                       .onBackendCreated = [&](const auto& created) { session = created; }}));
+  // Registration: wait for the client's request, then answer it.
+  for (int i = 0; i < 1000 && !(channel && channel->sent > 0); ++i) {
+    QCoreApplication::processEvents();
+    host.pump();
+  }
+  if (!channel || channel->sent == 0) {
+    state.SkipWithError("the client never registered");
+    return;
+  }
+  channel->deliver(registerResponse());
+  host.pumpAndSettle();
+  if (!session || session->isLoading() || !session->controlsIndex().get(kPatchedText)) {
+    state.SkipWithError("the page did not load");
+    return;
+  }
+
+  QImage target(1280, 1600, QImage::Format_ARGB32_Premultiplied);
+  const QByteArray packets[] = {patchPacket("patched"), patchPacket("text 0")};
+  int flip = 0;
+  for (auto _ : state) {
+    channel->deliver(packets[flip ^= 1]);
+    host.pump();
+    const auto& frame = host.lastFrame();
+    QPainter painter(&target);
+    if (frame.hasDamage) painter.setClipRect(frame.damage.toQRectF());
+    host.view().composite(painter);
+  }
+  state.counters["rebuilt_elements"] = host.lastFrame().elementsRebuilt;
+  state.counters["repainted_boundaries"] = host.lastFrame().boundariesRepainted;
+  state.counters["damage_px2"] = host.lastFrame().damage.width() * host.lastFrame().damage.height();
+}
+BENCHMARK(BM_PatchToFrame1000_Page)->Unit(benchmark::kMicrosecond);
 
 void BM_MemoryPerControl1000_Content(benchmark::State& state) {
   ui::silenceDebugPrint();

@@ -11,6 +11,7 @@
 #include "ui/widgets/effects/colored_box.h"
 #include "ui/widgets/effects/fractional_translation.h"
 #include "ui/widgets/effects/opacity.h"
+#include "ui/widgets/effects/repaint_boundary.h"
 #include "ui/widgets/input/gesture_detector.h"
 #include "ui/widgets/layout/align.h"
 #include "ui/widgets/layout/custom_multi_child_layout.h"
@@ -231,7 +232,9 @@ WidgetRef ScaffoldState::build(BuildContext& context) {
   auto slot = [&](const char* id, const WidgetRef& child) {
     if (child) slots.push_back(make<LayoutId>({.id = id, .child = child}));
   };
-  slot("body", p.body);
+  // The body relays out and repaints on its own: without a layer of its own,
+  // each of its layouts would record the whole page's surface again.
+  slot("body", p.body ? make<RepaintBoundary>({.child = p.body}) : nullptr);
   slot("bottomSheet", p.bottomSheet);
   slot("bottomNavigationBar", p.bottomNavigationBar);
   slot("appBar", p.appBar);

@@ -11,6 +11,10 @@
 
 #include "ui/hosts/test_host.h"
 #include "ui/widgets/builders/builder.h"
+#include "ui/widgets/builders/stateful_builder.h"
+#include "ui/widgets/effects/colored_box.h"
+#include "ui/widgets/effects/repaint_boundary.h"
+#include "ui/widgets/layout/flex.h"
 #include "ui/widgets/layout/align.h"
 #include "ui/widgets/layout/sized_box.h"
 #include "ui/widgets/text/text.h"
@@ -54,6 +58,30 @@ TEST(Scaffold, SlotsFillTheScreenBetweenTheBars) {
   EXPECT_EQ(host.globalRect(Finder::byKey(kBody)), Rect::fromLTWH(0, 64, 400, 800 - 64 - 80));
   EXPECT_EQ(host.globalRect(Finder::byKey(kNav)), Rect::fromLTWH(0, 720, 400, 80));
   EXPECT_EQ(host.globalRect(Finder::byKey(kFab)).topLeft(), Offset(328, 720 - 56 - 16));
+}
+
+TEST(Scaffold, ABodyThatLaysOutAgainDamagesOnlyWhatChangedInIt) {
+  // A box in the body grows; the column around it lays out and repaints,
+  // but the page's surface and app bar are not recorded again.
+  TestHost host({400, 800});
+  bool grown = false;
+  StatefulBuilder::SetState setState;
+  host.pumpWidget(app({
+      .appBar = make<AppBar>({}),
+      .body = make<Column>({
+          .crossAxisAlignment = CrossAxisAlignment::start,
+          .children = {make<RepaintBoundary>({.child = make<StatefulBuilder>(
+              {.builder = [&](BuildContext&, const StatefulBuilder::SetState& s) {
+                setState = s;
+                return make<SizedBox>({.width = grown ? 60.0 : 40.0,
+                                       .height = 20.0,
+                                       .child = make<ColoredBox>({.color = Color(0xFFFF0000)})});
+              }})})},
+      }),
+  }));
+  setState([&] { grown = true; });
+  host.pump();
+  EXPECT_EQ(host.lastFrame().damage, Rect::fromLTWH(0, 64, 60, 20));
 }
 
 TEST(ScaffoldMessenger, SnackBarsQueueAndReportHowTheyClosed) {
