@@ -3,7 +3,9 @@
 // (which should rebuild one element and repaint one boundary), a rebuild of
 // 1,000 decorated, clipped boxes with equal properties (which should repaint
 // nothing) and one opacity change above 1,000 leaves (which should only
-// composite).
+// composite). BM_BlendView is the floor under that last one: the view's
+// background filled and one image of the whole view blended over it, the
+// least a CPU compositor does when every pixel changes.
 #include "bench/qt_benchmark_main.h"
 #include "ui/foundation/debug_print.h"
 #include "ui/framework/state.h"
@@ -191,6 +193,19 @@ void BM_OpacityFrame1000(benchmark::State& state) {
   state.counters["painted_area_px2"] = host.lastFrame().paintedArea;
 }
 BENCHMARK(BM_OpacityFrame1000)->Unit(benchmark::kMicrosecond);
+
+void BM_BlendView(benchmark::State& state) {
+  QImage target(1280, 720, QImage::Format_ARGB32_Premultiplied);
+  QImage view(1280, 720, QImage::Format_ARGB32_Premultiplied);
+  view.fill(QColor(30, 120, 200));
+  for (auto _ : state) {
+    QPainter painter(&target);
+    painter.fillRect(QRectF(0, 0, 1280, 720), Qt::white);
+    painter.setOpacity(0.5);
+    painter.drawImage(0, 0, view);
+  }
+}
+BENCHMARK(BM_BlendView)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
