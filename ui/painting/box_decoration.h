@@ -7,6 +7,7 @@
 #include "ui/foundation/border_radius.h"
 #include "ui/foundation/color.h"
 #include "ui/foundation/geometry.h"
+#include "ui/foundation/shared_optional.h"
 #include "ui/foundation/text_direction.h"
 #include "ui/painting/blend_mode.h"
 #include "ui/painting/border.h"
@@ -34,12 +35,14 @@ struct BoxShadow {
   friend bool operator==(const BoxShadow&, const BoxShadow&) = default;
 };
 
+// The parts beyond the colour are shared, not copied: a decoration passes
+// from container to decorated box to render object, and most set few parts.
 struct BoxDecoration {
   std::optional<Color> color = {};
-  std::optional<Gradient> gradient = {};  // over the colour when both are set
-  std::optional<DecorationImage> image = {};
-  std::optional<Border> border = {};
-  std::optional<BorderRadiusGeometry> borderRadius = {};  // ignored for circles
+  SharedOptional<Gradient> gradient = {};  // over the colour when both are set
+  SharedOptional<DecorationImage> image = {};
+  SharedOptional<Border> border = {};
+  SharedOptional<BorderRadiusGeometry> borderRadius = {};  // ignored for circles
   std::vector<BoxShadow> boxShadow = {};
   std::optional<BlendMode> backgroundBlendMode = {};
   BoxShape shape = BoxShape::rectangle;

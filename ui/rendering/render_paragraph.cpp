@@ -87,8 +87,8 @@ MouseCursor RenderParagraph::mouseCursor() const {
 void RenderParagraph::setParagraphStyle(const ParagraphStyle& style) { apply(paragraph_.setStyle(style)); }
 
 void RenderParagraph::setSelectionPaint(const TextSelectionPaint& selection) {
-  if (selection == selection_) return;
-  selection_ = selection;
+  if (selection == selectionPaint()) return;
+  selection_ = selection == kNoSelection ? nullptr : std::make_unique<TextSelectionPaint>(selection);
   markNeedsPaint();
 }
 
@@ -147,17 +147,18 @@ void RenderParagraph::paint(PaintingContext& context, Offset offset) {
   const bool clip = overflowed_ && paragraph_.style().overflow != TextOverflow::visible;
   p.save();
   if (clip) p.setClipRect(Rect::fromOffsetSize(offset, size()).toQRectF(), Qt::IntersectClip);
-  const bool own = selection_.selection.isValid() && !selection_.selection.isCollapsed();
+  const TextSelectionPaint& selection = selectionPaint();
+  const bool own = selection.selection.isValid() && !selection.selection.isCollapsed();
   if (own || !areaSelection_.isValid())
-    paragraph_.paint(p, offset, {.selection = selection_.selection, .selectionColor = selection_.selectionColor});
+    paragraph_.paint(p, offset, {.selection = selection.selection, .selectionColor = selection.selectionColor});
   else
     paragraph_.paint(p, offset, {.selection = areaSelection_, .selectionColor = areaSelectionColor_});
-  if (selection_.showCursor && selection_.selection.isValid()) {
-    Rect caret = paragraph_.caretRect({selection_.selection.end}, selection_.cursorWidth);
-    if (selection_.cursorHeight)
-      caret = Rect::fromLTWH(caret.left, caret.top + (caret.height() - *selection_.cursorHeight) / 2, caret.width(),
-                             *selection_.cursorHeight);
-    p.fillRect(caret.toQRectF().translated(offset.dx, offset.dy), selection_.cursorColor);
+  if (selection.showCursor && selection.selection.isValid()) {
+    Rect caret = paragraph_.caretRect({selection.selection.end}, selection.cursorWidth);
+    if (selection.cursorHeight)
+      caret = Rect::fromLTWH(caret.left, caret.top + (caret.height() - *selection.cursorHeight) / 2, caret.width(),
+                             *selection.cursorHeight);
+    p.fillRect(caret.toQRectF().translated(offset.dx, offset.dy), selection.cursorColor);
   }
   p.restore();
 }

@@ -36,7 +36,7 @@ class RenderParagraph final : public RenderBox, public HitTestTarget, public Mou
   void setText(TextSpan text);
   void setParagraphStyle(const ParagraphStyle& style);
   void setSelectionPaint(const TextSelectionPaint& selection);
-  const TextSelectionPaint& selectionPaint() const { return selection_; }
+  const TextSelectionPaint& selectionPaint() const { return selection_ ? *selection_ : kNoSelection; }
   // The part of this text an enclosing selection area selected (kept apart
   // from the widget's own selection, which rebuilds replace); painted when
   // the widget has none of its own.
@@ -85,7 +85,10 @@ class RenderParagraph final : public RenderBox, public HitTestTarget, public Mou
   void textReplaced();
 
   Paragraph paragraph_;
-  TextSelectionPaint selection_;
+  // Only selectable text paints a selection of its own: other paragraphs
+  // hold none.
+  static inline const TextSelectionPaint kNoSelection{};
+  std::unique_ptr<TextSelectionPaint> selection_;
   TextRange areaSelection_;
   QColor areaSelectionColor_;
   ListenerId fontListener_ = 0;

@@ -395,7 +395,7 @@ void Paragraph::placeLines() {
   // The strut's line box, if any.
   std::optional<std::pair<double, double>> strut;
   if (style_.strut) {
-    const StrutStyle& s = *style_.strut;
+    const StrutStyle& s = *std::as_const(style_).strut;
     const TextStyle ts{.fontSize = s.fontSize ? s.fontSize : root_.style.fontSize,
                        .fontWeight = s.fontWeight,
                        .fontStyle = s.fontStyle,
@@ -433,7 +433,7 @@ void Paragraph::placeLines() {
       descent = std::max(descent, double(v.line.descent()));
     }
     if (strut) {
-      if (style_.strut->forceStrutHeight) std::tie(ascent, descent) = *strut;
+      if (std::as_const(style_).strut->forceStrutHeight) std::tie(ascent, descent) = *strut;
       else {
         ascent = std::max(ascent, strut->first);
         descent = std::max(descent, strut->second);

@@ -47,7 +47,7 @@ struct ParagraphStyle {
   TextOverflow overflow = TextOverflow::clip;
   bool softWrap = true;
   double textScale = 1.0;
-  std::optional<StrutStyle> strut = {};
+  SharedOptional<StrutStyle> strut = {};  // rare: shared, not inline
   friend bool operator==(const ParagraphStyle&, const ParagraphStyle&) = default;
 };
 

@@ -15,6 +15,10 @@ template <typename T>
 void take(std::optional<T>& into, const std::optional<T>& from) {
   if (from) into = from;
 }
+template <typename T>
+void take(SharedOptional<T>& into, const SharedOptional<T>& from) {
+  if (from) into = from;
+}
 
 // Numbers blend when both sides have them; a one-sided number blends from
 // `unset` so that a size can grow from the default.
@@ -35,9 +39,13 @@ template <typename T>
 std::optional<T> pick(const std::optional<T>& a, const std::optional<T>& b, double t) {
   return t < 0.5 ? a : b;
 }
+template <typename T>
+SharedOptional<T> pick(const SharedOptional<T>& a, const SharedOptional<T>& b, double t) {
+  return t < 0.5 ? a : b;
+}
 
-std::optional<std::vector<BoxShadow>> lerpShadows(const std::optional<std::vector<BoxShadow>>& a,
-                                                  const std::optional<std::vector<BoxShadow>>& b, double t) {
+SharedOptional<std::vector<BoxShadow>> lerpShadows(const SharedOptional<std::vector<BoxShadow>>& a,
+                                                   const SharedOptional<std::vector<BoxShadow>>& b, double t) {
   if (!a || !b || a->size() != b->size()) return pick(a, b, t);
   std::vector<BoxShadow> out;
   for (size_t i = 0; i < a->size(); ++i) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ui/foundation/color.h"
+#include "ui/foundation/shared_optional.h"
 #include "ui/painting/box_decoration.h"
 #include "ui/painting/paint.h"
 #include "ui/rendering/render_box.h"
@@ -50,6 +51,8 @@ struct FontVariation {
   friend bool operator==(const FontVariation&, const FontVariation&) = default;
 };
 
+// The lists (fallbacks, shadows, variations) are shared, not copied: a
+// style is copied into every widget, span and run that shows it.
 struct TextStyle {
   // When false, merging onto an ambient style ignores that style entirely.
   bool inherit = true;
@@ -59,7 +62,7 @@ struct TextStyle {
   std::optional<int> fontWeight = {};  // 100..900
   std::optional<FontStyle> fontStyle = {};
   std::optional<std::string> fontFamily = {};
-  std::optional<std::vector<std::string>> fontFamilyFallback = {};
+  SharedOptional<std::vector<std::string>> fontFamilyFallback = {};
   std::optional<double> letterSpacing = {};
   std::optional<double> wordSpacing = {};
   std::optional<double> height = {};  // line height as a multiple of the font size
@@ -67,13 +70,13 @@ struct TextStyle {
   std::optional<Color> decorationColor = {};
   std::optional<TextDecorationStyle> decorationStyle = {};
   std::optional<double> decorationThickness = {};  // a factor of the font's own line width
-  std::optional<std::vector<BoxShadow>> shadows = {};
+  SharedOptional<std::vector<BoxShadow>> shadows = {};
   // Paints the glyphs instead of `color` (gradients, strokes). Shared and
   // compared by identity: styles are copied often, paints rarely change.
   std::shared_ptr<const Paint> foreground = {};
   std::optional<TextBaseline> textBaseline = {};
   std::optional<TextOverflow> overflow = {};
-  std::optional<std::vector<FontVariation>> fontVariations = {};
+  SharedOptional<std::vector<FontVariation>> fontVariations = {};
 
   // This style with every field set in `other` replacing its own; when
   // `other` does not inherit, `other` itself.

@@ -8,6 +8,7 @@
 #include "ui/foundation/edge_insets.h"
 #include "ui/foundation/key.h"
 #include "ui/foundation/matrix4.h"
+#include "ui/foundation/shared_optional.h"
 #include "ui/framework/widget.h"
 #include "ui/painting/box_decoration.h"
 #include "ui/rendering/clip.h"
@@ -23,13 +24,14 @@ class Container final : public StatelessWidget {
     std::optional<EdgeInsetsGeometry> padding = {};
     std::optional<Color> color = {};
     std::optional<BoxDecoration> decoration = {};
-    std::optional<BoxDecoration> foregroundDecoration = {};
+    // The rarer parts are shared, not held inline: pages hold many containers.
+    SharedOptional<BoxDecoration> foregroundDecoration = {};
     std::optional<double> width = {};
     std::optional<double> height = {};
-    std::optional<BoxConstraints> constraints = {};
-    std::optional<EdgeInsetsGeometry> margin = {};
-    std::optional<Matrix4> transform = {};
-    std::optional<AlignmentGeometry> transformAlignment = {};
+    SharedOptional<BoxConstraints> constraints = {};
+    SharedOptional<EdgeInsetsGeometry> margin = {};
+    SharedOptional<Matrix4> transform = {};
+    SharedOptional<AlignmentGeometry> transformAlignment = {};
     Clip clipBehavior = Clip::none;
     WidgetRef child = {};
     Key key = {};

@@ -18,7 +18,7 @@ class RichText final : public LeafRenderObjectWidget {
     TextOverflow overflow = TextOverflow::clip;
     std::optional<int> maxLines = {};
     double textScaleFactor = 1.0;
-    std::optional<StrutStyle> strutStyle = {};
+    SharedOptional<StrutStyle> strutStyle = {};
     TextSelectionPaint selection = {};
     Key key = {};
   };

@@ -21,7 +21,7 @@ class Text final : public StatelessWidget {
     std::optional<TextOverflow> overflow = {};
     std::optional<int> maxLines = {};
     std::optional<double> textScaleFactor = {};  // the media's when unset
-    std::optional<StrutStyle> strutStyle = {};
+    SharedOptional<StrutStyle> strutStyle = {};
     std::string semanticsLabel = {};
     Key key = {};
   };
