@@ -8,6 +8,7 @@
 #include "ui/framework/state.h"
 #include "ui/rendering/render_box.h"
 
+#include <algorithm>
 #include <type_traits>
 #include <typeinfo>
 
@@ -26,7 +27,8 @@ InheritedElement* Element::inheritedElementFor(std::type_index type) const {
 }
 
 const InheritedWidget* Element::dependOnInheritedElement(InheritedElement& ancestor, uint64_t aspects) {
-  dependencies_.insert(&ancestor);
+  if (std::find(dependencies_.begin(), dependencies_.end(), &ancestor) == dependencies_.end())
+    dependencies_.push_back(&ancestor);
   ancestor.addDependent(*this, aspects);
   return &static_cast<const InheritedWidget&>(ancestor.widget());
 }
@@ -46,7 +48,7 @@ void Element::visitAncestorElements(const std::function<bool(Element&)>& visitor
 RenderObject* Element::findRenderObject() const {
   const Element* e = this;
   while (e) {
-    if (auto* ro = dynamic_cast<const RenderObjectElement*>(e)) return ro->renderObject();
+    if (const RenderObjectElement* ro = e->asRenderObjectElement()) return ro->renderObject();
     Element* next = nullptr;
     e->visitChildren([&](Element& c) {
       if (!next) next = &c;

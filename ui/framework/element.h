@@ -13,7 +13,7 @@
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
 namespace ui {
 
@@ -51,6 +51,12 @@ class Element : public BuildContext {
   // The state of a StatefulElement, null for other elements.
   StateBase* stateOrNull() const override { return nullptr; }
   RenderObject* findRenderObject() const override;
+  // This element as one that owns a render object, or null: a cheap type
+  // test for the walks that look for the nearest one.
+  virtual RenderObjectElement* asRenderObjectElement() { return nullptr; }
+  const RenderObjectElement* asRenderObjectElement() const {
+    return const_cast<Element*>(this)->asRenderObjectElement();
+  }
   void dispatchNotification(const Notification& notification) const override;
 
   // Schedules a rebuild of this element in the next frame.
@@ -108,7 +114,8 @@ class Element : public BuildContext {
   bool dirty_ = true;
   bool inDirtyList_ = false;
   bool hadDependencies_ = false;
-  std::unordered_set<InheritedElement*> dependencies_;
+  // Few per element: a vector is a fraction of a hash set's size.
+  std::vector<InheritedElement*> dependencies_;
 };
 
 }  // namespace ui

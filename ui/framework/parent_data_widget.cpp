@@ -15,7 +15,7 @@ std::unique_ptr<Element> ParentDataWidget::createElement() const { return std::m
 void ParentDataElement::updated(const ProxyWidget&) {
   // Apply to the render objects directly below (through component elements).
   std::function<void(Element&)> apply = [&](Element& e) {
-    if (auto* ro = dynamic_cast<RenderObjectElement*>(&e)) {
+    if (RenderObjectElement* ro = e.asRenderObjectElement()) {
       static_cast<const ParentDataWidget&>(widget()).applyParentData(*ro->renderObject());
       return;
     }

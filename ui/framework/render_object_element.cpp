@@ -71,12 +71,7 @@ void RenderObjectElement::unmount() {
 void RenderObjectElement::attachRenderObject(Slot slot) {
   setSlot(slot);
   ancestor_ = nullptr;
-  for (Element* e = parent(); e; e = e->parent()) {
-    if (auto* r = dynamic_cast<RenderObjectElement*>(e)) {
-      ancestor_ = r;
-      break;
-    }
-  }
+  for (Element* e = parent(); e && !ancestor_; e = e->parent()) ancestor_ = e->asRenderObjectElement();
   if (ancestor_) ancestor_->insertRenderObjectChild(*renderObject_, slot);
   applyParentData();
 }

@@ -23,6 +23,8 @@ class RenderObjectElement : public Element {
  public:
   ~RenderObjectElement() override;
   RenderObject* renderObject() const { return renderObject_; }
+  using Element::asRenderObjectElement;
+  RenderObjectElement* asRenderObjectElement() final { return this; }
   void mount(Element* parent, Slot slot) override;
   void update(WidgetRef newWidget) override;
   void unmount() override;

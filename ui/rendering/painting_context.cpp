@@ -30,8 +30,8 @@ void PaintingContext::repaintCompositedChild(RenderObject& child) {
       PaintingContext context(*child.layer_, child.paintBounds(), ratio);
       if (!child.layoutError().empty()) {
         paintErrorBox(context.canvas(), child.paintBounds(), child.layoutError());
-      } else if (!child.paintError_.empty()) {
-        paintErrorBox(context.canvas(), child.paintBounds(), child.paintError_);
+      } else if (!child.paintError().empty()) {
+        paintErrorBox(context.canvas(), child.paintBounds(), child.paintError());
       } else {
         context.paintGuarded(child, Offset{});
       }
@@ -47,8 +47,8 @@ void PaintingContext::paintGuarded(RenderObject& child, Offset offset) {
   } catch (const PaintAborted&) {
     throw;
   } catch (...) {
-    child.paintError_ = currentExceptionMessage();
-    debugPrint("paint error in " + child.debugName() + ": " + child.paintError_);
+    child.setPaintError(currentExceptionMessage());
+    debugPrint("paint error in " + child.debugName() + ": " + child.paintError());
     throw PaintAborted{};
   }
 }
@@ -80,7 +80,7 @@ void PaintingContext::stopRecording() {
 void PaintingContext::paintChild(RenderObject& child, Offset offset) {
   if (!child.isRepaintBoundary()) {
     child.needsPaint_ = false;
-    const std::string& error = child.layoutError().empty() ? child.paintError_ : child.layoutError();
+    const std::string& error = child.layoutError().empty() ? child.paintError() : child.layoutError();
     if (!error.empty()) {
       paintErrorBox(canvas(), child.paintBounds().shift(offset), error);
       return;

@@ -9,9 +9,9 @@ void RenderBox::layout(const BoxConstraints& constraints, bool parentUsesSize) {
   const bool changed = !hasSize_ || !(constraints == constraints_);
   // A baseline depends on the layout the constraints give (where a child
   // sits, where lines break); intrinsics do not.
-  if (changed) {
-    baselineCache_[0].reset();
-    baselineCache_[1].reset();
+  if (changed && memos_) {
+    memos_->baselines[0].reset();
+    memos_->baselines[1].reset();
   }
   constraints_ = constraints;
   runLayout(constraints.isTight(), changed, parentUsesSize);
@@ -28,17 +28,22 @@ void RenderBox::setSize(Size s) {
   hasSize_ = true;
 }
 
+RenderBox::Memos& RenderBox::memos() {
+  if (!memos_) memos_ = std::make_unique<Memos>();
+  return *memos_;
+}
+
 bool RenderBox::clearLayoutCaches() {
-  const bool had = !intrinsics_.empty() || baselineCache_[0] || baselineCache_[1];
-  intrinsics_.clear();
-  baselineCache_[0].reset();
-  baselineCache_[1].reset();
+  if (!memos_) return false;
+  const bool had = !memos_->intrinsics.empty() || memos_->baselines[0] || memos_->baselines[1];
+  memos_.reset();
   return had;
 }
 
 double RenderBox::cachedIntrinsic(Dim dim, double argument) {
   const IntrinsicKey key{dim, argument};
-  if (auto it = intrinsics_.find(key); it != intrinsics_.end()) return it->second;
+  auto& intrinsics = memos().intrinsics;
+  if (auto it = intrinsics.find(key); it != intrinsics.end()) return it->second;
   double value = 0;
   switch (dim) {
     case Dim::minWidth: value = computeMinIntrinsicWidth(argument); break;
@@ -46,7 +51,8 @@ double RenderBox::cachedIntrinsic(Dim dim, double argument) {
     case Dim::minHeight: value = computeMinIntrinsicHeight(argument); break;
     case Dim::maxHeight: value = computeMaxIntrinsicHeight(argument); break;
   }
-  intrinsics_.emplace(key, value);
+  // Computing may have asked this box again (and filled the memo).
+  memos().intrinsics.emplace(key, value);
   return value;
 }
 
@@ -56,9 +62,10 @@ double RenderBox::getMinIntrinsicHeight(double width) { return cachedIntrinsic(D
 double RenderBox::getMaxIntrinsicHeight(double width) { return cachedIntrinsic(Dim::maxHeight, width); }
 
 std::optional<double> RenderBox::getDistanceToBaseline(TextBaseline baseline) {
-  auto& slot = baselineCache_[int(baseline)];
-  if (!slot) slot = computeDistanceToActualBaseline(baseline);
-  return *slot;
+  if (auto& slot = memos().baselines[int(baseline)]) return *slot;
+  const std::optional<double> distance = computeDistanceToActualBaseline(baseline);
+  memos().baselines[int(baseline)] = distance;
+  return distance;
 }
 
 bool RenderBox::hitTest(HitTestResult& result, Offset position) {

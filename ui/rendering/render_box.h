@@ -113,8 +113,14 @@ class RenderBox : public RenderObject {
   struct IntrinsicKeyHash {
     size_t operator()(const IntrinsicKey& k) const { return std::hash<double>{}(k.arg) * 4 + size_t(k.dim); }
   };
-  std::unordered_map<IntrinsicKey, double, IntrinsicKeyHash> intrinsics_;
-  std::optional<std::optional<double>> baselineCache_[2];
+  // Most boxes are never asked for an intrinsic size or a baseline: the
+  // memos live apart, made on the first question.
+  struct Memos {
+    std::unordered_map<IntrinsicKey, double, IntrinsicKeyHash> intrinsics;
+    std::optional<std::optional<double>> baselines[2];
+  };
+  Memos& memos();
+  std::unique_ptr<Memos> memos_;
 };
 
 // A box with at most one child, placed at the offset in its BoxParentData.

@@ -100,13 +100,13 @@ void RenderObject::layoutWithoutResize() {
 
 void RenderObject::performGuardedLayout(bool resize) {
   inLayout_ = true;
-  layoutError_.clear();
+  if (errors_) setLayoutError({});
   try {
     if (resize) performResize();
     performLayout();
   } catch (...) {
-    layoutError_ = currentExceptionMessage();
-    debugPrint("layout error in " + debugName() + ": " + layoutError_);
+    setLayoutError(currentExceptionMessage());
+    debugPrint("layout error in " + debugName() + ": " + layoutError());
     recoverFromLayoutError();
   }
   inLayout_ = false;
@@ -114,8 +114,17 @@ void RenderObject::performGuardedLayout(bool resize) {
   markNeedsPaint();
 }
 
+void RenderObject::setError(std::string Errors::*which, std::string message) {
+  if (!errors_) {
+    if (message.empty()) return;
+    errors_ = std::make_unique<Errors>();
+  }
+  (*errors_).*which = std::move(message);
+  if (errors_->layout.empty() && errors_->paint.empty()) errors_.reset();
+}
+
 void RenderObject::markNeedsPaint() {
-  paintError_.clear();
+  if (errors_) setPaintError({});
   if (needsPaint_) return;
   needsPaint_ = true;
   if (isRepaintBoundary()) {

@@ -58,14 +58,14 @@ class RenderObject {
   // Lays out again with the constraints of the last layout; for the owner.
   void layoutWithoutResize();
   // Text set when the last layout threw; painted as an error box.
-  const std::string& layoutError() const { return layoutError_; }
+  const std::string& layoutError() const { return errors_ ? errors_->layout : kNoError; }
 
   // ---- paint
   bool needsPaint() const { return needsPaint_; }
   // Also gives an object whose last paint threw another try.
   void markNeedsPaint();
   // Text set when the last paint threw; painted as an error box instead.
-  const std::string& paintError() const { return paintError_; }
+  const std::string& paintError() const { return errors_ ? errors_->paint : kNoError; }
   // A repaint boundary paints into its own layer, cached between frames.
   virtual bool isRepaintBoundary() const { return false; }
   // Whether painting this subtree must produce layers (a repaint boundary or
@@ -125,8 +125,17 @@ class RenderObject {
   bool needsCompositing_ = false;
   bool needsCompositingBitsUpdate_ = true;
   bool inLayout_ = false;
-  std::string layoutError_;
-  std::string paintError_;  // set when paint threw; cleared when marked again
+  // The messages of a failed layout or paint (the paint one is cleared when
+  // marked again). Held apart: failures are rare, render objects many.
+  struct Errors {
+    std::string layout;
+    std::string paint;
+  };
+  void setError(std::string Errors::*which, std::string message);
+  void setLayoutError(std::string message) { setError(&Errors::layout, std::move(message)); }
+  void setPaintError(std::string message) { setError(&Errors::paint, std::move(message)); }
+  static inline const std::string kNoError;
+  std::unique_ptr<Errors> errors_;
   std::shared_ptr<OffsetLayer> layer_;
 };
 
