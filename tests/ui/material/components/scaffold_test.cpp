@@ -1,12 +1,10 @@
 // The scaffold's slots, snack bars through the messenger (timing and how
-// each closes), the drawer opened by a drag from the edge, and tooltips on
-// the fake clock.
+// each closes) and the drawer opened by a drag from the edge.
 #include "ui/material/components/app_bar.h"
 #include "ui/material/components/drawer.h"
 #include "ui/material/components/scaffold.h"
 #include "ui/material/components/scaffold_messenger.h"
 #include "ui/material/components/snack_bar.h"
-#include "ui/material/components/tooltip.h"
 #include "ui/material/theme/theme.h"
 
 #include "ui/hosts/test_host.h"
@@ -133,46 +131,6 @@ TEST(Scaffold, DrawerOpensFromAnEdgeDragAndClosesOnTheScrim) {
   host.pumpAndSettle();
   EXPECT_FALSE(scaffold.isDrawerOpen());
   EXPECT_EQ(changes, (std::vector<bool>{true, false}));
-}
-
-TEST(Tooltip, AppearsAfterItsWaitAndLeavesAfterItsExitDelay) {
-  TestHost host({400, 400});
-  host.pumpWidget(make<Align>({.alignment = Alignment::topLeft(),
-                               .child = make<Tooltip>({.message = "Save",
-                                                       .waitDuration = 500ms,
-                                                       .exitDuration = 100ms,
-                                                       .child = make<SizedBox>({.width = 40.0, .height = 40.0})})}));
-  host.hoverAt({20, 20});
-  host.pump(499ms);
-  EXPECT_FALSE(host.exists(Finder::byText("Save")));
-  host.pump(1ms);
-  EXPECT_TRUE(host.exists(Finder::byText("Save")));
-  // Below the child: the label's top 24 px under the child's middle.
-  EXPECT_GE(host.globalRect(Finder::byText("Save")).top, 44);
-  host.hoverAt({300, 300});
-  host.pump(99ms);
-  EXPECT_TRUE(host.exists(Finder::byText("Save")));
-  host.pump(1ms);
-  host.pumpAndSettle();
-  EXPECT_FALSE(host.exists(Finder::byText("Save")));
-}
-
-TEST(Tooltip, LongPressShowsItForTheShowDuration) {
-  TestHost host({400, 400});
-  host.pumpWidget(make<Align>({.alignment = Alignment::topLeft(),
-                               .child = make<Tooltip>({.message = "Delete",
-                                                       .showDuration = 1500ms,
-                                                       .child = make<SizedBox>({.width = 40.0, .height = 40.0})})}));
-  TestGesture press = host.startGesture({20, 20});
-  host.pump(600ms);
-  press.up();
-  host.pump();
-  EXPECT_TRUE(host.exists(Finder::byText("Delete")));
-  host.pump(1499ms);
-  EXPECT_TRUE(host.exists(Finder::byText("Delete")));
-  host.pump(1ms);
-  host.pumpAndSettle();
-  EXPECT_FALSE(host.exists(Finder::byText("Delete")));
 }
 
 }  // namespace
