@@ -8,17 +8,17 @@
 #include "ui/framework/state.h"
 #include "ui/material/components/snack_bar.h"
 
-#include <deque>
 #include <functional>
 #include <memory>
-
-namespace ui {
-class AnimationController;
-}
 
 namespace ui::material {
 
 enum class SnackBarClosedReason { action, dismiss, swipe, hide, remove, timeout };
+
+namespace detail {
+template <class Reason>
+class MessengerQueue;
+}
 
 class ScaffoldMessengerState;
 
@@ -55,24 +55,12 @@ class ScaffoldMessengerState final : public State<ScaffoldMessenger> {
   // Drops the queue and hides the current one.
   void clearSnackBars();
 
-  const SnackBar* currentSnackBar() const { return queue_.empty() ? nullptr : queue_.front().snackBar.get(); }
+  const SnackBar* currentSnackBar() const;
   // 0 (out of sight) .. 1 (fully in).
   double snackBarProgress() const;
 
  private:
-  struct Entry {
-    std::shared_ptr<const SnackBar> snackBar;
-    OnClosed onClosed;
-  };
-  void startCurrent();
-  void finishCurrent(SnackBarClosedReason reason);
-  void cancelTimer();
-
-  std::deque<Entry> queue_;
-  std::unique_ptr<AnimationController> animation_;
-  SnackBarClosedReason pendingReason_ = SnackBarClosedReason::hide;
-  bool hiding_ = false;
-  int timer_ = 0;
+  std::unique_ptr<detail::MessengerQueue<SnackBarClosedReason>> snackBars_;
 };
 
 // What the scaffolds below see of the messenger (rebuilt with it).

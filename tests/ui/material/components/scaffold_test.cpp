@@ -89,6 +89,23 @@ TEST(ScaffoldMessenger, SnackBarsQueueAndReportHowTheyClosed) {
   EXPECT_FALSE(host.exists(Finder::byText("third")));
 }
 
+TEST(ScaffoldMessenger, RemovingDuringAHideClosesOnlyTheCurrentOne) {
+  TestHost host({400, 800});
+  host.pumpWidget(app({.body = make<SizedBox>({})}));
+  std::vector<std::pair<std::string, SnackBarClosedReason>> closed;
+  for (const char* text : {"first", "second"})
+    messenger(host).showSnackBar(snack(text), [&closed, text](SnackBarClosedReason r) { closed.push_back({text, r}); });
+  host.pump();
+  host.pump(300ms);
+  messenger(host).hideCurrentSnackBar();
+  host.pump(100ms);
+  messenger(host).removeCurrentSnackBar();
+  host.pump();
+  ASSERT_EQ(closed.size(), 1u);
+  EXPECT_EQ(closed[0], std::make_pair(std::string("first"), SnackBarClosedReason::remove));
+  EXPECT_TRUE(host.exists(Finder::byText("second")));
+}
+
 TEST(ScaffoldMessenger, TheActionClosesWithActionAndRunsIt) {
   TestHost host({400, 800});
   host.pumpWidget(app({.body = make<SizedBox>({})}));
