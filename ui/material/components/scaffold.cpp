@@ -28,9 +28,10 @@ namespace {
 class ScaffoldLayout final : public MultiChildLayoutDelegate {
  public:
   ScaffoldLayout(FloatingActionButtonLocation location, EdgeInsets minInsets, TextDirection direction,
-                 bool extendBody, bool extendBehindAppBar, double snackBarProgress)
+                 bool extendBody, bool extendBehindAppBar, double snackBarProgress, double bannerProgress)
       : location_(location), minInsets_(minInsets), direction_(direction), extendBody_(extendBody),
-        extendBehindAppBar_(extendBehindAppBar), snackBarProgress_(snackBarProgress) {}
+        extendBehindAppBar_(extendBehindAppBar), snackBarProgress_(snackBarProgress),
+        bannerProgress_(bannerProgress) {}
 
   void performLayout(MultiChildLayoutContext& c, Size size) const override {
     const BoxConstraints fullWidth = {size.width, size.width, 0, size.height};
@@ -59,6 +60,11 @@ class ScaffoldLayout final : public MultiChildLayoutDelegate {
       c.layoutChild("body", {size.width, size.width, h, h});
       c.positionChild("body", {0, top});
     }
+    if (c.hasChild("materialBanner")) {
+      // It slides down from behind the app bar over the top of the body.
+      const double h = c.layoutChild("materialBanner", fullWidth).height;
+      c.positionChild("materialBanner", {0, contentTop - h * (1 - bannerProgress_)});
+    }
     double snack = 0;
     if (c.hasChild("snackBar")) {
       const Size s = c.layoutChild("snackBar", {0, size.width, 0, size.height});
@@ -83,7 +89,7 @@ class ScaffoldLayout final : public MultiChildLayoutDelegate {
     const auto* o = dynamic_cast<const ScaffoldLayout*>(&old);
     return !o || o->location_ != location_ || !(o->minInsets_ == minInsets_) || o->direction_ != direction_ ||
            o->extendBody_ != extendBody_ || o->extendBehindAppBar_ != extendBehindAppBar_ ||
-           o->snackBarProgress_ != snackBarProgress_;
+           o->snackBarProgress_ != snackBarProgress_ || o->bannerProgress_ != bannerProgress_;
   }
 
  private:
@@ -92,6 +98,7 @@ class ScaffoldLayout final : public MultiChildLayoutDelegate {
   TextDirection direction_;
   bool extendBody_, extendBehindAppBar_;
   double snackBarProgress_;
+  double bannerProgress_;
 };
 
 }  // namespace
@@ -234,6 +241,11 @@ WidgetRef ScaffoldState::build(BuildContext& context) {
   slot("body", p.body);
   slot("bottomSheet", p.bottomSheet);
   slot("bottomNavigationBar", p.bottomNavigationBar);
+  double bannerProgress = 0;
+  if (messenger && messenger->props.banner) {
+    bannerProgress = messenger->props.bannerProgress;
+    slot("materialBanner", messenger->props.banner);
+  }
   slot("appBar", p.appBar);
   double snackProgress = 0;
   if (messenger && messenger->props.snackBar) {
@@ -247,7 +259,8 @@ WidgetRef ScaffoldState::build(BuildContext& context) {
   layers.push_back(make<CustomMultiChildLayout>({
       .delegate = std::make_shared<ScaffoldLayout>(p.floatingActionButtonLocation, media.padding,
                                                    Directionality::maybeOf(context).value_or(TextDirection::ltr),
-                                                   p.extendBody, p.extendBodyBehindAppBar, snackProgress),
+                                                   p.extendBody, p.extendBodyBehindAppBar, snackProgress,
+                                                   bannerProgress),
       .children = std::move(slots),
   }));
   if (p.drawer)

@@ -1,7 +1,9 @@
-// The scaffold's slots, snack bars through the messenger (timing and how
-// each closes) and the drawer opened by a drag from the edge.
+// The scaffold's slots, snack bars and banners through the messenger
+// (timing, placement and how each closes) and the drawer opened by a drag
+// from the edge.
 #include "ui/material/components/app_bar.h"
 #include "ui/material/components/drawer.h"
+#include "ui/material/components/material_banner.h"
 #include "ui/material/components/scaffold.h"
 #include "ui/material/components/scaffold_messenger.h"
 #include "ui/material/components/snack_bar.h"
@@ -39,6 +41,16 @@ std::shared_ptr<const SnackBar> snack(const std::string& text, Duration duration
                                       std::optional<SnackBarAction> action = {}) {
   return std::make_shared<const SnackBar>(
       SnackBar::Props{.content = make<Text>({.data = text}), .action = action, .duration = duration});
+}
+
+Key actionKey(const std::string& text, int i) { return Key(ValueKey(text + " action " + std::to_string(i))); }
+
+std::shared_ptr<const MaterialBanner> banner(const std::string& text, int actions = 1, bool below = false) {
+  WidgetList buttons;
+  for (int i = 0; i < actions; ++i)
+    buttons.push_back(make<SizedBox>({.width = 64.0, .height = 36.0, .key = actionKey(text, i)}));
+  return std::make_shared<const MaterialBanner>(MaterialBanner::Props{
+      .content = make<Text>({.data = text}), .actions = std::move(buttons), .forceActionsBelow = below});
 }
 
 TEST(Scaffold, SlotsFillTheScreenBetweenTheBars) {
@@ -104,6 +116,67 @@ TEST(ScaffoldMessenger, RemovingDuringAHideClosesOnlyTheCurrentOne) {
   ASSERT_EQ(closed.size(), 1u);
   EXPECT_EQ(closed[0], std::make_pair(std::string("first"), SnackBarClosedReason::remove));
   EXPECT_TRUE(host.exists(Finder::byText("second")));
+}
+
+TEST(ScaffoldMessenger, BannersSlideDownBelowTheAppBarQueueAndReportHowTheyClosed) {
+  TestHost host({400, 800});
+  host.pumpWidget(app({.appBar = make<AppBar>({}), .body = make<SizedBox>({})}));
+  std::vector<MaterialBannerClosedReason> closed;
+  auto record = [&](MaterialBannerClosedReason r) { closed.push_back(r); };
+  messenger(host).showMaterialBanner(banner("Offline"), record);
+  messenger(host).showMaterialBanner(banner("Updated"), record);
+  // A snack bar at the same time is independent of the banners.
+  messenger(host).showSnackBar(snack("saved"));
+  host.pump();
+  EXPECT_LE(host.globalRect(Finder::byText("Offline")).bottom, 64);
+  EXPECT_FALSE(host.exists(Finder::byText("Updated")));
+  EXPECT_TRUE(host.exists(Finder::byText("saved")));
+  host.pump(250ms);
+  host.pump();
+  const Rect shown = host.globalRect(Finder::byType<MaterialBanner>());
+  EXPECT_EQ(shown.top, 64);
+  EXPECT_EQ(shown.width(), 400);
+  // Banners do not time out.
+  host.pump(10s);
+  EXPECT_TRUE(closed.empty());
+  // Hidden: slides up, says so, and the next one comes.
+  messenger(host).hideCurrentMaterialBanner(MaterialBannerClosedReason::dismiss);
+  host.pump();
+  host.pump(250ms);
+  EXPECT_EQ(closed, std::vector<MaterialBannerClosedReason>{MaterialBannerClosedReason::dismiss});
+  EXPECT_FALSE(host.exists(Finder::byText("Offline")));
+  EXPECT_TRUE(host.exists(Finder::byText("Updated")));
+  messenger(host).removeCurrentMaterialBanner();
+  host.pump();
+  EXPECT_EQ(closed.back(), MaterialBannerClosedReason::remove);
+  EXPECT_FALSE(host.exists(Finder::byType<MaterialBanner>()));
+}
+
+TEST(MaterialBanner, OneActionBesideTheContentMoreBelowIt) {
+  struct Case {
+    const char* name;
+    int actions;
+    bool forceBelow;
+    bool expectBelow;
+  } cases[] = {
+      {"one action", 1, false, false},
+      {"two actions", 2, false, true},
+      {"one action forced below", 1, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestHost host({400, 800});
+    host.pumpWidget(app({.body = make<SizedBox>({})}));
+    messenger(host).showMaterialBanner(banner("Message", c.actions, c.forceBelow));
+    host.pumpAndSettle();
+    const Rect content = host.globalRect(Finder::byText("Message"));
+    for (int i = 0; i < c.actions; ++i) {
+      const Rect r = host.globalRect(Finder::byKey(actionKey("Message", i)));
+      if (c.expectBelow) EXPECT_GE(r.top, content.bottom);
+      else EXPECT_LT(r.top, content.bottom);
+      EXPECT_LE(r.right, 400);
+    }
+  }
 }
 
 TEST(ScaffoldMessenger, TheActionClosesWithActionAndRunsIt) {
