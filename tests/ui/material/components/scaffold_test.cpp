@@ -27,6 +27,7 @@ const Key kBody = Key(ValueKey("body content"));
 const Key kFab = Key(ValueKey("fab content"));
 const Key kNav = Key(ValueKey("nav content"));
 const Key kDrawer = Key(ValueKey("drawer content"));
+const Key kSheet = Key(ValueKey("sheet content"));
 
 WidgetRef app(Scaffold::Props scaffold) {
   return make<Theme>({.data = std::make_shared<const ThemeData>(ThemeData::create({.platform = TargetPlatform::android})),
@@ -64,6 +65,48 @@ TEST(Scaffold, SlotsFillTheScreenBetweenTheBars) {
   EXPECT_EQ(host.globalRect(Finder::byKey(kBody)), Rect::fromLTWH(0, 64, 400, 800 - 64 - 80));
   EXPECT_EQ(host.globalRect(Finder::byKey(kNav)), Rect::fromLTWH(0, 720, 400, 80));
   EXPECT_EQ(host.globalRect(Finder::byKey(kFab)).topLeft(), Offset(328, 720 - 56 - 16));
+}
+
+TEST(Scaffold, ABottomSheetShownByCodeRisesCarriesTheButtonAndClosesOnADrag) {
+  TestHost host({400, 800});
+  host.pumpWidget(app({
+      .body = make<SizedBox>({}),
+      .floatingActionButton = make<SizedBox>({.width = 56.0, .height = 56.0, .key = kFab}),
+  }));
+  auto& scaffold = host.state<ScaffoldState>(Finder::byType<Scaffold>());
+  std::vector<std::string> closed;
+  scaffold.showBottomSheet(make<SizedBox>({.height = 200.0, .key = kSheet}), [&] { closed.push_back("first"); });
+  host.pump();
+  host.pump(125ms);
+  // Half way up, and the button rides on its top edge.
+  EXPECT_NEAR(host.globalRect(Finder::byKey(kSheet)).top, 700, 1);
+  host.pumpAndSettle();
+  // Across the whole width, whatever its content's own width.
+  EXPECT_EQ(host.globalRect(Finder::byKey(kSheet)), Rect::fromLTWH(0, 600, 400, 200));
+  EXPECT_EQ(host.globalRect(Finder::byKey(kFab)).top, 600 - 28);
+
+  // A short drag down springs back.
+  host.dragFrom({200, 700}, {0, 50}, PointerDeviceKind::touch, 5, 100ms);
+  host.pumpAndSettle();
+  EXPECT_EQ(host.globalRect(Finder::byKey(kSheet)).top, 600);
+  EXPECT_TRUE(closed.empty());
+  // Past half way it closes, once, and the button comes down.
+  host.dragFrom({200, 620}, {0, 150}, PointerDeviceKind::touch, 5, 100ms);
+  host.pumpAndSettle();
+  EXPECT_FALSE(scaffold.isBottomSheetShown());
+  EXPECT_FALSE(host.exists(Finder::byKey(kSheet)));
+  EXPECT_EQ(closed, std::vector<std::string>{"first"});
+  EXPECT_EQ(host.globalRect(Finder::byKey(kFab)).top, 800 - 56 - 16);
+
+  // A new sheet takes the place of the one showing, which closes at once.
+  scaffold.showBottomSheet(make<SizedBox>({.height = 100.0}), [&] { closed.push_back("second"); });
+  host.pumpAndSettle();
+  scaffold.showBottomSheet(make<SizedBox>({.height = 150.0, .key = kSheet}), [&] { closed.push_back("third"); });
+  EXPECT_EQ(closed, (std::vector<std::string>{"first", "second"}));
+  host.pumpAndSettle();
+  scaffold.closeBottomSheet();
+  host.pumpAndSettle();
+  EXPECT_EQ(closed, (std::vector<std::string>{"first", "second", "third"}));
 }
 
 TEST(ScaffoldMessenger, SnackBarsQueueAndReportHowTheyClosed) {
