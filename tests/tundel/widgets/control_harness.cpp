@@ -11,6 +11,7 @@
 #include "ui/widgets/layout/flex.h"
 #include "ui/widgets/scopes/media_query.h"
 #include "ui/widgets/layout/stack.h"
+#include "ui/widgets/navigation/overlay.h"
 #include "ui/widgets/text/text.h"
 
 namespace tundel::test {
@@ -42,6 +43,13 @@ std::shared_ptr<const ui::Widget> TestLayoutsExtension::createWidget(const ui::K
 ControlHarness::ControlHarness(TundelExtensionList extensions, ui::Size size) : host(size) {
   extensions.push_back(layouts);
   backend = TundelBackend::create(TundelBackendOptions{.extensions = std::move(extensions)});
+  content_ = ui::OverlayEntry::create({.builder = [this](ui::BuildContext&) -> ui::WidgetRef {
+    if (!root_) return nullptr;
+    return ui::make<ui::Align>({
+        .alignment = ui::Alignment::topLeft(),
+        .child = ui::make<ControlWidget>({.control = root_}),
+    });
+  }});
 }
 
 ControlHarness::~ControlHarness() {
@@ -57,12 +65,10 @@ ControlRef ControlHarness::show(std::string_view json) {
 
 void ControlHarness::show(const ControlRef& root) {
   root_ = root;
+  content_->markNeedsBuild();
   host.pumpWidget(ui::make<TundelBackendScope>({
       .backend = backend,
-      .child = ui::make<ui::Align>({
-          .alignment = ui::Alignment::topLeft(),
-          .child = ui::make<ControlWidget>({.control = root}),
-      }),
+      .child = ui::make<ui::Overlay>({.initialEntries = {content_}}),
   }));
 }
 

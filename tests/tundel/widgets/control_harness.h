@@ -1,13 +1,16 @@
 // Shows controls headlessly: a tree built from JSON in a recording session
 // (events and updates are kept), a backend session above it for the
 // extensions and scroll keys, and a test host. Test extensions give layouts
-// to put controls in and a probe that counts its builds.
+// to put controls in and a probe that counts its builds. The controls sit
+// in an overlay, as they do under a page's navigator, for what they show
+// above themselves (tooltips, menus).
 #pragma once
 
 #include "tests/tundel/models/model_test_support.h"
 #include "tundel/backend/tundel_backend.h"
 #include "tundel/extensions/tundel_extension.h"
 #include "ui/hosts/test_host.h"
+#include "ui/widgets/navigation/overlay_entry.h"
 
 #include <map>
 #include <ostream>
@@ -58,6 +61,7 @@ class ControlHarness {
 
  private:
   ControlRef root_;
+  ui::OverlayEntryRef content_;
 };
 
 }  // namespace tundel::test

@@ -21,6 +21,7 @@
 #include "ui/widgets/scopes/media_query.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ui::material {
 namespace {
@@ -29,9 +30,11 @@ namespace {
 class ScaffoldLayout final : public MultiChildLayoutDelegate {
  public:
   ScaffoldLayout(FloatingActionButtonLocation location, EdgeInsets minInsets, TextDirection direction,
-                 bool extendBody, bool extendBehindAppBar, double snackBarProgress)
+                 bool extendBody, bool extendBehindAppBar, double snackBarProgress, double bannerProgress,
+                 double sheetProgress)
       : location_(location), minInsets_(minInsets), direction_(direction), extendBody_(extendBody),
-        extendBehindAppBar_(extendBehindAppBar), snackBarProgress_(snackBarProgress) {}
+        extendBehindAppBar_(extendBehindAppBar), snackBarProgress_(snackBarProgress),
+        bannerProgress_(bannerProgress), sheetProgress_(sheetProgress) {}
 
   void performLayout(MultiChildLayoutContext& c, Size size) const override {
     const BoxConstraints fullWidth = {size.width, size.width, 0, size.height};
@@ -49,8 +52,10 @@ class ScaffoldLayout final : public MultiChildLayoutDelegate {
     const double contentBottom = size.height - bottomBar;
     double sheet = 0;
     if (c.hasChild("bottomSheet")) {
-      const Size s = c.layoutChild("bottomSheet", {0, size.width, 0, std::max(0.0, contentBottom - contentTop)});
-      sheet = s.height;
+      const Size s =
+          c.layoutChild("bottomSheet", {size.width, size.width, 0, std::max(0.0, contentBottom - contentTop)});
+      // A sheet shown by code rises from below as it comes in.
+      sheet = s.height * sheetProgress_;
       c.positionChild("bottomSheet", {(size.width - s.width) / 2, contentBottom - sheet});
     }
     if (c.hasChild("body")) {
@@ -59,6 +64,11 @@ class ScaffoldLayout final : public MultiChildLayoutDelegate {
       const double h = std::max(0.0, bottom - top);
       c.layoutChild("body", {size.width, size.width, h, h});
       c.positionChild("body", {0, top});
+    }
+    if (c.hasChild("materialBanner")) {
+      // It slides down from behind the app bar over the top of the body.
+      const double h = c.layoutChild("materialBanner", fullWidth).height;
+      c.positionChild("materialBanner", {0, contentTop - h * (1 - bannerProgress_)});
     }
     double snack = 0;
     if (c.hasChild("snackBar")) {
@@ -84,7 +94,8 @@ class ScaffoldLayout final : public MultiChildLayoutDelegate {
     const auto* o = dynamic_cast<const ScaffoldLayout*>(&old);
     return !o || o->location_ != location_ || !(o->minInsets_ == minInsets_) || o->direction_ != direction_ ||
            o->extendBody_ != extendBody_ || o->extendBehindAppBar_ != extendBehindAppBar_ ||
-           o->snackBarProgress_ != snackBarProgress_;
+           o->snackBarProgress_ != snackBarProgress_ || o->bannerProgress_ != bannerProgress_ ||
+           o->sheetProgress_ != sheetProgress_;
   }
 
  private:
@@ -93,6 +104,8 @@ class ScaffoldLayout final : public MultiChildLayoutDelegate {
   TextDirection direction_;
   bool extendBody_, extendBehindAppBar_;
   double snackBarProgress_;
+  double bannerProgress_;
+  double sheetProgress_;
 };
 
 }  // namespace
@@ -125,11 +138,83 @@ void ScaffoldState::initState() {
       if (widget().props.onEndDrawerChanged) widget().props.onEndDrawerChanged(open);
     }
   });
+  sheetAnimation_ = std::make_unique<AnimationController>(
+      tickers, AnimationController::Options{.duration = Scaffold::kBottomSheetDuration});
+  sheetAnimation_->addListener([this] { setState(); });
+  sheetAnimation_->addStatusListener([this](AnimationStatus s) {
+    if (s == AnimationStatus::dismissed && sheet_.closing) finishBottomSheet();
+  });
+}
+
+void ScaffoldState::showBottomSheet(WidgetRef sheet, std::function<void()> onClosed, bool enableDrag) {
+  if (!sheet) return;
+  ShownSheet before = std::exchange(sheet_, {std::move(sheet), std::move(onClosed), enableDrag});
+  sheetAnimation_->forward(0.0);
+  setState();
+  if (before.onClosed) before.onClosed();
+}
+
+void ScaffoldState::closeBottomSheet() {
+  if (!sheet_.widget || sheet_.closing) return;
+  sheet_.closing = true;
+  if (sheetAnimation_->value() == 0) finishBottomSheet();
+  else sheetAnimation_->reverse();
+}
+
+void ScaffoldState::finishBottomSheet() {
+  ShownSheet done = std::exchange(sheet_, {});
+  setState();
+  if (done.onClosed) done.onClosed();
+}
+
+WidgetRef ScaffoldState::buildShownSheet(BuildContext& context) {
+  const ThemeData& theme = Theme::of(context);
+  const BottomSheetThemeData& t = theme.bottomSheetTheme;
+  const ColorScheme& cs = theme.colorScheme;
+  const bool m3 = theme.useMaterial3;
+  WidgetRef sheet = make<Material>({
+      .elevation = t.elevation.value_or(m3 ? 1 : 0),
+      .color = t.backgroundColor.value_or(m3 ? cs.surfaceContainerLow : cs.surface),
+      .shadowColor = t.shadowColor,
+      .surfaceTintColor = t.surfaceTintColor ? t.surfaceTintColor
+                          : m3               ? std::optional<Color>(cs.surfaceTint)
+                                             : std::nullopt,
+      .shape = t.shape ? t.shape
+               : m3    ? std::optional<ShapeBorder>(ShapeBorder::roundedRectangle(
+                          BorderRadius::vertical(Radius::circular(28), Radius::circular(0))))
+                       : std::nullopt,
+      .clipBehavior = t.clipBehavior.value_or(Clip::none),
+      .child = sheet_.widget,
+      .key = sheetKey_,
+  });
+  if (!sheet_.enableDrag) return sheet;
+  // Dragged down it follows the finger; released, it closes past half way
+  // or when flung down, and otherwise rises again.
+  return make<GestureDetector>({
+      .onVerticalDragUpdate =
+          [this](const DragUpdateDetails& d) {
+            RenderBox* box = sheetKey_.currentRenderBox();
+            if (sheet_.closing || !box || !box->hasSize() || box->size().height <= 0) return;
+            sheetAnimation_->setValue(sheetAnimation_->value() - d.primaryDelta.value_or(0) / box->size().height);
+          },
+      .onVerticalDragEnd =
+          [this](const DragEndDetails& d) {
+            if (sheet_.closing) return;
+            const double v = d.primaryVelocity.value_or(0);
+            if (v > Scaffold::kBottomSheetCloseVelocity || (v >= 0 && sheetAnimation_->value() < 0.5))
+              closeBottomSheet();
+            else
+              sheetAnimation_->forward();
+          },
+      .behavior = HitTestBehavior::opaque,
+      .child = std::move(sheet),
+  });
 }
 
 void ScaffoldState::dispose() {
   drawer_.reset();
   endDrawer_.reset();
+  sheetAnimation_.reset();
 }
 
 bool ScaffoldState::isDrawerOpen() const { return drawer_ && drawer_->value() > 0; }
@@ -235,8 +320,14 @@ WidgetRef ScaffoldState::build(BuildContext& context) {
   // The body relays out and repaints on its own: without a layer of its own,
   // each of its layouts would record the whole page's surface again.
   slot("body", p.body ? make<RepaintBoundary>({.child = p.body}) : nullptr);
-  slot("bottomSheet", p.bottomSheet);
+  slot("bottomSheet", sheet_.widget ? buildShownSheet(context) : p.bottomSheet);
+  const double sheetProgress = sheet_.widget ? sheetAnimation_->value() : 1;
   slot("bottomNavigationBar", p.bottomNavigationBar);
+  double bannerProgress = 0;
+  if (messenger && messenger->props.banner) {
+    bannerProgress = messenger->props.bannerProgress;
+    slot("materialBanner", messenger->props.banner);
+  }
   slot("appBar", p.appBar);
   double snackProgress = 0;
   if (messenger && messenger->props.snackBar) {
@@ -250,7 +341,8 @@ WidgetRef ScaffoldState::build(BuildContext& context) {
   layers.push_back(make<CustomMultiChildLayout>({
       .delegate = std::make_shared<ScaffoldLayout>(p.floatingActionButtonLocation, media.padding,
                                                    Directionality::maybeOf(context).value_or(TextDirection::ltr),
-                                                   p.extendBody, p.extendBodyBehindAppBar, snackProgress),
+                                                   p.extendBody, p.extendBodyBehindAppBar, snackProgress,
+                                                   bannerProgress, sheetProgress),
       .children = std::move(slots),
   }));
   if (p.drawer)

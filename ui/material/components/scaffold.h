@@ -3,6 +3,8 @@
 // the nearest ScaffoldMessenger, the floating action button at one of its
 // locations, and a drawer and end drawer that slide in over a scrim (opened
 // by code, the app bar's menu button or a drag from the screen's edge).
+// showBottomSheet puts up a persistent sheet by code; the floating button
+// moves above whichever sheet shows.
 #pragma once
 
 #include "ui/foundation/color.h"
@@ -26,6 +28,9 @@ class Scaffold final : public StatefulWidget {
  public:
   static constexpr Duration kDrawerDuration = std::chrono::milliseconds(246);
   static constexpr double kDrawerEdgeDragWidth = 20;
+  static constexpr Duration kBottomSheetDuration = std::chrono::milliseconds(250);
+  // Downward speed (logical pixels per second) that closes a dragged sheet.
+  static constexpr double kBottomSheetCloseVelocity = 700;
 
   struct Props {
     WidgetRef appBar = {};
@@ -71,14 +76,35 @@ class ScaffoldState final : public State<Scaffold> {
   void openEndDrawer();
   void closeEndDrawer();
 
+  // Shows `sheet` at the bottom, over the bottom sheet of the props, on a
+  // surface of the bottom sheet theme; it slides up, and (with `enableDrag`)
+  // a drag down past half way or a quick one closes it. A sheet shown
+  // before goes at once. `onClosed` hears when the sheet has gone.
+  void showBottomSheet(WidgetRef sheet, std::function<void()> onClosed = {}, bool enableDrag = true);
+  // Slides the shown sheet down, then reports it closed.
+  void closeBottomSheet();
+  bool isBottomSheetShown() const { return sheet_.widget != nullptr; }
+
  private:
   WidgetRef buildDrawer(BuildContext& context, bool end);
   void settle(bool end, std::optional<double> velocity);
+  WidgetRef buildShownSheet(BuildContext& context);
+  void finishBottomSheet();
 
   std::unique_ptr<AnimationController> drawer_;
   std::unique_ptr<AnimationController> endDrawer_;
   bool drawerOpen_ = false;
   bool endDrawerOpen_ = false;
+
+  struct ShownSheet {
+    WidgetRef widget;
+    std::function<void()> onClosed;
+    bool enableDrag = true;
+    bool closing = false;
+  };
+  ShownSheet sheet_;
+  std::unique_ptr<AnimationController> sheetAnimation_;
+  GlobalKey sheetKey_{"persistent bottom sheet"};
 };
 
 }  // namespace ui::material

@@ -1,24 +1,28 @@
-// Shows snack bars (one at a time, the rest queued) for the scaffolds below
-// it, and tells whoever showed one how it closed: through its action, its
-// close icon, a swipe, hidden or removed by code, or timed out. The current
-// snack bar slides in over 250 ms, stays its duration, and slides out.
+// Shows snack bars and material banners (one of each at a time, the rest
+// queued) for the scaffolds below it, and tells whoever showed one how it
+// closed: through an action or close icon, a swipe, hidden or removed by
+// code, or (snack bars) timed out. The current snack bar slides in over
+// 250 ms, stays its duration, and slides out; a banner slides down below
+// the app bar and stays until hidden.
 #pragma once
 
 #include "ui/framework/inherited_widget.h"
 #include "ui/framework/state.h"
+#include "ui/material/components/material_banner.h"
 #include "ui/material/components/snack_bar.h"
 
-#include <deque>
 #include <functional>
 #include <memory>
-
-namespace ui {
-class AnimationController;
-}
 
 namespace ui::material {
 
 enum class SnackBarClosedReason { action, dismiss, swipe, hide, remove, timeout };
+enum class MaterialBannerClosedReason { dismiss, swipe, hide, remove };
+
+namespace detail {
+template <class Reason>
+class MessengerQueue;
+}
 
 class ScaffoldMessengerState;
 
@@ -40,6 +44,7 @@ class ScaffoldMessenger final : public StatefulWidget {
 class ScaffoldMessengerState final : public State<ScaffoldMessenger> {
  public:
   using OnClosed = std::function<void(SnackBarClosedReason)>;
+  using OnBannerClosed = std::function<void(MaterialBannerClosedReason)>;
 
   ~ScaffoldMessengerState() override;
   void initState() override;
@@ -55,24 +60,21 @@ class ScaffoldMessengerState final : public State<ScaffoldMessenger> {
   // Drops the queue and hides the current one.
   void clearSnackBars();
 
-  const SnackBar* currentSnackBar() const { return queue_.empty() ? nullptr : queue_.front().snackBar.get(); }
+  const SnackBar* currentSnackBar() const;
   // 0 (out of sight) .. 1 (fully in).
   double snackBarProgress() const;
 
- private:
-  struct Entry {
-    std::shared_ptr<const SnackBar> snackBar;
-    OnClosed onClosed;
-  };
-  void startCurrent();
-  void finishCurrent(SnackBarClosedReason reason);
-  void cancelTimer();
+  // The same for material banners, which stay until hidden.
+  void showMaterialBanner(std::shared_ptr<const MaterialBanner> banner, OnBannerClosed onClosed = {});
+  void hideCurrentMaterialBanner(MaterialBannerClosedReason reason = MaterialBannerClosedReason::hide);
+  void removeCurrentMaterialBanner(MaterialBannerClosedReason reason = MaterialBannerClosedReason::remove);
+  void clearMaterialBanners();
+  const MaterialBanner* currentMaterialBanner() const;
+  double materialBannerProgress() const;
 
-  std::deque<Entry> queue_;
-  std::unique_ptr<AnimationController> animation_;
-  SnackBarClosedReason pendingReason_ = SnackBarClosedReason::hide;
-  bool hiding_ = false;
-  int timer_ = 0;
+ private:
+  std::unique_ptr<detail::MessengerQueue<SnackBarClosedReason>> snackBars_;
+  std::unique_ptr<detail::MessengerQueue<MaterialBannerClosedReason>> banners_;
 };
 
 // What the scaffolds below see of the messenger (rebuilt with it).
@@ -82,6 +84,8 @@ class ScaffoldMessengerScope final : public InheritedWidget {
     ScaffoldMessengerState* messenger = nullptr;
     std::shared_ptr<const SnackBar> snackBar = {};
     double progress = 0;
+    std::shared_ptr<const MaterialBanner> banner = {};
+    double bannerProgress = 0;
     WidgetRef child = {};
     Key key = {};
   };
@@ -89,7 +93,8 @@ class ScaffoldMessengerScope final : public InheritedWidget {
   const WidgetRef& childWidget() const override { return props.child; }
   bool updateShouldNotify(const InheritedWidget& old) const override {
     const auto& o = static_cast<const ScaffoldMessengerScope&>(old).props;
-    return o.snackBar != props.snackBar || o.progress != props.progress || o.messenger != props.messenger;
+    return o.snackBar != props.snackBar || o.progress != props.progress || o.messenger != props.messenger ||
+           o.banner != props.banner || o.bannerProgress != props.bannerProgress;
   }
   const Props props;
 };

@@ -10,11 +10,9 @@
 #include "ui/widgets/input/mouse_region.h"
 #include "ui/widgets/layout/center.h"
 #include "ui/widgets/layout/constrained_box.h"
-#include "ui/widgets/layout/overflow_box.h"
 #include "ui/widgets/layout/padding.h"
-#include "ui/widgets/layout/positioned.h"
-#include "ui/widgets/layout/sized_box.h"
-#include "ui/widgets/layout/stack.h"
+#include "ui/widgets/navigation/anchored_follower.h"
+#include "ui/widgets/navigation/overlay_portal.h"
 #include "ui/widgets/text/text.h"
 
 namespace ui::material {
@@ -26,13 +24,11 @@ class TooltipState final : public State<Tooltip> {
 
   WidgetRef build(BuildContext& context) override {
     const Tooltip::Props& p = widget().props;
-    const ThemeData& theme = Theme::of(context);
-    const TooltipThemeData& t = theme.tooltipTheme;
-    const bool dark = theme.brightness() == Brightness::dark;
+    const TooltipThemeData& t = Theme::of(context).tooltipTheme;
     wait_ = p.waitDuration.value_or(t.waitDuration.value_or(Tooltip::kDefaultWaitDuration));
     show_ = p.showDuration.value_or(t.showDuration.value_or(Tooltip::kDefaultShowDuration));
     exit_ = p.exitDuration.value_or(t.exitDuration.value_or(Tooltip::kDefaultExitDuration));
-    const TooltipTriggerMode trigger = p.triggerMode.value_or(t.triggerMode.value_or(TooltipTriggerMode::longPress));
+    trigger_ = p.triggerMode.value_or(t.triggerMode.value_or(TooltipTriggerMode::longPress));
 
     WidgetRef child = make<MouseRegion>({
         // Only a mouse hovers; a finger's down and up are presses.
@@ -46,21 +42,40 @@ class TooltipState final : public State<Tooltip> {
             },
         .opaque = false,
         .child = make<GestureDetector>({
-            .onTap = trigger == TooltipTriggerMode::tap ? GestureDetector::Fn([this] { triggered(); }) : nullptr,
-            .onLongPress = trigger == TooltipTriggerMode::longPress ? GestureDetector::Fn([this] { triggered(); })
-                                                                    : nullptr,
+            .onTap = trigger_ == TooltipTriggerMode::tap ? GestureDetector::Fn([this] { triggered(); }) : nullptr,
+            .onLongPress = trigger_ == TooltipTriggerMode::longPress ? GestureDetector::Fn([this] { triggered(); })
+                                                                     : nullptr,
             // Held: it stays; released: it leaves after the show duration.
-            .onLongPressUp = trigger == TooltipTriggerMode::longPress
+            .onLongPressUp = trigger_ == TooltipTriggerMode::longPress
                                  ? GestureDetector::Fn([this] { scheduleHide(show_); })
                                  : nullptr,
             .behavior = HitTestBehavior::translucent,
             .child = p.child,
         }),
     });
-    // The child keeps its place whether or not the label shows, so that a
+    // The label lives in the nearest overlay, so no ancestor clips it and
+    // it paints above the child's siblings; the child keeps its place, so a
     // press in progress (the long press that showed it) carries on.
-    if (!visible_ && !fading_) return make<Stack>({.clipBehavior = Clip::none, .children = {child}});
+    return make<OverlayPortal>({
+        .controller = &portal_,
+        .overlayChildBuilder = [this](BuildContext& overlayContext) { return buildLabel(overlayContext); },
+        .child = make<AnchorTarget>({.link = link_, .child = std::move(child)}),
+    });
+  }
 
+  // Shows at once; a tap hides it after the show duration, a long press
+  // once released.
+  void triggered() {
+    show(trigger_ == TooltipTriggerMode::tap ? std::optional<Duration>(show_) : std::nullopt);
+    if (widget().props.onTriggered) widget().props.onTriggered();
+  }
+
+ private:
+  WidgetRef buildLabel(BuildContext& context) {
+    const Tooltip::Props& p = widget().props;
+    const ThemeData& theme = Theme::of(context);
+    const TooltipThemeData& t = theme.tooltipTheme;
+    const bool dark = theme.brightness() == Brightness::dark;
     const TextStyle style = p.textStyle.value_or(
         t.textStyle.value_or(theme.textTheme.bodyMedium.merge({.color = dark ? Color::black() : Color::white()})));
     BoxDecoration decoration = {
@@ -79,43 +94,28 @@ class TooltipState final : public State<Tooltip> {
                  .child = make<Center>({.widthFactor = 1.0, .heightFactor = 1.0, .child = message})}),
         }),
     });
+    if (const std::optional<EdgeInsets> margin = p.margin ? p.margin : t.margin)
+      label = make<Padding>({.padding = *margin, .child = std::move(label)});
     label = make<AnimatedOpacity>({
         .opacity = visible_ ? 1.0 : 0.0,
         .animation = {.duration = visible_ ? Tooltip::kFadeInDuration : Tooltip::kFadeOutDuration,
                       .onEnd =
                           [this] {
-                            if (!visible_ && fading_) setState([this] { fading_ = false; });
+                            if (!visible_) portal_.hide();
                           }},
-        .child = make<IgnorePointer>({.child = label}),
+        .child = make<IgnorePointer>({.child = std::move(label)}),
     });
-    // Centred under (or over) the child, the offset away from its middle.
+    // The vertical offset runs from the child's middle to the label's near edge.
     const double offset = p.verticalOffset.value_or(t.verticalOffset.value_or(24));
-    const bool below = p.preferBelow.value_or(t.preferBelow.value_or(true));
-    const Size size = context.size();
-    Positioned::Props place{.left = 0,
-                            .right = 0,
-                            .child = make<SizedBox>(
-                                {.height = 0.0,
-                                 .child = make<OverflowBox>(
-                                     {.minWidth = 0.0,
-                                      .maxWidth = kInfinity,
-                                      .minHeight = 0.0,
-                                      .maxHeight = kInfinity,
-                                      .alignment = below ? Alignment::topCenter() : Alignment::bottomCenter(),
-                                      .child = label})})};
-    place.top = below ? size.height / 2 + offset : size.height / 2 - offset;
-    return make<Stack>({.clipBehavior = Clip::none, .children = {child, make<Positioned>(std::move(place))}});
+    return make<AnchoredFollower>({
+        .link = link_,
+        .placement = {.preferBelow = p.preferBelow.value_or(t.preferBelow.value_or(true)),
+                      .gap = offset - this->context().size().height / 2,
+                      .alignment = FollowerAlignment::center},
+        .child = std::move(label),
+    });
   }
 
-  // Shows at once; a tap hides it after the show duration, a long press
-  // once released.
-  void triggered() {
-    const bool tap = widget().props.triggerMode.value_or(TooltipTriggerMode::longPress) == TooltipTriggerMode::tap;
-    show(tap ? std::optional<Duration>(show_) : std::nullopt);
-    if (widget().props.onTriggered) widget().props.onTriggered();
-  }
-
- private:
   TimerQueue* timers() const {
     const ViewServicesData* s = ViewServices::maybeOf(context());
     return s ? s->timers : nullptr;
@@ -144,7 +144,7 @@ class TooltipState final : public State<Tooltip> {
     if (!visible_)
       setState([this] {
         visible_ = true;
-        fading_ = false;
+        portal_.show();
       });
     if (hideAfter) scheduleHide(*hideAfter);
   }
@@ -152,12 +152,10 @@ class TooltipState final : public State<Tooltip> {
   void scheduleHide(Duration delay) {
     cancelTimer();
     if (!visible_) return;
+    // It fades out, and leaves the overlay once faded.
     auto hide = [this] {
       timer_ = 0;
-      setState([this] {
-        visible_ = false;
-        fading_ = true;
-      });
+      setState([this] { visible_ = false; });
     };
     if (delay <= Duration::zero()) {
       hide();
@@ -166,10 +164,12 @@ class TooltipState final : public State<Tooltip> {
     if (TimerQueue* q = timers()) timer_ = q->start(delay, hide);
   }
 
+  OverlayPortalController portal_;
+  std::shared_ptr<AnchorLink> link_ = std::make_shared<AnchorLink>();
   bool visible_ = false;
-  bool fading_ = false;
   int timer_ = 0;
   Duration wait_{0}, show_{0}, exit_{0};
+  TooltipTriggerMode trigger_ = TooltipTriggerMode::longPress;
 };
 
 }  // namespace

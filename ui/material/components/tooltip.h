@@ -2,8 +2,10 @@
 // for the wait duration (hover), on a long press (for the show duration) or
 // on a tap, as the trigger mode says; it leaves the exit duration after the
 // pointer does. Shown below the child unless preferBelow is false. Plain
-// text or a rich message widget. The label is drawn in a stack beside the
-// child, so an ancestor that clips may cut it.
+// text or a rich message widget. The label shows in the nearest overlay,
+// anchored to the child and flipped to stay on screen, so no ancestor clips
+// it and it paints above the child's siblings; without an overlay it does
+// not show.
 #pragma once
 
 #include "ui/foundation/edge_insets.h"

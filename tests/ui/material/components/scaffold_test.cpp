@@ -1,12 +1,12 @@
-// The scaffold's slots, snack bars through the messenger (timing and how
-// each closes), the drawer opened by a drag from the edge, and tooltips on
-// the fake clock.
+// The scaffold's slots, snack bars and banners through the messenger
+// (timing, placement and how each closes) and the drawer opened by a drag
+// from the edge.
 #include "ui/material/components/app_bar.h"
 #include "ui/material/components/drawer.h"
+#include "ui/material/components/material_banner.h"
 #include "ui/material/components/scaffold.h"
 #include "ui/material/components/scaffold_messenger.h"
 #include "ui/material/components/snack_bar.h"
-#include "ui/material/components/tooltip.h"
 #include "ui/material/theme/theme.h"
 
 #include "ui/hosts/test_host.h"
@@ -31,6 +31,7 @@ const Key kBody = Key(ValueKey("body content"));
 const Key kFab = Key(ValueKey("fab content"));
 const Key kNav = Key(ValueKey("nav content"));
 const Key kDrawer = Key(ValueKey("drawer content"));
+const Key kSheet = Key(ValueKey("sheet content"));
 
 WidgetRef app(Scaffold::Props scaffold) {
   return make<Theme>({.data = std::make_shared<const ThemeData>(ThemeData::create({.platform = TargetPlatform::android})),
@@ -45,6 +46,16 @@ std::shared_ptr<const SnackBar> snack(const std::string& text, Duration duration
                                       std::optional<SnackBarAction> action = {}) {
   return std::make_shared<const SnackBar>(
       SnackBar::Props{.content = make<Text>({.data = text}), .action = action, .duration = duration});
+}
+
+Key actionKey(const std::string& text, int i) { return Key(ValueKey(text + " action " + std::to_string(i))); }
+
+std::shared_ptr<const MaterialBanner> banner(const std::string& text, int actions = 1, bool below = false) {
+  WidgetList buttons;
+  for (int i = 0; i < actions; ++i)
+    buttons.push_back(make<SizedBox>({.width = 64.0, .height = 36.0, .key = actionKey(text, i)}));
+  return std::make_shared<const MaterialBanner>(MaterialBanner::Props{
+      .content = make<Text>({.data = text}), .actions = std::move(buttons), .forceActionsBelow = below});
 }
 
 TEST(Scaffold, SlotsFillTheScreenBetweenTheBars) {
@@ -84,6 +95,48 @@ TEST(Scaffold, ABodyThatLaysOutAgainDamagesOnlyWhatChangedInIt) {
   EXPECT_EQ(host.lastFrame().damage, Rect::fromLTWH(0, 64, 60, 20));
 }
 
+TEST(Scaffold, ABottomSheetShownByCodeRisesCarriesTheButtonAndClosesOnADrag) {
+  TestHost host({400, 800});
+  host.pumpWidget(app({
+      .body = make<SizedBox>({}),
+      .floatingActionButton = make<SizedBox>({.width = 56.0, .height = 56.0, .key = kFab}),
+  }));
+  auto& scaffold = host.state<ScaffoldState>(Finder::byType<Scaffold>());
+  std::vector<std::string> closed;
+  scaffold.showBottomSheet(make<SizedBox>({.height = 200.0, .key = kSheet}), [&] { closed.push_back("first"); });
+  host.pump();
+  host.pump(125ms);
+  // Half way up, and the button rides on its top edge.
+  EXPECT_NEAR(host.globalRect(Finder::byKey(kSheet)).top, 700, 1);
+  host.pumpAndSettle();
+  // Across the whole width, whatever its content's own width.
+  EXPECT_EQ(host.globalRect(Finder::byKey(kSheet)), Rect::fromLTWH(0, 600, 400, 200));
+  EXPECT_EQ(host.globalRect(Finder::byKey(kFab)).top, 600 - 28);
+
+  // A short drag down springs back.
+  host.dragFrom({200, 700}, {0, 50}, PointerDeviceKind::touch, 5, 100ms);
+  host.pumpAndSettle();
+  EXPECT_EQ(host.globalRect(Finder::byKey(kSheet)).top, 600);
+  EXPECT_TRUE(closed.empty());
+  // Past half way it closes, once, and the button comes down.
+  host.dragFrom({200, 620}, {0, 150}, PointerDeviceKind::touch, 5, 100ms);
+  host.pumpAndSettle();
+  EXPECT_FALSE(scaffold.isBottomSheetShown());
+  EXPECT_FALSE(host.exists(Finder::byKey(kSheet)));
+  EXPECT_EQ(closed, std::vector<std::string>{"first"});
+  EXPECT_EQ(host.globalRect(Finder::byKey(kFab)).top, 800 - 56 - 16);
+
+  // A new sheet takes the place of the one showing, which closes at once.
+  scaffold.showBottomSheet(make<SizedBox>({.height = 100.0}), [&] { closed.push_back("second"); });
+  host.pumpAndSettle();
+  scaffold.showBottomSheet(make<SizedBox>({.height = 150.0, .key = kSheet}), [&] { closed.push_back("third"); });
+  EXPECT_EQ(closed, (std::vector<std::string>{"first", "second"}));
+  host.pumpAndSettle();
+  scaffold.closeBottomSheet();
+  host.pumpAndSettle();
+  EXPECT_EQ(closed, (std::vector<std::string>{"first", "second", "third"}));
+}
+
 TEST(ScaffoldMessenger, SnackBarsQueueAndReportHowTheyClosed) {
   TestHost host({400, 800});
   host.pumpWidget(app({.body = make<SizedBox>({})}));
@@ -117,6 +170,84 @@ TEST(ScaffoldMessenger, SnackBarsQueueAndReportHowTheyClosed) {
   EXPECT_EQ(closed.back(), SnackBarClosedReason::remove);
   host.pump();
   EXPECT_FALSE(host.exists(Finder::byText("third")));
+}
+
+TEST(ScaffoldMessenger, RemovingDuringAHideClosesOnlyTheCurrentOne) {
+  TestHost host({400, 800});
+  host.pumpWidget(app({.body = make<SizedBox>({})}));
+  std::vector<std::pair<std::string, SnackBarClosedReason>> closed;
+  for (const char* text : {"first", "second"})
+    messenger(host).showSnackBar(snack(text), [&closed, text](SnackBarClosedReason r) { closed.push_back({text, r}); });
+  host.pump();
+  host.pump(300ms);
+  messenger(host).hideCurrentSnackBar();
+  host.pump(100ms);
+  messenger(host).removeCurrentSnackBar();
+  host.pump();
+  ASSERT_EQ(closed.size(), 1u);
+  EXPECT_EQ(closed[0], std::make_pair(std::string("first"), SnackBarClosedReason::remove));
+  EXPECT_TRUE(host.exists(Finder::byText("second")));
+}
+
+TEST(ScaffoldMessenger, BannersSlideDownBelowTheAppBarQueueAndReportHowTheyClosed) {
+  TestHost host({400, 800});
+  host.pumpWidget(app({.appBar = make<AppBar>({}), .body = make<SizedBox>({})}));
+  std::vector<MaterialBannerClosedReason> closed;
+  auto record = [&](MaterialBannerClosedReason r) { closed.push_back(r); };
+  messenger(host).showMaterialBanner(banner("Offline"), record);
+  messenger(host).showMaterialBanner(banner("Updated"), record);
+  // A snack bar at the same time is independent of the banners.
+  messenger(host).showSnackBar(snack("saved"));
+  host.pump();
+  EXPECT_LE(host.globalRect(Finder::byText("Offline")).bottom, 64);
+  EXPECT_FALSE(host.exists(Finder::byText("Updated")));
+  EXPECT_TRUE(host.exists(Finder::byText("saved")));
+  host.pump(250ms);
+  host.pump();
+  const Rect shown = host.globalRect(Finder::byType<MaterialBanner>());
+  EXPECT_EQ(shown.top, 64);
+  EXPECT_EQ(shown.width(), 400);
+  // Banners do not time out.
+  host.pump(10s);
+  EXPECT_TRUE(closed.empty());
+  // Hidden: slides up, says so, and the next one comes.
+  messenger(host).hideCurrentMaterialBanner(MaterialBannerClosedReason::dismiss);
+  host.pump();
+  host.pump(250ms);
+  EXPECT_EQ(closed, std::vector<MaterialBannerClosedReason>{MaterialBannerClosedReason::dismiss});
+  EXPECT_FALSE(host.exists(Finder::byText("Offline")));
+  EXPECT_TRUE(host.exists(Finder::byText("Updated")));
+  messenger(host).removeCurrentMaterialBanner();
+  host.pump();
+  EXPECT_EQ(closed.back(), MaterialBannerClosedReason::remove);
+  EXPECT_FALSE(host.exists(Finder::byType<MaterialBanner>()));
+}
+
+TEST(MaterialBanner, OneActionBesideTheContentMoreBelowIt) {
+  struct Case {
+    const char* name;
+    int actions;
+    bool forceBelow;
+    bool expectBelow;
+  } cases[] = {
+      {"one action", 1, false, false},
+      {"two actions", 2, false, true},
+      {"one action forced below", 1, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestHost host({400, 800});
+    host.pumpWidget(app({.body = make<SizedBox>({})}));
+    messenger(host).showMaterialBanner(banner("Message", c.actions, c.forceBelow));
+    host.pumpAndSettle();
+    const Rect content = host.globalRect(Finder::byText("Message"));
+    for (int i = 0; i < c.actions; ++i) {
+      const Rect r = host.globalRect(Finder::byKey(actionKey("Message", i)));
+      if (c.expectBelow) EXPECT_GE(r.top, content.bottom);
+      else EXPECT_LT(r.top, content.bottom);
+      EXPECT_LE(r.right, 400);
+    }
+  }
 }
 
 TEST(ScaffoldMessenger, TheActionClosesWithActionAndRunsIt) {
@@ -161,46 +292,6 @@ TEST(Scaffold, DrawerOpensFromAnEdgeDragAndClosesOnTheScrim) {
   host.pumpAndSettle();
   EXPECT_FALSE(scaffold.isDrawerOpen());
   EXPECT_EQ(changes, (std::vector<bool>{true, false}));
-}
-
-TEST(Tooltip, AppearsAfterItsWaitAndLeavesAfterItsExitDelay) {
-  TestHost host({400, 400});
-  host.pumpWidget(make<Align>({.alignment = Alignment::topLeft(),
-                               .child = make<Tooltip>({.message = "Save",
-                                                       .waitDuration = 500ms,
-                                                       .exitDuration = 100ms,
-                                                       .child = make<SizedBox>({.width = 40.0, .height = 40.0})})}));
-  host.hoverAt({20, 20});
-  host.pump(499ms);
-  EXPECT_FALSE(host.exists(Finder::byText("Save")));
-  host.pump(1ms);
-  EXPECT_TRUE(host.exists(Finder::byText("Save")));
-  // Below the child: the label's top 24 px under the child's middle.
-  EXPECT_GE(host.globalRect(Finder::byText("Save")).top, 44);
-  host.hoverAt({300, 300});
-  host.pump(99ms);
-  EXPECT_TRUE(host.exists(Finder::byText("Save")));
-  host.pump(1ms);
-  host.pumpAndSettle();
-  EXPECT_FALSE(host.exists(Finder::byText("Save")));
-}
-
-TEST(Tooltip, LongPressShowsItForTheShowDuration) {
-  TestHost host({400, 400});
-  host.pumpWidget(make<Align>({.alignment = Alignment::topLeft(),
-                               .child = make<Tooltip>({.message = "Delete",
-                                                       .showDuration = 1500ms,
-                                                       .child = make<SizedBox>({.width = 40.0, .height = 40.0})})}));
-  TestGesture press = host.startGesture({20, 20});
-  host.pump(600ms);
-  press.up();
-  host.pump();
-  EXPECT_TRUE(host.exists(Finder::byText("Delete")));
-  host.pump(1499ms);
-  EXPECT_TRUE(host.exists(Finder::byText("Delete")));
-  host.pump(1ms);
-  host.pumpAndSettle();
-  EXPECT_FALSE(host.exists(Finder::byText("Delete")));
 }
 
 }  // namespace

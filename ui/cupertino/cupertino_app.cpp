@@ -1,0 +1,38 @@
+#include "ui/cupertino/cupertino_app.h"
+
+#include "ui/cupertino/cupertino_theme.h"
+#include "ui/material/localizations/localizations.h"
+#include "ui/widgets/builders/builder.h"
+#include "ui/widgets/scopes/app_root.h"
+#include "ui/widgets/scopes/media_query.h"
+#include "ui/widgets/scrolling/scroll_configuration.h"
+
+namespace ui::cupertino {
+
+WidgetRef CupertinoApp::build(BuildContext& context) const {
+  WidgetRef content = make<AppContent>({.router = props.router, .home = props.home});
+  // The builder sees the theme and locale, as what it wraps does.
+  if (props.builder)
+    content = make<Builder>({.builder = [builder = props.builder, content](BuildContext& inner) {
+      return builder(inner, content);
+    }});
+
+  Brightness platform = Brightness::light;
+  if (const MediaQueryData* media = MediaQuery::maybeOf(context)) platform = media->platformBrightness;
+  CupertinoThemeData theme =
+      props.theme.value_or(platform == Brightness::dark ? CupertinoThemeData::dark() : CupertinoThemeData::light());
+
+  return make<AppRoot>({
+      .title = props.title,
+      .color = props.color,
+      .child = make<material::Localizations>({
+          .locale = props.locale,
+          .child = make<CupertinoTheme>({
+              .data = std::move(theme),
+              .child = make<ScrollConfiguration>({.behavior = props.scrollBehavior, .child = std::move(content)}),
+          }),
+      }),
+  });
+}
+
+}  // namespace ui::cupertino
