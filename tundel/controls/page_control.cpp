@@ -112,6 +112,13 @@ class PageControlState final : public ui::State<PageControl> {
   std::unique_ptr<ui::RouteInformationProvider> provider_;
   std::unique_ptr<SimpleRouterDelegate> delegate_;
   ui::RootBackButtonDispatcher backButtonDispatcher_;
+  // An embedded application takes its back requests from the embedding
+  // page's router, ahead of that page's own views.
+  std::unique_ptr<ui::ChildBackButtonDispatcher> childBackButtonDispatcher_;
+  ui::BackButtonDispatcher& backButtonDispatcher() {
+    if (childBackButtonDispatcher_) return *childBackButtonDispatcher_;
+    return backButtonDispatcher_;
+  }
   ui::ListenerId routeListener_ = 0;
   ui::ListenerId sessionListener_ = 0;
   ui::Brightness brightness_ = ui::Brightness::light;
@@ -195,6 +202,10 @@ void PageControlState::initState() {
 
 void PageControlState::didChangeDependencies() {
   ui::debugPrint("Page.didChangeDependencies: " + label());
+  if (embedded_ && !childBackButtonDispatcher_) {
+    if (ui::BackButtonDispatcher* outer = ui::Router::maybeBackButtonDispatcherOf(context()))
+      childBackButtonDispatcher_ = std::make_unique<ui::ChildBackButtonDispatcher>(*outer);
+  }
   attachKeyboardListenerIfNeeded();
   loadFontsIfNeeded();
 }
@@ -222,6 +233,8 @@ void PageControlState::dispose() {
   if (keyboardOwner_) keyboardOwner_->removeGlobalHandler(this);
   keyboardOwner_ = nullptr;
   control()->removeInvokeMethodListener(methodListener_);
+  // Now, while the embedding page's dispatcher surely still exists.
+  childBackButtonDispatcher_.reset();
 }
 
 ui::WidgetRef PageControlState::build(ui::BuildContext& context) {
@@ -260,6 +273,9 @@ ui::WidgetRef PageControlState::build(ui::BuildContext& context) {
   const ui::CurveRef themeCurve = themeAnimation && themeAnimation->curve ? themeAnimation->curve
                                                                           : ui::Curves::linear;
 
+  // 6. Back in an embedded application pops its own views first.
+  if (childBackButtonDispatcher_) childBackButtonDispatcher_->takePriority();
+
   // 7. The application: its title, locale, the animated theme, snack bars
   // and the router over the views.
   ui::WidgetRef app = ui::make<ui::AppRoot>({
@@ -275,7 +291,7 @@ ui::WidgetRef PageControlState::build(ui::BuildContext& context) {
                       .routeInformationProvider = provider_.get(),
                       .routeInformationParser = &parser_,
                       .routerDelegate = delegate_.get(),
-                      .backButtonDispatcher = &backButtonDispatcher_,
+                      .backButtonDispatcher = &backButtonDispatcher(),
                   })),
               }),
           }),
@@ -298,7 +314,7 @@ ui::WidgetRef PageControlState::withBackKeys(ui::WidgetRef child) {
       {ui::SingleActivator{.trigger = ui::LogicalKey::arrowLeft(), .alt = true}, std::make_shared<const GoBackIntent>()},
   };
   auto goBack = ui::Actions::onIntent<GoBackIntent>(
-      [this](const GoBackIntent&) { backButtonDispatcher_.invokeCallback(); },
+      [this](const GoBackIntent&) { backButtonDispatcher().invokeCallback(); },
       [this](const GoBackIntent&) {
         auto* navigator = navigatorKey_.currentState<ui::NavigatorState>();
         return navigator && navigator->canPop();
