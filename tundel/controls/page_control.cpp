@@ -5,6 +5,7 @@
 #include "tundel/controls/device_info.h"
 #include "tundel/controls/page_context.h"
 #include "tundel/controls/page_screenshot.h"
+#include "tundel/controls/page_services.h"
 #include "tundel/controls/page_theme.h"
 #include "tundel/routing/animated_transition_page.h"
 #include "tundel/routing/deep_linking_bootstrap.h"
@@ -98,6 +99,7 @@ class PageControlState final : public ui::State<PageControl> {
   void loadFontsIfNeeded();
   void onSystemLocalesChanged();
   void moveToLifecycleState(AppLifecycleState state);
+  void ensureServices();
   static QCoro::Task<> loadFonts(std::vector<std::pair<std::string, std::string>> fonts, TundelBackend* backend,
                                  std::weak_ptr<bool> alive);
   static QCoro::Task<Value> invokeMethod(PageControlState* self, std::weak_ptr<bool> alive, std::string name,
@@ -127,6 +129,8 @@ class PageControlState final : public ui::State<PageControl> {
   AppLifecycleState lifecycleState_ = AppLifecycleState::resumed;
   ui::FocusManager* keyboardOwner_ = nullptr;
   PageThemes themes_;
+  PageServices services_;
+  ListenerId pageListener_ = 0;
   // Routes shown by the last navigator build, joined; unset before the first
   // build with views (whose pages appear without a transition).
   std::optional<std::string> lastRoutes_;
@@ -198,6 +202,12 @@ void PageControlState::initState() {
       [this, alive = std::weak_ptr<bool>(alive_)](std::string name, Value args) {
         return invokeMethod(this, alive, std::move(name), std::move(args));
       });
+  pageListener_ = control()->addListener([this] { ensureServices(); });
+  ensureServices();
+}
+
+void PageControlState::ensureServices() {
+  if (mounted() && backend_) services_.ensure(*control(), backend_->extensions());
 }
 
 void PageControlState::didChangeDependencies() {
@@ -206,6 +216,7 @@ void PageControlState::didChangeDependencies() {
     if (ui::BackButtonDispatcher* outer = ui::Router::maybeBackButtonDispatcherOf(context()))
       childBackButtonDispatcher_ = std::make_unique<ui::ChildBackButtonDispatcher>(*outer);
   }
+  ensureServices();
   attachKeyboardListenerIfNeeded();
   loadFontsIfNeeded();
 }
@@ -214,11 +225,14 @@ void PageControlState::didUpdateWidget(const PageControl& old) {
   ui::debugPrint("Page.didUpdateWidget: " + label());
   if (old.props.control != control()) {
     old.props.control->removeInvokeMethodListener(methodListener_);
+    old.props.control->removeListener(pageListener_);
+    pageListener_ = control()->addListener([this] { ensureServices(); });
     methodListener_ = control()->addInvokeMethodListener(
         [this, alive = std::weak_ptr<bool>(alive_)](std::string name, Value args) {
           return invokeMethod(this, alive, std::move(name), std::move(args));
         });
   }
+  ensureServices();
   attachKeyboardListenerIfNeeded();
   loadFontsIfNeeded();
 }
@@ -233,6 +247,8 @@ void PageControlState::dispose() {
   if (keyboardOwner_) keyboardOwner_->removeGlobalHandler(this);
   keyboardOwner_ = nullptr;
   control()->removeInvokeMethodListener(methodListener_);
+  control()->removeListener(pageListener_);
+  services_.clear();
   // Now, while the embedding page's dispatcher surely still exists.
   childBackButtonDispatcher_.reset();
 }
