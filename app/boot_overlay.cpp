@@ -2,6 +2,7 @@
 
 #include "tundel/utils/numbers.h"
 #include "tundel/widgets/tundel_boot_screen.h"
+#include "ui/material/localizations/localizations.h"
 #include "ui/widgets/animation/animated_opacity.h"
 #include "ui/widgets/effects/ignore_pointer.h"
 #include "ui/widgets/layout/sized_box.h"
@@ -30,9 +31,13 @@ class BootOverlayState final : public ui::State<BootOverlay> {
                           .onEnd = [this] {
                             if (fading_ && !hidden_) setState([&] { hidden_ = true; });
                           }},
+            // An application of its own, in English (United States) only.
             .child = ui::make<ui::AppRoot>({
                 .title = "Boot",
-                .child = tundel::resolveBootScreen(props.extensions, props.options, *props.bootStatus),
+                .child = ui::make<ui::material::Localizations>({
+                    .locale = QLocale(QLocale::English, QLocale::UnitedStates),
+                    .child = tundel::resolveBootScreen(props.extensions, props.options, *props.bootStatus),
+                }),
             }),
         }),
     });

@@ -5,6 +5,7 @@
 #include "tundel/controls/device_info.h"
 #include "tundel/controls/page_context.h"
 #include "tundel/controls/page_screenshot.h"
+#include "tundel/controls/page_services.h"
 #include "tundel/controls/page_theme.h"
 #include "tundel/routing/animated_transition_page.h"
 #include "tundel/routing/deep_linking_bootstrap.h"
@@ -98,6 +99,7 @@ class PageControlState final : public ui::State<PageControl> {
   void loadFontsIfNeeded();
   void onSystemLocalesChanged();
   void moveToLifecycleState(AppLifecycleState state);
+  void ensureServices();
   static QCoro::Task<> loadFonts(std::vector<std::pair<std::string, std::string>> fonts, TundelBackend* backend,
                                  std::weak_ptr<bool> alive);
   static QCoro::Task<Value> invokeMethod(PageControlState* self, std::weak_ptr<bool> alive, std::string name,
@@ -112,6 +114,13 @@ class PageControlState final : public ui::State<PageControl> {
   std::unique_ptr<ui::RouteInformationProvider> provider_;
   std::unique_ptr<SimpleRouterDelegate> delegate_;
   ui::RootBackButtonDispatcher backButtonDispatcher_;
+  // An embedded application takes its back requests from the embedding
+  // page's router, ahead of that page's own views.
+  std::unique_ptr<ui::ChildBackButtonDispatcher> childBackButtonDispatcher_;
+  ui::BackButtonDispatcher& backButtonDispatcher() {
+    if (childBackButtonDispatcher_) return *childBackButtonDispatcher_;
+    return backButtonDispatcher_;
+  }
   ui::ListenerId routeListener_ = 0;
   ui::ListenerId sessionListener_ = 0;
   ui::Brightness brightness_ = ui::Brightness::light;
@@ -120,6 +129,8 @@ class PageControlState final : public ui::State<PageControl> {
   AppLifecycleState lifecycleState_ = AppLifecycleState::resumed;
   ui::FocusManager* keyboardOwner_ = nullptr;
   PageThemes themes_;
+  PageServices services_;
+  ListenerId pageListener_ = 0;
   // Routes shown by the last navigator build, joined; unset before the first
   // build with views (whose pages appear without a transition).
   std::optional<std::string> lastRoutes_;
@@ -191,10 +202,21 @@ void PageControlState::initState() {
       [this, alive = std::weak_ptr<bool>(alive_)](std::string name, Value args) {
         return invokeMethod(this, alive, std::move(name), std::move(args));
       });
+  pageListener_ = control()->addListener([this] { ensureServices(); });
+  ensureServices();
+}
+
+void PageControlState::ensureServices() {
+  if (mounted() && backend_) services_.ensure(*control(), backend_->extensions());
 }
 
 void PageControlState::didChangeDependencies() {
   ui::debugPrint("Page.didChangeDependencies: " + label());
+  if (embedded_ && !childBackButtonDispatcher_) {
+    if (ui::BackButtonDispatcher* outer = ui::Router::maybeBackButtonDispatcherOf(context()))
+      childBackButtonDispatcher_ = std::make_unique<ui::ChildBackButtonDispatcher>(*outer);
+  }
+  ensureServices();
   attachKeyboardListenerIfNeeded();
   loadFontsIfNeeded();
 }
@@ -203,11 +225,14 @@ void PageControlState::didUpdateWidget(const PageControl& old) {
   ui::debugPrint("Page.didUpdateWidget: " + label());
   if (old.props.control != control()) {
     old.props.control->removeInvokeMethodListener(methodListener_);
+    old.props.control->removeListener(pageListener_);
+    pageListener_ = control()->addListener([this] { ensureServices(); });
     methodListener_ = control()->addInvokeMethodListener(
         [this, alive = std::weak_ptr<bool>(alive_)](std::string name, Value args) {
           return invokeMethod(this, alive, std::move(name), std::move(args));
         });
   }
+  ensureServices();
   attachKeyboardListenerIfNeeded();
   loadFontsIfNeeded();
 }
@@ -222,6 +247,10 @@ void PageControlState::dispose() {
   if (keyboardOwner_) keyboardOwner_->removeGlobalHandler(this);
   keyboardOwner_ = nullptr;
   control()->removeInvokeMethodListener(methodListener_);
+  control()->removeListener(pageListener_);
+  services_.clear();
+  // Now, while the embedding page's dispatcher surely still exists.
+  childBackButtonDispatcher_.reset();
 }
 
 ui::WidgetRef PageControlState::build(ui::BuildContext& context) {
@@ -260,6 +289,9 @@ ui::WidgetRef PageControlState::build(ui::BuildContext& context) {
   const ui::CurveRef themeCurve = themeAnimation && themeAnimation->curve ? themeAnimation->curve
                                                                           : ui::Curves::linear;
 
+  // 6. Back in an embedded application pops its own views first.
+  if (childBackButtonDispatcher_) childBackButtonDispatcher_->takePriority();
+
   // 7. The application: its title, locale, the animated theme, snack bars
   // and the router over the views.
   ui::WidgetRef app = ui::make<ui::AppRoot>({
@@ -275,7 +307,7 @@ ui::WidgetRef PageControlState::build(ui::BuildContext& context) {
                       .routeInformationProvider = provider_.get(),
                       .routeInformationParser = &parser_,
                       .routerDelegate = delegate_.get(),
-                      .backButtonDispatcher = &backButtonDispatcher_,
+                      .backButtonDispatcher = &backButtonDispatcher(),
                   })),
               }),
           }),
@@ -298,7 +330,7 @@ ui::WidgetRef PageControlState::withBackKeys(ui::WidgetRef child) {
       {ui::SingleActivator{.trigger = ui::LogicalKey::arrowLeft(), .alt = true}, std::make_shared<const GoBackIntent>()},
   };
   auto goBack = ui::Actions::onIntent<GoBackIntent>(
-      [this](const GoBackIntent&) { backButtonDispatcher_.invokeCallback(); },
+      [this](const GoBackIntent&) { backButtonDispatcher().invokeCallback(); },
       [this](const GoBackIntent&) {
         auto* navigator = navigatorKey_.currentState<ui::NavigatorState>();
         return navigator && navigator->canPop();

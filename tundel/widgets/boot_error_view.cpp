@@ -1,16 +1,15 @@
 #include "tundel/widgets/boot_error_view.h"
 
-#include "ui/framework/view_services.h"
-#include "ui/input/timer_queue.h"
-#include "ui/widgets/input/gesture_detector.h"
-#include "ui/widgets/layout/align.h"
+#include "ui/material/buttons/text_button.h"
+#include "ui/material/components/scaffold_messenger.h"
+#include "ui/material/components/snack_bar.h"
+#include "ui/material/icon/icon.h"
 #include "ui/widgets/layout/center.h"
 #include "ui/widgets/layout/container.h"
 #include "ui/widgets/layout/flex.h"
 #include "ui/widgets/layout/flexible.h"
-#include "ui/widgets/layout/positioned.h"
 #include "ui/widgets/layout/sized_box.h"
-#include "ui/widgets/layout/stack.h"
+#include "ui/widgets/scrolling/single_child_scroll_view.h"
 #include "ui/widgets/text/selectable_text.h"
 #include "ui/widgets/text/text.h"
 
@@ -20,19 +19,15 @@
 namespace tundel {
 namespace {
 
-constexpr double kBodySmall = 12;
-constexpr double kTitleSmall = 14;
-constexpr auto kNoticeTime = std::chrono::seconds(4);
+ui::WidgetRef materialIcon(const char* name, double size, std::optional<ui::Color> color = {}) {
+  return ui::make<ui::material::Icon>({.icon = ui::IconData{"Material Icons", name}, .size = size, .color = color});
+}
 
 class BootErrorViewState final : public ui::State<BootErrorView> {
  public:
-  void initState() override { timers_ = ui::ViewServices::of(context()).timers; }
-  void dispose() override {
-    if (noticeTimer_) timers_->cancel(noticeTimer_);
-  }
-
   ui::WidgetRef build(ui::BuildContext&) override {
     const auto& props = widget().props;
+    const ui::material::TextTheme& text = props.look.theme->textTheme;
     const ui::Color onContainer = props.look.onErrorContainer;
     auto header = ui::make<ui::Row>({
         .mainAxisAlignment = ui::MainAxisAlignment::spaceBetween,
@@ -40,17 +35,15 @@ class BootErrorViewState final : public ui::State<BootErrorView> {
             ui::make<ui::Row>({
                 .mainAxisSize = ui::MainAxisSize::min,
                 .children = {
-                    // Stands in for the error-outline icon.
-                    ui::make<ui::Text>({.data = "\u24D8", .style = {.color = onContainer, .fontSize = 24}}),
+                    materialIcon("error_outline", 24, onContainer),
                     ui::make<ui::SizedBox>({.width = 8}),
-                    ui::make<ui::Text>({.data = props.title,
-                                        .style = {.color = onContainer, .fontSize = kTitleSmall, .fontWeight = 500}}),
+                    ui::make<ui::Text>({.data = props.title, .style = text.titleSmall.merge({.color = onContainer})}),
                 },
             }),
-            ui::make<ui::GestureDetector>({
-                .onTap = [this] { copy(); },
-                .child = ui::make<ui::Text>(
-                    {.data = "\u2398 Copy", .style = {.color = onContainer, .fontSize = kTitleSmall}}),
+            ui::make<ui::material::TextButton>({
+                .onPressed = [this] { copy(); },
+                .icon = materialIcon("content_copy", 16),
+                .child = ui::make<ui::Text>({.data = BootErrorView::kCopyLabel}),
             }),
         },
     });
@@ -66,32 +59,17 @@ class BootErrorViewState final : public ui::State<BootErrorView> {
             .children = {
                 header,
                 ui::make<ui::SizedBox>({.height = 8}),
-                // Takes the remaining height; scrolls once the toolkit has a
-                // scroll view, is clipped until then.
+                // A long console log scrolls within the remaining height.
                 ui::make<ui::Flexible>({
-                    .child = ui::make<ui::SelectableText>(
-                        {.data = props.message, .style = {.color = onContainer, .fontSize = kBodySmall}}),
+                    .child = ui::make<ui::SingleChildScrollView>({
+                        .child = ui::make<ui::SelectableText>(
+                            {.data = props.message, .style = text.bodySmall.merge({.color = onContainer})}),
+                    }),
                 }),
             },
         }),
     });
-    ui::WidgetList layers{ui::make<ui::Center>({.child = panel})};
-    if (noticeTimer_) {
-      layers.push_back(ui::make<ui::Positioned>({
-          .left = 0,
-          .right = 0,
-          .bottom = 16,
-          .child = ui::make<ui::Center>({.child = ui::make<ui::Container>({
-                                             .padding = ui::EdgeInsets::symmetric(16, 8),
-                                             .color = ui::Color(0xFF313033),
-                                             .child = ui::make<ui::Text>({
-                                                 .data = BootErrorView::kCopiedNotice,
-                                                 .style = {.color = ui::Color(0xFFF4EFF4), .fontSize = kBodySmall},
-                                             }),
-                                         })}),
-      }));
-    }
-    return ui::make<ui::Stack>({.fit = ui::StackFit::expand, .children = std::move(layers)});
+    return ui::make<ui::Center>({.child = panel});
   }
 
  private:
@@ -99,14 +77,13 @@ class BootErrorViewState final : public ui::State<BootErrorView> {
     const auto& props = widget().props;
     if (props.copyToClipboard) props.copyToClipboard(props.message);
     else QGuiApplication::clipboard()->setText(QString::fromStdString(props.message));
-    if (noticeTimer_) timers_->cancel(noticeTimer_);
-    setState([&] {
-      noticeTimer_ = timers_->start(kNoticeTime, [this] { setState([&] { noticeTimer_ = 0; }); });
-    });
+    if (auto* messenger = ui::material::ScaffoldMessenger::maybeOf(context())) {
+      messenger->showSnackBar(ui::make<ui::material::SnackBar>({
+          .content = ui::make<ui::Text>({.data = BootErrorView::kCopiedNotice}),
+          .duration = BootErrorView::kNoticeTime,
+      }));
+    }
   }
-
-  ui::TimerQueue* timers_ = nullptr;
-  int noticeTimer_ = 0;
 };
 
 }  // namespace

@@ -1,12 +1,13 @@
-// BootErrorView: the boot screen's error panel: a title, the error text
-// (selectable) and "Copy", which puts the text on the clipboard and says so
-// for 4 seconds. Plain toolkit widgets; the material card, text button and
-// snack bar replace them once the material set exists.
+// BootErrorView: the boot screen's error panel: an icon and a title, the
+// error text (selectable, scrolling) and "Copy", which puts the text on the
+// clipboard and says so in a snack bar of the nearest messenger for 4
+// seconds.
 #pragma once
 
 #include "tundel/widgets/boot_screen_look.h"
 #include "ui/framework/state.h"
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -26,7 +27,9 @@ class BootErrorView final : public ui::StatefulWidget {
   std::unique_ptr<ui::StateBase> createState() const override;
   const Props props;
 
+  static constexpr const char* kCopyLabel = "Copy";
   static constexpr const char* kCopiedNotice = "Copied to clipboard";
+  static constexpr std::chrono::seconds kNoticeTime{4};
 };
 
 }  // namespace tundel

@@ -6,15 +6,12 @@
 namespace tundel {
 namespace {
 
-// The default theme's colours per brightness (the baseline material scheme)
-// until the toolkit's theme data serves them.
-struct Defaults {
-  ui::Color background, spinner, text, errorContainer, onErrorContainer;
-};
-constexpr Defaults kLight{ui::Color(0xFFFFFBFE), ui::Color(0xFF6750A4), ui::Color(0xFF1C1B1F), ui::Color(0xFFF9DEDC),
-                          ui::Color(0xFF410E0B)};
-constexpr Defaults kDark{ui::Color(0xFF1C1B1F), ui::Color(0xFFD0BCFF), ui::Color(0xFFE6E1E5), ui::Color(0xFF8C1D18),
-                         ui::Color(0xFFF9DEDC)};
+// Built once per brightness: every boot status rebuilds the screen.
+const ui::material::ThemeRef& defaultTheme(bool dark) {
+  static const auto light = std::make_shared<const ui::material::ThemeData>(ui::material::ThemeData::light());
+  static const auto darkTheme = std::make_shared<const ui::material::ThemeData>(ui::material::ThemeData::dark());
+  return dark ? darkTheme : light;
+}
 
 Value option(const ValueMap& options, const std::string& key) {
   const Value* value = options.find(key);
@@ -33,16 +30,17 @@ BootScreenLook bootScreenLook(const ValueMap& options, ui::Brightness platformBr
   BootScreenLook look;
   const std::string mode = lowerCaseText(text(options, "theme_mode"));
   look.dark = mode == "dark" || (mode != "light" && platformBrightness == ui::Brightness::dark);
-  const Defaults& defaults = look.dark ? kDark : kLight;
+  look.theme = defaultTheme(look.dark);
+  const ui::material::ColorScheme& scheme = look.theme->colorScheme;
   const std::string suffix = look.dark ? "_dark" : "_light";
   auto color = [&](const char* base, ui::Color fallback) {
     return *parseColor(option(options, base + suffix), nullptr, fallback);
   };
-  look.background = color("bgcolor", defaults.background);
-  look.spinnerColor = color("spinner_color", defaults.spinner);
-  look.textColor = color("text_color", defaults.text);
-  look.errorContainer = defaults.errorContainer;
-  look.onErrorContainer = defaults.onErrorContainer;
+  look.background = color("bgcolor", look.theme->scaffoldBackgroundColor);
+  look.spinnerColor = color("spinner_color", scheme.primary);
+  look.textColor = color("text_color", look.theme->textTheme.bodySmall.color.value_or(scheme.onSurface));
+  look.errorContainer = scheme.errorContainer;
+  look.onErrorContainer = scheme.onErrorContainer;
   look.spinnerSize = parseInt(option(options, "spinner_size"), int64_t(0));
   look.prepareMessage = text(options, "prepare_message");
   look.startupMessage = text(options, "startup_message");

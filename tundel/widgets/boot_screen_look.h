@@ -1,12 +1,14 @@
 // How the boot screen looks for its options under a platform brightness:
-// dark or light, its colours, spinner and messages. A pure function, so that
-// the option rules are tested without building widgets.
+// dark or light, the default material theme of that brightness, the colours
+// the options put over it, spinner and messages. A pure function, so that the
+// option rules are tested without building widgets.
 // Read next: tundel_boot_screen.h.
 #pragma once
 
 #include "tundel/boot_status.h"
 #include "tundel/protocol/value.h"
 #include "ui/foundation/color.h"
+#include "ui/material/theme/theme.h"
 #include "ui/widgets/scopes/media_query.h"
 
 #include <string>
@@ -15,6 +17,8 @@ namespace tundel {
 
 struct BootScreenLook {
   bool dark = false;
+  // The default theme for that brightness; the colours below override it.
+  ui::material::ThemeRef theme;
   ui::Color background;
   ui::Color spinnerColor;
   ui::Color textColor;

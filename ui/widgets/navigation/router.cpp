@@ -1,11 +1,27 @@
 #include "ui/widgets/navigation/router.h"
 
 #include "ui/animation/ticker.h"
+#include "ui/framework/inherited_widget.h"
 #include "ui/framework/view_services.h"
 
 namespace ui {
 
 namespace {
+
+// Carries a router's dispatcher to the routers nested below it.
+class RouterScope final : public InheritedWidget {
+ public:
+  struct Props {
+    BackButtonDispatcher* dispatcher = nullptr;
+    WidgetRef child = {};
+  };
+  explicit RouterScope(Props p) : InheritedWidget(Key{}), props(std::move(p)) {}
+  const WidgetRef& childWidget() const override { return props.child; }
+  bool updateShouldNotify(const InheritedWidget& old) const override {
+    return static_cast<const RouterScope&>(old).props.dispatcher != props.dispatcher;
+  }
+  const Props props;
+};
 
 class RouterState final : public State<Router> {
  public:
@@ -30,7 +46,9 @@ class RouterState final : public State<Router> {
   WidgetRef build(BuildContext& context) override {
     const auto& p = widget().props;
     scheduleReport();
-    return p.routerDelegate ? p.routerDelegate->build(context) : nullptr;
+    WidgetRef child = p.routerDelegate ? p.routerDelegate->build(context) : nullptr;
+    if (!child) return nullptr;
+    return make<RouterScope>({.dispatcher = p.backButtonDispatcher, .child = std::move(child)});
   }
 
  private:
@@ -92,5 +110,10 @@ class RouterState final : public State<Router> {
 }  // namespace
 
 std::unique_ptr<StateBase> Router::createState() const { return std::make_unique<RouterState>(); }
+
+BackButtonDispatcher* Router::maybeBackButtonDispatcherOf(BuildContext& context) {
+  const auto* scope = context.dependOnInheritedWidgetOfExactType<RouterScope>();
+  return scope ? scope->props.dispatcher : nullptr;
+}
 
 }  // namespace ui

@@ -2,7 +2,9 @@
 // provider says which route that is (a deep link, a URL); the parser turns
 // it into the delegate's configuration and back; after each build that
 // changed the configuration the router reports the route it shows. Back
-// requests reach the delegate through the back-button dispatcher.
+// requests reach the delegate through the back-button dispatcher; a router
+// nested below another finds the outer one's dispatcher to take its own
+// back requests from.
 #pragma once
 
 #include "ui/foundation/change_notifier.h"
@@ -48,6 +50,9 @@ class Router final : public StatefulWidget {
   };
   explicit Router(Props p) : StatefulWidget(p.key), props(std::move(p)) {}
   std::unique_ptr<StateBase> createState() const override;
+  // The back-button dispatcher of the nearest router above `context`,
+  // subscribing `context`; null outside any router or when it has none.
+  static BackButtonDispatcher* maybeBackButtonDispatcherOf(BuildContext& context);
   const Props props;
 };
 
