@@ -15,7 +15,7 @@ def first_page():
         "title": "Counter",
         "views": [{"_c": "View", "_i": 10, "route": "/", "controls": [
             {"_c": "Text", "_i": COUNT_TEXT, "value": "Clicks: 0", "size": 24},
-            {"_c": "Button", "_i": ADD_BUTTON, "text": "Add one", "on_click": True},
+            {"_c": "Button", "_i": ADD_BUTTON, "content": "Add one", "on_click": True},
         ]}],
     }
 
