@@ -244,6 +244,73 @@ TEST_F(Navigation, BarrierDismissesUnlessTheDialogIsModal) {
   EXPECT_TRUE(shows("home"));
 }
 
+// Escape reaches a route through the dismiss intent: from the route's own
+// scope or from a focused field in it, only the top route closes, only if a
+// tap on its barrier would, and its pop guard still has the last word.
+TEST_F(Navigation, EscapeClosesTheTopRouteWhenItsBarrierWould) {
+  showNavigator();
+  auto box = [](BuildContext&) { return make<SizedBox>({.width = 100.0, .height = 100.0}); };
+  auto field = [](BuildContext&) {
+    return make<Focus>({.autofocus = true, .child = make<SizedBox>({.height = 80.0})});
+  };
+  struct Case {
+    const char* name;
+    std::function<RouteRef()> route;
+    bool closes;
+  };
+  const Case cases[] = {
+      {"dialog", [&] { return std::make_shared<DialogRoute>(RouteSettings{}, DialogRouteOptions{.builder = box}); },
+       true},
+      {"modal dialog",
+       [&] {
+         return std::make_shared<DialogRoute>(RouteSettings{},
+                                              DialogRouteOptions{.builder = box, .barrierDismissible = false});
+       },
+       false},
+      {"popup", [&] { return std::make_shared<PopupRoute>(RouteSettings{}, DialogRouteOptions{.builder = box}); },
+       true},
+      {"sheet with a focused field",
+       [&] {
+         return std::make_shared<ModalBottomSheetRoute>(RouteSettings{}, ModalBottomSheetOptions{.builder = field});
+       },
+       true},
+      {"sheet not dismissible",
+       [&] {
+         return std::make_shared<ModalBottomSheetRoute>(RouteSettings{},
+                                                        ModalBottomSheetOptions{.builder = field,
+                                                                                .isDismissible = false});
+       },
+       false},
+      {"page", [&] { return pageRoute("second", none()); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto future = nav().push(c.route());
+    host.pumpAndSettle();
+    EXPECT_EQ(host.pressKey(LogicalKey::escape()), c.closes) << "an Escape nothing takes goes on";
+    host.pumpAndSettle();
+    EXPECT_EQ(future->isCompleted(), c.closes);
+    if (!c.closes) nav().pop();
+    host.pumpAndSettle();
+    EXPECT_FALSE(nav().canPop());
+  }
+
+  bool canPop = false;
+  auto guarded = nav().push(std::make_shared<DialogRoute>(
+      RouteSettings{}, DialogRouteOptions{.builder = [&](BuildContext&) {
+        return make<PopScope>({.canPop = canPop, .child = make<SizedBox>({.width = 100.0, .height = 100.0})});
+      }}));
+  auto top = nav().push(std::make_shared<DialogRoute>(RouteSettings{}, DialogRouteOptions{.builder = box}));
+  host.pumpAndSettle();
+  EXPECT_TRUE(host.pressKey(LogicalKey::escape()));
+  host.pumpAndSettle();
+  EXPECT_TRUE(top->isCompleted());
+  EXPECT_FALSE(guarded->isCompleted()) << "one route per Escape";
+  EXPECT_TRUE(host.pressKey(LogicalKey::escape())) << "the guard refused it: handled all the same";
+  host.pumpAndSettle();
+  EXPECT_FALSE(guarded->isCompleted());
+}
+
 TEST_F(Navigation, DeclarativePagesMixWithPushedRoutes) {
   std::vector<std::string> removed;
   auto pageOf = [](const std::string& name) {
