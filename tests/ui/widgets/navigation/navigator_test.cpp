@@ -25,6 +25,7 @@
 #include "ui/widgets/navigation/page_route.h"
 #include "ui/widgets/navigation/pop_scope.h"
 #include "ui/widgets/navigation/zoom_page_transitions_builder.h"
+#include "ui/widgets/scrolling/list_view.h"
 
 #include <gtest/gtest.h>
 
@@ -448,6 +449,68 @@ TEST_F(Navigation, BottomSheetClosesWhenDraggedDownFastOrFar) {
   host.pumpAndSettle();
   EXPECT_TRUE(future->isCompleted());
   EXPECT_FALSE(host.exists(Finder::byKey(ValueKey("sheet"))));
+}
+
+// A sheet whose list scrolls: the list takes the drag while it can, the
+// sheet follows the finger down once the list is at its top, and opens
+// fully again before the list scrolls on.
+TEST_F(Navigation, ASheetAndItsListHandDragsOver) {
+  showNavigator();
+  ScrollController* list = nullptr;
+  auto future = nav().push(std::make_shared<ModalBottomSheetRoute>(
+      RouteSettings{.name = "sheet"},
+      ModalBottomSheetOptions{.scrollableBuilder = [&list](BuildContext&, ScrollController& controller) -> WidgetRef {
+                                list = &controller;
+                                return make<SizedBox>(
+                                    {.height = 200.0,
+                                     .child = make<ListView>({.controller = &controller,
+                                                              .itemExtent = 50.0,
+                                                              .itemBuilder = [](BuildContext&, int) -> WidgetRef {
+                                                                return make<SizedBox>({});
+                                                              },
+                                                              .itemCount = 20}),
+                                     .key = ValueKey("sheet")});
+                              },
+                              .isScrollControlled = true}));
+  host.pumpAndSettle();
+  ASSERT_NE(list, nullptr);
+  auto sheetTop = [&] { return host.globalRect(Finder::byKey(ValueKey("sheet"))).top; };
+  EXPECT_DOUBLE_EQ(sheetTop(), 100);
+
+  TestGesture g = host.startGesture({200, 150});
+  auto move = [&](double dy) {
+    host.pump(milliseconds(16));
+    g.moveBy({0, dy});
+  };
+  move(-20);  // past the slop: the drag starts here
+  move(-40);
+  move(-40);
+  host.pump();
+  EXPECT_DOUBLE_EQ(list->offset(), 80) << "up: the open sheet's list scrolls";
+  EXPECT_DOUBLE_EQ(sheetTop(), 100);
+  move(50);
+  move(50);
+  host.pump();
+  EXPECT_DOUBLE_EQ(list->offset(), 0) << "down: the list back to its top first";
+  EXPECT_NEAR(sheetTop(), 120, 1e-9) << "then the sheet";
+  move(-30);
+  host.pump();
+  EXPECT_NEAR(sheetTop(), 100, 1e-9) << "up: the sheet opens fully first";
+  EXPECT_DOUBLE_EQ(list->offset(), 10) << "then the list";
+  move(20);
+  move(40);
+  host.pump();
+  EXPECT_NEAR(sheetTop(), 150, 1e-9);
+  host.pump(milliseconds(100));  // rest: no fling
+  g.up();
+  host.pumpAndSettle();
+  EXPECT_DOUBLE_EQ(sheetTop(), 100) << "let go slowly before half way: open again";
+  EXPECT_DOUBLE_EQ(list->offset(), 0);
+  EXPECT_FALSE(future->isCompleted());
+
+  host.dragFrom({200, 150}, {0, 120}, PointerDeviceKind::touch, 3, milliseconds(8));
+  host.pumpAndSettle();
+  EXPECT_TRUE(future->isCompleted()) << "a flick down from the list's top closes the sheet";
 }
 
 TEST_F(Navigation, HeroesFlyBetweenRoutes) {
