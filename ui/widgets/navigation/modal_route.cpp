@@ -201,11 +201,13 @@ void ModalRoute::requestFocusSoon() {
 void ModalRoute::startUserGesture() {
   userGesture_ = true;
   changedInternalState();
+  if (NavigatorState* nav = navigator()) nav->didStartUserGesture(*this);
 }
 
 void ModalRoute::stopUserGesture() {
   userGesture_ = false;
   changedInternalState();
+  if (NavigatorState* nav = navigator()) nav->didStopUserGesture();
 }
 
 void ModalRoute::changedInternalState() {

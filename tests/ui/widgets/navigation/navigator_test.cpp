@@ -30,6 +30,8 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -541,6 +543,124 @@ TEST_F(Navigation, HeroesFlyBetweenRoutes) {
   host.pumpAndSettle();
   EXPECT_EQ(heroes.activeFlights(), 0);
   EXPECT_EQ(host.findAll(Finder::byKey(ValueKey("big"))).size(), 1u) << "landed";
+}
+
+// A hero at a spot of a page, found by its key; its child by "<key> child".
+WidgetRef heroAt(double left, double top, double size, const std::string& key, Hero::Props props = {}) {
+  props.tag = "photo";
+  props.child = make<SizedBox>({.width = size, .height = size, .key = ValueKey(key + " child")});
+  props.key = ValueKey(key);
+  return make<Align>({.alignment = Alignment::topLeft(),
+                      .child = make<Padding>({.padding = EdgeInsets::fromLTRB(left, top, 0, 0),
+                                              .child = make<Hero>(std::move(props))})});
+}
+
+TEST_F(Navigation, AShuttleBuilderMakesWhatFlies) {
+  HeroController heroes;
+  struct Call {
+    HeroFlightDirection direction;
+    const BuildContext* from;
+    const BuildContext* to;
+    AnimationRef animation;
+  };
+  std::vector<Call> calls;
+  Hero::Props building{.flightShuttleBuilder = [&calls](BuildContext&, const AnimationRef& animation,
+                                                        HeroFlightDirection direction, BuildContext& from,
+                                                        BuildContext& to) -> WidgetRef {
+    calls.push_back({direction, &from, &to, animation});
+    return make<SizedBox>({.key = ValueKey("shuttle")});
+  }};
+  showNavigator(heroAt(0, 0, 40, "small"), {&heroes});
+  auto context = [&](const char* key) -> const BuildContext* { return &host.find(Finder::byKey(ValueKey(key))); };
+
+  nav().push(pageRoute("detail", std::make_shared<const FadeUpwardsPageTransitionsBuilder>(),
+                       heroAt(200, 100, 100, "big", building)));
+  host.pump();
+  host.pump(milliseconds(150));
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls.back().direction, HeroFlightDirection::push);
+  EXPECT_EQ(calls.back().from, context("small"));
+  EXPECT_EQ(calls.back().to, context("big"));
+  const Rect shuttle = host.globalRect(Finder::byKey(ValueKey("shuttle")));
+  EXPECT_GT(shuttle.left, 0) << "flies between the two";
+  EXPECT_LT(shuttle.left, 200);
+  host.pumpAndSettle();
+  EXPECT_FALSE(host.exists(Finder::byKey(ValueKey("shuttle")))) << "landed";
+
+  calls.clear();
+  nav().pop();
+  host.pump();
+  host.pump(milliseconds(150));
+  ASSERT_FALSE(calls.empty()) << "the origin's builder, as the destination has none";
+  EXPECT_EQ(calls.back().direction, HeroFlightDirection::pop);
+  EXPECT_EQ(calls.back().from, context("big"));
+  EXPECT_EQ(calls.back().to, context("small"));
+  const AnimationRef progress = calls.back().animation;
+  const double midway = progress->value();
+  EXPECT_GT(midway, 0);
+  EXPECT_LT(midway, 1);
+  host.pump(milliseconds(50));
+  EXPECT_GT(progress->value(), midway) << "from take-off towards landing, on a pop too";
+  host.pumpAndSettle();
+  EXPECT_FALSE(host.exists(Finder::byKey(ValueKey("shuttle"))));
+}
+
+// Heroes that ask for it fly while a back swipe drives the page, as far as
+// the finger took it; the flight lands where the swipe ends, and a pop
+// after the swipe starts no second flight.
+TEST_F(Navigation, ASwipeBackFliesTheHeroesThatAskWithTheFinger) {
+  HeroController heroes;
+  for (bool ask : {true, false}) {
+    SCOPED_TRACE(ask ? "heroes ask" : "heroes do not ask");
+    host.pumpWidget(make<SizedBox>({}));  // a fresh navigator each time
+    const Hero::Props props{.transitionOnUserGestures = ask};
+    showNavigator(heroAt(0, 0, 40, "small", props), {&heroes});
+    auto detail = pageRoute("detail", std::make_shared<const CupertinoPageTransitionsBuilder>(),
+                            heroAt(200, 100, 100, "big", props));
+    auto future = nav().push(detail);
+    host.pumpAndSettle();
+    const AnimationRef page = std::static_pointer_cast<ModalRoute>(detail)->animation();
+    // The flying copy of the small hero's child (the hidden hero keeps one).
+    auto shuttle = [&]() -> std::optional<Rect> {
+      const Rect hero = host.globalRect(Finder::byKey(ValueKey("small")));
+      for (Element* e : host.findAll(Finder::byKey(ValueKey("small child"))))
+        if (const Rect r = e->findRenderBox()->globalRect(); r != hero) return r;
+      return std::nullopt;
+    };
+    auto swipe = [&](double distance, const std::function<void()>& midway) {
+      TestGesture g = host.startGesture({5, 150});
+      for (int i = 1; i <= 10; ++i) {
+        host.pump(milliseconds(16));
+        g.moveTo({5 + distance * i / 10, 150});
+      }
+      host.pump();
+      midway();
+      host.pump(milliseconds(100));  // rest: no fling
+      g.up();
+      host.pump();
+    };
+
+    swipe(100, [&] {
+      EXPECT_EQ(heroes.activeFlights(), ask ? 1 : 0);
+      if (!ask) return;
+      const auto r = shuttle();
+      ASSERT_TRUE(r);
+      EXPECT_NEAR(page->value(), 0.75, 1e-9);
+      EXPECT_NEAR(r->width(), 40 + 60 * page->value(), 1e-9) << "as far as the page went, no curve";
+    });
+    host.pumpAndSettle();
+    EXPECT_EQ(heroes.activeFlights(), 0) << "sprung back: landed on the page";
+    EXPECT_EQ(host.findAll(Finder::byKey(ValueKey("big child"))).size(), 1u);
+    EXPECT_FALSE(shuttle());
+
+    swipe(260, [] {});
+    EXPECT_EQ(heroes.activeFlights(), 1) << "one flight back down, whoever started it";
+    host.pumpAndSettle();
+    EXPECT_EQ(heroes.activeFlights(), 0);
+    EXPECT_TRUE(future->isCompleted());
+    EXPECT_FALSE(shuttle());
+    EXPECT_TRUE(shows("home"));
+  }
 }
 
 }  // namespace
