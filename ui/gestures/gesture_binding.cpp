@@ -95,6 +95,10 @@ void GestureBinding::dispatch(const PointerEvent& event, const std::vector<Targe
   }
 }
 
+HitTestResult GestureBinding::hitTest(Offset globalPosition) const {
+  return hitTest_ ? hitTest_(globalPosition) : HitTestResult();
+}
+
 void GestureBinding::cancelAllPointers() {
   std::vector<PointerEvent> pending;
   for (const auto& [pointer, e] : lastDown_) pending.push_back(e);

@@ -42,6 +42,9 @@ class GestureBinding {
   void handlePointerEvent(const PointerEvent& event);
   // Cancels every pointer that is down (the window lost its grab or closed).
   void cancelAllPointers();
+  // The view's hit test at a global position, front-most first (what a
+  // pointer down there would reach).
+  HitTestResult hitTest(Offset globalPosition) const;
 
   PointerRouter& router() { return router_; }
   GestureArenaManager& arena() { return arena_; }

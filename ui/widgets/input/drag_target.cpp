@@ -1,7 +1,11 @@
 #include "ui/widgets/input/drag_target.h"
 
 #include "ui/framework/element.h"
+#include "ui/framework/view_services.h"
+#include "ui/gestures/gesture_binding.h"
+#include "ui/rendering/hit_test.h"
 #include "ui/rendering/render_box.h"
+#include "ui/widgets/input/listener.h"
 
 #include <algorithm>
 
@@ -29,7 +33,10 @@ WidgetRef DragTargetState::build(BuildContext& context) {
   for (const auto& [id, data] : candidates_) candidates.push_back(data);
   for (const auto& [id, data] : rejected_) rejected.push_back(data);
   const auto& build = widget().props.builder;
-  return build ? build(context, candidates, rejected) : nullptr;
+  // Its whole area is on the hit-test path, painted or not, without hiding
+  // what lies behind it.
+  return make<Listener>(
+      {.behavior = HitTestBehavior::translucent, .child = build ? build(context, candidates, rejected) : nullptr});
 }
 
 bool DragTargetState::didEnter(uint64_t drag, const DragTargetDetails& details) {
@@ -64,21 +71,26 @@ bool DragTargetState::isLive(const DragTargetState* target) {
 }
 
 DragTargetState* DragTargetState::targetAt(Offset global, const BuildOwner* owner) {
-  DragTargetState* best = nullptr;
-  int bestDepth = -1;
+  // The target under the pointer is the first the view's hit test reaches:
+  // something on top of a target hides it, and an inner target comes before
+  // the one around it.
+  std::map<const RenderObject*, DragTargetState*> byBox;
+  GestureBinding* gestures = nullptr;
   for (DragTargetState* t : registry()) {
     if (!t->mounted()) continue;
     auto* element = dynamic_cast<Element*>(&t->context());
     if (!element || element->owner() != owner) continue;
     RenderBox* box = element->findRenderBox();
-    if (!box || !box->hasSize() || !box->attached() || !box->globalRect().contains(global)) continue;
-    // The innermost target wins (nested targets).
-    if (element->depth() > bestDepth) {
-      best = t;
-      bestDepth = element->depth();
-    }
+    if (!box || !box->attached()) continue;
+    byBox[box] = t;
+    if (const ViewServicesData* services = ViewServices::maybeOf(t->context())) gestures = services->gestures;
   }
-  return best;
+  if (byBox.empty() || !gestures) return nullptr;
+  const HitTestResult hits = gestures->hitTest(global);
+  for (const HitTestEntry& entry : hits.path()) {
+    if (auto it = byBox.find(entry.target); it != byBox.end()) return it->second;
+  }
+  return nullptr;
 }
 
 }  // namespace ui

@@ -13,17 +13,85 @@
 #include "ui/widgets/layout/sized_box.h"
 #include "ui/widgets/navigation/navigator.h"
 #include "ui/widgets/navigation/page_transitions_builder.h"
+#include "ui/widgets/scrolling/scroll_controller.h"
+#include "ui/widgets/scrolling/scroll_drag_hand_off.h"
 
 #include <algorithm>
 
 namespace ui {
+
+namespace {
+
+// Drags of the content move the sheet first while it is not fully open, and
+// again once the content is back at its top.
+class SheetDragHandOff final : public ScrollDragHandOff {
+ public:
+  // The route owns this; positions hold it weakly.
+  explicit SheetDragHandOff(ModalBottomSheetRoute& route) : route_(&route) {}
+
+  double takeDelta(const ScrollMetrics& metrics, double delta) override {
+    AnimationController* sheet = route_->controller();
+    const double height = route_->sheetHeight();
+    if (!sheet || height <= 0 || !route_->isCurrent()) return delta;
+    double used = 0;
+    if (delta > 0) {
+      // Up: the sheet opens the rest of the way first.
+      used = std::min(delta, (1 - sheet->value()) * height);
+    } else {
+      // Down: the content goes back to its top first.
+      const double contentRoom = std::max(0.0, metrics.pixels - metrics.minScrollExtent);
+      used = std::min(0.0, delta + contentRoom);
+    }
+    if (used != 0) route_->dragBy(-used);
+    return delta - used;
+  }
+
+  bool takeRelease(const ScrollMetrics&, double velocity) override {
+    AnimationController* sheet = route_->controller();
+    if (!sheet || sheet->value() >= 1 || !route_->isCurrent()) return false;
+    // The offset's velocity runs against the sheet's downward one.
+    route_->dragEnd(-velocity);
+    return true;
+  }
+
+ private:
+  ModalBottomSheetRoute* route_;
+};
+
+// Hands the drags of every scrollable using it to the sheet.
+class SheetScrollController final : public ScrollController {
+ public:
+  explicit SheetScrollController(std::weak_ptr<ScrollDragHandOff> handOff) : handOff_(std::move(handOff)) {}
+  void attach(std::shared_ptr<ScrollPosition> position) override {
+    position->setDragHandOff(handOff_);
+    ScrollController::attach(std::move(position));
+  }
+  void detach(ScrollPosition& position) override {
+    position.setDragHandOff({});
+    ScrollController::detach(position);
+  }
+
+ private:
+  std::weak_ptr<ScrollDragHandOff> handOff_;
+};
+
+}  // namespace
 
 ModalBottomSheetRoute::ModalBottomSheetRoute(RouteSettings settings, ModalBottomSheetOptions options)
     : ModalRoute(std::move(settings), {.transitionDuration = options.transitionDuration,
                                        .opaque = false,
                                        .barrierColor = options.barrierColor,
                                        .barrierDismissible = options.isDismissible}),
-      options_(std::move(options)) {}
+      options_(std::move(options)) {
+  std::weak_ptr<ScrollDragHandOff> handOff;
+  if (options_.enableDrag) {
+    handOff_ = std::make_shared<SheetDragHandOff>(*this);
+    handOff = handOff_;
+  }
+  scrollController_ = std::make_unique<SheetScrollController>(handOff);
+}
+
+ModalBottomSheetRoute::~ModalBottomSheetRoute() = default;
 
 double ModalBottomSheetRoute::sheetHeight() const {
   RenderBox* box = sheetKey_.currentRenderBox();
@@ -48,7 +116,9 @@ void ModalBottomSheetRoute::dragEnd(double velocity) {
 
 WidgetRef ModalBottomSheetRoute::buildPage(BuildContext& context, const AnimationRef& animation,
                                            const AnimationRef&) {
-  WidgetRef content = options_.builder ? options_.builder(context) : nullptr;
+  WidgetRef content = options_.scrollableBuilder ? options_.scrollableBuilder(context, *scrollController_)
+                      : options_.builder         ? options_.builder(context)
+                                                 : nullptr;
   WidgetList column;
   if (options_.showDragHandle) {
     column.push_back(make<Align>(

@@ -1,7 +1,9 @@
 // A sheet that slides up from the bottom over a dimming barrier. Dragged
 // down it follows the finger and closes when released past half way or
 // with enough downward speed; otherwise it springs back. Scroll-controlled
-// sheets may take the full height, others at most 9/16 of it.
+// sheets may take the full height, others at most 9/16 of it. A sheet
+// whose content scrolls hands drags over with it: the sheet opens fully
+// before the content scrolls, and goes down once the content is at its top.
 #pragma once
 
 #include "ui/widgets/navigation/modal_route.h"
@@ -10,8 +12,14 @@
 
 namespace ui {
 
+class ScrollController;
+class ScrollDragHandOff;
+
 struct ModalBottomSheetOptions {
   std::function<WidgetRef(BuildContext&)> builder = {};
+  // Instead of `builder`, for content that scrolls: its scrollable takes
+  // the controller given, through which the sheet sees its drags.
+  std::function<WidgetRef(BuildContext&, ScrollController&)> scrollableBuilder = {};
   bool isScrollControlled = false;
   bool enableDrag = true;
   bool showDragHandle = false;
@@ -27,6 +35,7 @@ struct ModalBottomSheetOptions {
 class ModalBottomSheetRoute final : public ModalRoute {
  public:
   ModalBottomSheetRoute(RouteSettings settings, ModalBottomSheetOptions options);
+  ~ModalBottomSheetRoute() override;
   WidgetRef buildPage(BuildContext& context, const AnimationRef& animation,
                       const AnimationRef& secondaryAnimation) override;
   // The sheet's height as laid out (0 before).
@@ -38,6 +47,8 @@ class ModalBottomSheetRoute final : public ModalRoute {
  private:
   ModalBottomSheetOptions options_;
   GlobalKey sheetKey_{"bottom sheet"};
+  std::shared_ptr<ScrollDragHandOff> handOff_;
+  std::unique_ptr<ScrollController> scrollController_;
 };
 
 // Pushes a modal bottom sheet on the nearest navigator; returns its result.

@@ -5,6 +5,7 @@
 #include "ui/widgets/animation/ticker_mode.h"
 #include "ui/widgets/effects/ignore_pointer.h"
 #include "ui/widgets/effects/repaint_boundary.h"
+#include "ui/widgets/input/actions.h"
 #include "ui/widgets/input/focus.h"
 #include "ui/widgets/navigation/modal_barrier.h"
 #include "ui/widgets/navigation/navigator.h"
@@ -55,12 +56,32 @@ class ModalScopeState final : public State<ModalScope> {
     // While a back swipe drives the route, its content takes no pointers.
     page = make<IgnorePointer>({.ignoring = route.userGestureInProgress(), .child = std::move(page)});
     WidgetRef content = route.buildTransitions(context, animation, secondary, std::move(page));
+    // Above the scope, so that a dismiss (Escape) from the scope's own node
+    // or anything in it finds the action.
     return make<ModalScopeStatus>(
         {.route = &route,
          .isCurrent = route.isCurrent(),
-         .child = make<FocusScope>({.focusNode = &route.focusScope(),
-                                    .debugLabel = "route " + route.settings().name,
-                                    .child = make<RepaintBoundary>({.child = std::move(content)})})});
+         .child = make<Actions>(
+             {.actions = {dismissAction()},
+              .child = make<FocusScope>({.focusNode = &route.focusScope(),
+                                         .debugLabel = "route " + route.settings().name,
+                                         .child = make<RepaintBoundary>({.child = std::move(content)})})})});
+  }
+
+ private:
+  // A route a tap on its barrier closes closes on a dismiss too, through
+  // the same pop request (so a pop guard hears it).
+  std::pair<const std::type_index, Action> dismissAction() const {
+    std::weak_ptr<Route> weak = widget().props.route;
+    return Actions::onIntent<DismissIntent>(
+        [weak](const DismissIntent&) {
+          auto route = weak.lock();
+          if (route && route->navigator() && route->isCurrent()) route->navigator()->maybePop();
+        },
+        [weak](const DismissIntent&) {
+          auto route = std::static_pointer_cast<ModalRoute>(weak.lock());
+          return route && route->options().barrierDismissible && route->isCurrent() && route->navigator();
+        });
   }
 };
 
@@ -180,11 +201,13 @@ void ModalRoute::requestFocusSoon() {
 void ModalRoute::startUserGesture() {
   userGesture_ = true;
   changedInternalState();
+  if (NavigatorState* nav = navigator()) nav->didStartUserGesture(*this);
 }
 
 void ModalRoute::stopUserGesture() {
   userGesture_ = false;
   changedInternalState();
+  if (NavigatorState* nav = navigator()) nav->didStopUserGesture();
 }
 
 void ModalRoute::changedInternalState() {

@@ -75,6 +75,21 @@ std::shared_ptr<RouteFuture> NavigatorState::push(RouteRef route) {
   return route->popped();
 }
 
+void NavigatorState::didStartUserGesture(Route& route) {
+  Route* below = nullptr;
+  for (const Entry& e : history_) {
+    if (e.route.get() == &route) break;
+    if (!e.popping) below = e.route.get();
+  }
+  const auto observers = widget().props.observers;
+  for (NavigatorObserver* o : observers) o->didStartUserGesture(route, below);
+}
+
+void NavigatorState::didStopUserGesture() {
+  const auto observers = widget().props.observers;
+  for (NavigatorObserver* o : observers) o->didStopUserGesture();
+}
+
 std::shared_ptr<RouteFuture> NavigatorState::pushReplacement(RouteRef route, std::any result) {
   Route* old = currentRoute();
   RouteRef keep = old ? old->shared_from_this() : nullptr;

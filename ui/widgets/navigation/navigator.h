@@ -30,6 +30,13 @@ class NavigatorObserver {
     (void)route;
     (void)previous;
   }
+  // A back swipe started to drive `route` by hand over `previous`, and
+  // ended (the pop or the return follows at once).
+  virtual void didStartUserGesture(Route& route, Route* previous) {
+    (void)route;
+    (void)previous;
+  }
+  virtual void didStopUserGesture() {}
 };
 
 class Navigator final : public StatefulWidget {
@@ -71,6 +78,9 @@ class NavigatorState final : public State<Navigator> {
   void removeRoute(Route& route, std::any result = {});
   // A popped route finished its exit.
   void finalizeRoute(Route& route);
+  // For routes: a back swipe drives `route` by hand, or stopped (observers hear it).
+  void didStartUserGesture(Route& route);
+  void didStopUserGesture();
 
   // The routes from the bottom, including those still leaving.
   std::vector<RouteRef> routes() const;

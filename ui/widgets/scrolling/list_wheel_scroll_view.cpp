@@ -1,19 +1,17 @@
 #include "ui/widgets/scrolling/list_wheel_scroll_view.h"
 
 #include "ui/widgets/builders/layout_builder.h"
-#include "ui/widgets/builders/listenable_builder.h"
-#include "ui/widgets/effects/opacity.h"
-#include "ui/widgets/effects/transform.h"
 #include "ui/widgets/scrolling/clamping_scroll_physics.h"
+#include "ui/widgets/scrolling/custom_scroll_view.h"
 #include "ui/widgets/scrolling/fixed_extent_scroll_physics.h"
-#include "ui/widgets/scrolling/list_view.h"
 #include "ui/widgets/scrolling/scroll_configuration.h"
 #include "ui/widgets/scrolling/scroll_notification.h"
 #include "ui/widgets/scrolling/scroll_position.h"
+#include "ui/widgets/scrolling/sliver_list_wheel.h"
+#include "ui/widgets/scrolling/sliver_padding.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace ui {
 
@@ -21,18 +19,6 @@ namespace {
 
 // Looping lists stand in the middle of this many rounds.
 constexpr int kLoopRounds = 10000;
-
-}  // namespace
-
-ListWheelScrollView::Placement ListWheelScrollView::place(double offset, double radius) {
-  if (radius <= 0) return {};
-  // The arc length along the face is the flat offset: its angle from the middle.
-  const double angle = offset / radius;
-  if (std::abs(angle) >= std::numbers::pi / 2) return {.shift = 0, .scale = 0, .visible = false};
-  return {.shift = radius * std::sin(angle) - offset, .scale = std::cos(angle), .visible = true};
-}
-
-namespace {
 
 class ListWheelScrollViewState final : public State<ListWheelScrollView> {
  public:
@@ -51,45 +37,33 @@ class ListWheelScrollViewState final : public State<ListWheelScrollView> {
                                    ? ScrollPhysicsRef(std::make_shared<const FixedExtentScrollPhysics>(p.itemExtent))
                                    : ScrollPhysicsRef(std::make_shared<const ClampingScrollPhysics>());
     const int count = p.looping ? p.itemCount * kLoopRounds : p.itemCount;
-    auto list = [props = p, c, physics, count](BuildContext&, const BoxConstraints& box) -> WidgetRef {
+    const ListWheelConfig config{.itemExtent = p.itemExtent,
+                                 .diameterRatio = p.diameterRatio,
+                                 .perspective = p.perspective,
+                                 .offAxisFraction = p.offAxisFraction,
+                                 .useMagnifier = p.useMagnifier,
+                                 .magnification = p.magnification,
+                                 .squeeze = p.squeeze,
+                                 .overAndUnderCenterOpacity = p.overAndUnderCenterOpacity};
+    auto list = [props = p, config, c, physics, count](BuildContext&, const BoxConstraints& box) -> WidgetRef {
       const double viewport = std::isfinite(box.maxHeight) ? box.maxHeight : props.itemExtent;
-      const double radius = props.diameterRatio * viewport / 2;
+      // The first and last items can reach the middle.
       const double pad = std::max(0.0, (viewport - props.itemExtent) / 2);
-      auto item = [props, c, radius, viewport, pad](BuildContext& context, int index) -> WidgetRef {
+      auto item = [props](BuildContext& context, int index) -> WidgetRef {
         const int real = props.itemCount > 0 ? index % props.itemCount : index;
-        WidgetRef child = props.itemBuilder ? props.itemBuilder(context, real) : nullptr;
-        if (!child) return nullptr;
-        // Each frame of scrolling bends the item anew; the item itself is not rebuilt.
-        return make<ListenableBuilder>({
-            .listenable = c,
-            .builder = [props, c, child, index, radius, viewport, pad](BuildContext&, const WidgetRef&) -> WidgetRef {
-              const double pixels = c->positions().size() == 1 ? c->positions().front()->pixels() : 0;
-              const double middle = pad + index * props.itemExtent + props.itemExtent / 2 - pixels;
-              const double offset = middle - viewport / 2;
-              const auto placed = ListWheelScrollView::place(offset, radius);
-              if (!placed.visible) return make<Opacity>({.opacity = 0, .child = child});
-              double scale = placed.scale;
-              // The magnifier enlarges what sits in the middle band.
-              if (props.useMagnifier && std::abs(offset) < props.itemExtent / 2) scale *= props.magnification;
-              Matrix4 m = Matrix4::translation(props.offAxisFraction * viewport * (1 - placed.scale), placed.shift);
-              m = m * Matrix4::scaling(scale, scale);
-              const double fade = std::abs(offset) < props.itemExtent / 2
-                                      ? 1.0
-                                      : props.overAndUnderCenterOpacity +
-                                            (1 - props.overAndUnderCenterOpacity) * placed.scale;
-              return make<Opacity>(
-                  {.opacity = std::clamp(fade, 0.0, 1.0),
-                   .child = make<Transform>({.transform = m, .alignment = Alignment::center(), .child = child})});
-            },
-        });
+        return props.itemBuilder ? props.itemBuilder(context, real) : nullptr;
       };
-      return make<ListView>({.controller = c,
-                             .physics = physics,
-                             .padding = EdgeInsets::symmetric(0, pad),
-                             .itemExtent = props.itemExtent,
-                             .itemBuilder = item,
-                             .itemCount = count,
-                             .addRepaintBoundaries = false});
+      SliverChildDelegate delegate = SliverChildDelegate::builder(item, count);
+      delegate.addRepaintBoundaries = false;
+      // Items beyond the viewport's flat half may still show on the cylinder.
+      const double reach = RenderSliverListWheel::visibleReach(config, viewport);
+      return make<CustomScrollView>(
+          {.controller = c,
+           .physics = physics,
+           .cacheExtent = std::max(0.0, reach - viewport / 2) + props.itemExtent,
+           .slivers = {make<SliverPadding>(
+               {.padding = EdgeInsets::symmetric(0, pad),
+                .sliver = make<SliverListWheel>({.delegate = std::move(delegate), .config = config})})}});
     };
     return make<NotificationListener<ScrollUpdateNotification>>({
         .onNotification =

@@ -1,8 +1,8 @@
 // ListWheelScrollView: items of one extent on the face of a turning
-// cylinder (iOS-style pickers). The item in the middle faces the viewer
-// (magnified when asked); the others bend away and shrink with their angle.
-// Releases snap to a whole item; onSelectedItemChanged hears the item in
-// the middle whenever it changes. Looping repeats the items without end.
+// cylinder (iOS-style pickers), drawn by a RenderSliverListWheel. The item
+// in the middle faces the viewer (magnified when asked); the others turn
+// away. Releases snap to a whole item; onSelectedItemChanged hears the item
+// in the middle whenever it changes. Looping repeats the items without end.
 #pragma once
 
 #include "ui/framework/state.h"
@@ -21,10 +21,14 @@ class ListWheelScrollView final : public StatefulWidget {
     double itemExtent = 40;
     // The cylinder's diameter over the viewport's extent.
     double diameterRatio = 1.07;
-    // Shifts the cylinder sideways, as a fraction of the width.
+    // How strongly depth shrinks the items turned away (0 to 0.01).
+    double perspective = 0.003;
+    // The eye sits this fraction of the width beside the middle.
     double offAxisFraction = 0;
     bool useMagnifier = false;
     double magnification = 1.0;
+    // Above 1 packs more items onto the visible half of the cylinder.
+    double squeeze = 1.0;
     // Items beyond the middle fade to this opacity at the cylinder's edge.
     double overAndUnderCenterOpacity = 1.0;
     bool looping = false;
@@ -38,16 +42,6 @@ class ListWheelScrollView final : public StatefulWidget {
   explicit ListWheelScrollView(Props p) : StatefulWidget(p.key), props(std::move(p)) {}
   std::unique_ptr<StateBase> createState() const override;
   const Props props;
-
-  // How an item at `offset` from the middle (along the axis, logical
-  // pixels) shows on a cylinder of `radius`: its shift from the flat list
-  // place and its vertical scale. Pure, for tests.
-  struct Placement {
-    double shift = 0;
-    double scale = 1;
-    bool visible = true;
-  };
-  static Placement place(double offset, double radius);
 };
 
 }  // namespace ui

@@ -1,10 +1,12 @@
 #include "ui/widgets/scrolling/reorderable_list_view.h"
 
+#include "ui/animation/animation_controller.h"
 #include "ui/animation/ticker.h"
 #include "ui/rendering/render_box.h"
 #include "ui/widgets/animation/ticker_mode.h"
 #include "ui/widgets/effects/ignore_pointer.h"
 #include "ui/widgets/effects/opacity.h"
+#include "ui/widgets/effects/transform.h"
 #include "ui/widgets/input/gesture_detector.h"
 #include "ui/widgets/input/listener.h"
 #include "ui/widgets/layout/positioned.h"
@@ -22,13 +24,24 @@ namespace {
 // Within this distance of an end, the list scrolls by itself.
 constexpr double kAutoScrollEdge = 50;
 
-// Tells the list where one item is while it is built.
+// How long an item takes to slide into the room it moves to, or to land.
+constexpr Duration kReorderAnimation = std::chrono::milliseconds(250);
+
+// Tells the list where one item is while it is built, and slides the item
+// from where it was painted into its new slot.
 class ReorderableItem final : public StatefulWidget {
  public:
   struct Props {
     ReorderableListViewState* list = nullptr;
     int index = 0;
+    // Its place in the list as laid out (the dragged item's at the target).
+    int slot = 0;
+    // While a drag lasts, the dragged item's height: a neighbour whose slot
+    // changes moves by this much.
+    double gap = 0;
     bool dragged = false;
+    // On the drop, from where the copy was to the slot, for the item dropped.
+    Offset landFrom = {};
     bool longPressDrags = false;
     WidgetRef child = {};
     Key key = {};
@@ -40,30 +53,61 @@ class ReorderableItem final : public StatefulWidget {
 
 class ReorderableItemState final : public State<ReorderableItem> {
  public:
-  void initState() override { widget().props.list->registerItem(widget().props.index, context()); }
-  void didUpdateWidget(const ReorderableItem& old) override {
-    // Items may swap indices: each removes only its own entry.
-    if (old.props.index != widget().props.index) old.props.list->unregisterItem(old.props.index, context());
+  void initState() override {
     widget().props.list->registerItem(widget().props.index, context());
+    slide_ = std::make_unique<AnimationController>(TickerMode::tickersOf(context()),
+                                                   AnimationController::Options{.duration = kReorderAnimation});
+    slide_->addListener([this] { setState(); });
   }
-  void dispose() override { widget().props.list->unregisterItem(widget().props.index, context()); }
+  void didUpdateWidget(const ReorderableItem& old) override {
+    const auto& p = widget().props;
+    // Items may swap indices: each removes only its own entry.
+    if (old.props.index != p.index) old.props.list->unregisterItem(old.props.index, context());
+    p.list->registerItem(p.index, context());
+    // Layout moves the item at once; the paint starts where it was and slides.
+    if (old.props.dragged && !p.dragged && p.landFrom != Offset{}) {
+      slideFrom(p.landFrom);
+    } else if (!p.dragged && p.gap > 0 && old.props.slot != p.slot) {
+      slideFrom(shift() - Offset{0, (p.slot - old.props.slot) * p.gap});
+    }
+  }
+  void dispose() override {
+    widget().props.list->unregisterItem(widget().props.index, context());
+    slide_.reset();
+  }
   WidgetRef build(BuildContext&) override {
     const auto& p = widget().props;
     // The dragged item keeps its place (and state) but shows through its copy.
     WidgetRef child = make<Opacity>({.opacity = p.dragged ? 0.0 : 1.0, .child = p.child});
-    if (!p.longPressDrags) return child;
-    GestureDetector::Props g;
-    // Anywhere on the item, painted or not.
-    g.behavior = HitTestBehavior::opaque;
-    ReorderableListViewState* list = p.list;
-    const int index = p.index;
-    g.onLongPressStart = [list, index](const LongPressStartDetails& d) { list->startDrag(index, d.globalPosition); };
-    g.onLongPressMoveUpdate = [list](const LongPressMoveUpdateDetails& d) { list->updateDrag(d.globalPosition); };
-    g.onLongPressEnd = [list](const LongPressEndDetails&) { list->endDrag(); };
-    g.onLongPressCancel = [list] { list->endDrag(); };
-    g.child = std::move(child);
-    return make<GestureDetector>(std::move(g));
+    if (p.longPressDrags) {
+      GestureDetector::Props g;
+      // Anywhere on the item, painted or not.
+      g.behavior = HitTestBehavior::opaque;
+      ReorderableListViewState* list = p.list;
+      const int index = p.index;
+      g.onLongPressStart = [list, index](const LongPressStartDetails& d) {
+        list->startDrag(index, d.globalPosition);
+      };
+      g.onLongPressMoveUpdate = [list](const LongPressMoveUpdateDetails& d) { list->updateDrag(d.globalPosition); };
+      g.onLongPressEnd = [list](const LongPressEndDetails&) { list->endDrag(); };
+      g.onLongPressCancel = [list] { list->endDrag(); };
+      g.child = std::move(child);
+      child = make<GestureDetector>(std::move(g));
+    }
+    // Outermost, so that the item's own box keeps its slot: the list finds
+    // the target from slots, not from where the items are painted.
+    return Transform::translate(shift(), std::move(child));
   }
+
+ private:
+  Offset shift() const { return from_ * (1.0 - Curve::apply(Curves::easeInOut, slide_->value())); }
+  void slideFrom(Offset from) {
+    from_ = from;
+    slide_->forward(0.0);
+  }
+
+  std::unique_ptr<AnimationController> slide_;
+  Offset from_;
 };
 
 std::unique_ptr<StateBase> ReorderableItem::createState() const { return std::make_unique<ReorderableItemState>(); }
@@ -136,6 +180,7 @@ void ReorderableListViewState::startDrag(int index, Offset pointer) {
   setState([&] {
     dragIndex_ = index;
     target_ = index;
+    landing_ = {};
   });
   Offset origin;
   if (RenderBox* o = overlay->context().findRenderBox()) origin = o->localToGlobal({});
@@ -208,7 +253,17 @@ void ReorderableListViewState::endDrag() {
   autoScroller_->stop();
   if (proxy_) proxy_->remove();
   proxy_.reset();
-  setState([&] { dragIndex_.reset(); });
+  // The item shows again in its slot, starting where its copy was.
+  Offset landFrom;
+  if (auto it = items_.find(from); it != items_.end()) {
+    if (RenderBox* box = it->second->findRenderBox(); box && box->hasSize()) {
+      landFrom = pointer_ - grab_ - box->localToGlobal({});
+    }
+  }
+  setState([&] {
+    dragIndex_.reset();
+    landing_ = {to, landFrom};
+  });
   // Copies: the callbacks rebuild the owner.
   const auto onReorder = widget().props.onReorder;
   const auto onEnd = widget().props.onReorderEnd;
@@ -239,9 +294,13 @@ WidgetRef ReorderableListViewState::build(BuildContext&) {
     // The wrapper follows the item's key; the list finds items by it.
     Key wrapperKey = SliverChildDelegate::wrapperKey(item->key());
     keyIndex_[wrapperKey] = index;
+    const int slot = display - header;
     return make<ReorderableItem>({.list = this,
                                   .index = index,
+                                  .slot = slot,
+                                  .gap = dragIndex_ ? draggedSize_.height : 0.0,
                                   .dragged = dragIndex_ == index,
+                                  .landFrom = landing_.slot == slot ? landing_.from : Offset{},
                                   .longPressDrags = props.buildDefaultDragHandles,
                                   .child = item,
                                   .key = std::move(wrapperKey)});

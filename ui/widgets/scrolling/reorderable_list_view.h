@@ -86,6 +86,11 @@ class ReorderableListViewState final : public State<ReorderableListView> {
   Offset pointer_;
   Offset grab_;  // from the item's corner to the pointer
   Size draggedSize_;
+  // The last drop: its slot and where its copy was, relative to the slot.
+  struct Landing {
+    int slot = -1;
+    Offset from;
+  } landing_;
   std::shared_ptr<class OverlayEntry> proxy_;
   std::map<int, BuildContext*> items_;  // built items by index
   std::unordered_map<Key, int> keyIndex_;

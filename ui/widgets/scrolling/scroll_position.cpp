@@ -179,6 +179,8 @@ void ScrollPosition::dragStart(const DragStartDetails& details) {
 
 void ScrollPosition::dragUpdate(double delta) {
   if (activity_ != Activity::drag || delta == 0) return;
+  if (const auto handOff = handOff_.lock()) delta = handOff->takeDelta(metrics(), delta);
+  if (delta == 0) return;
   // Content moving towards its end is a "reverse" scroll, as toolkits name it.
   updateUserDirection(delta > 0 ? ScrollDirection::reverse : ScrollDirection::forward);
   const double applied = hasDimensions_ ? physics_->applyPhysicsToUserOffset(metrics(), delta) : delta;
@@ -187,6 +189,8 @@ void ScrollPosition::dragUpdate(double delta) {
 
 void ScrollPosition::dragEnd(double velocity) {
   if (activity_ != Activity::drag) return;
+  // A surface that took the drag settles itself; the content only comes to rest.
+  if (const auto handOff = handOff_.lock(); handOff && handOff->takeRelease(metrics(), velocity)) velocity = 0;
   goBallistic(velocity);
 }
 

@@ -10,6 +10,7 @@
 #include "ui/animation/animation_controller.h"
 #include "ui/animation/curves.h"
 #include "ui/rendering/viewport_offset.h"
+#include "ui/widgets/scrolling/scroll_drag_hand_off.h"
 #include "ui/widgets/scrolling/scroll_notification.h"
 #include "ui/widgets/scrolling/scroll_physics.h"
 
@@ -57,6 +58,8 @@ class ScrollPosition final : public ViewportOffset, public std::enable_shared_fr
   void setAxisDirection(AxisDirection direction) { axisDirection_ = direction; }
   // Where notifications go (the scrollable dispatches them from its context).
   void setNotifier(NotifyFn notify) { notify_ = std::move(notify); }
+  // Who sees each user drag before the content (none by default).
+  void setDragHandOff(std::weak_ptr<ScrollDragHandOff> handOff) { handOff_ = std::move(handOff); }
 
   // Moves at once (within the range unless the physics allows overscroll).
   void jumpTo(double value);
@@ -96,6 +99,7 @@ class ScrollPosition final : public ViewportOffset, public std::enable_shared_fr
   std::function<double(double)> initialPixelsFor_;
   AxisDirection axisDirection_;
   NotifyFn notify_;
+  std::weak_ptr<ScrollDragHandOff> handOff_;
   double pixels_;
   double minExtent_ = 0;
   double maxExtent_ = 0;

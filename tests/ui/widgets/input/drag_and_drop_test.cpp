@@ -1,9 +1,10 @@
 // Drag and drop on the test host: the feedback follows the pointer in the
 // overlay, targets are asked, hear moves and leaves, and only an accepting
 // target gets the drop.
-#include "ui/widgets/input/draggable.h"
 #include "ui/hosts/test_host.h"
+#include "ui/widgets/effects/colored_box.h"
 #include "ui/widgets/input/drag_target.h"
+#include "ui/widgets/input/draggable.h"
 #include "ui/widgets/layout/positioned.h"
 #include "ui/widgets/layout/sized_box.h"
 #include "ui/widgets/layout/stack.h"
@@ -127,6 +128,60 @@ TEST_F(DragAndDrop, AnAxisLocksTheFeedbackAndZeroDragsDisable) {
   dragTo(h, {60, 10});
   EXPECT_FALSE(host.exists(Finder::byKey(ValueKey("feedback"))));
   h.up();
+}
+
+// Targets are found by hit testing: where two overlap the one painted on
+// top gets the drag, and a box on top of a target (no target itself) hides it.
+TEST_F(DragAndDrop, WhatIsOnTopDecidesTheTarget) {
+  auto target = [this](const std::string& name) {
+    return make<DragTarget>({
+        .builder = [](BuildContext&, const std::vector<std::any>&,
+                      const std::vector<std::any>&) { return make<SizedBox>({.width = 100.0, .height = 100.0}); },
+        .onWillAcceptWithDetails =
+            [this, name](const DragTargetDetails&) {
+              log.push_back(name + " asked");
+              return true;
+            },
+        .onAcceptWithDetails = [this, name](const DragTargetDetails&) { log.push_back(name + " accepted"); },
+    });
+  };
+  auto at = [](double left, double top, WidgetRef child) {
+    return make<Positioned>({.left = left, .top = top, .child = std::move(child)});
+  };
+  auto page = OverlayEntry::create({.builder = [=](BuildContext&) -> WidgetRef {
+    return make<Stack>(
+        {.children = {
+             at(0, 0,
+                make<Draggable>({.data = 7,
+                                 .feedback = make<SizedBox>({.width = 50.0, .height = 50.0}),
+                                 .child = make<SizedBox>({.width = 50.0, .height = 50.0})})),
+             at(200, 0, target("under")),
+             at(250, 0, target("over")),
+             at(200, 150, target("hidden")),
+             at(200, 150,
+                make<SizedBox>(
+                    {.width = 100.0, .height = 100.0, .child = make<ColoredBox>({.color = Color(0xFF000000)})})),
+         }});
+  }});
+  host.pumpWidget(make<Overlay>({.initialEntries = {page}}));
+
+  struct Case {
+    Offset dropAt;
+    std::vector<std::string> heard;
+  } cases[] = {
+      {{220, 50}, {"under asked", "under accepted"}},
+      {{280, 50}, {"over asked", "over accepted"}},  // both are under the pointer
+      {{250, 200}, {}},                              // the target is covered
+  };
+  for (const Case& c : cases) {
+    log.clear();
+    TestGesture g = host.startGesture({10, 10});
+    dragTo(g, {40, 40});
+    dragTo(g, c.dropAt);
+    g.up();
+    host.pumpAndSettle();
+    EXPECT_EQ(log, c.heard) << c.dropAt.dx << "," << c.dropAt.dy;
+  }
 }
 
 }  // namespace

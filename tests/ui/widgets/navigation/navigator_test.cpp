@@ -25,10 +25,13 @@
 #include "ui/widgets/navigation/page_route.h"
 #include "ui/widgets/navigation/pop_scope.h"
 #include "ui/widgets/navigation/zoom_page_transitions_builder.h"
+#include "ui/widgets/scrolling/list_view.h"
 
 #include <gtest/gtest.h>
 
 #include <any>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -244,6 +247,73 @@ TEST_F(Navigation, BarrierDismissesUnlessTheDialogIsModal) {
   EXPECT_TRUE(shows("home"));
 }
 
+// Escape reaches a route through the dismiss intent: from the route's own
+// scope or from a focused field in it, only the top route closes, only if a
+// tap on its barrier would, and its pop guard still has the last word.
+TEST_F(Navigation, EscapeClosesTheTopRouteWhenItsBarrierWould) {
+  showNavigator();
+  auto box = [](BuildContext&) { return make<SizedBox>({.width = 100.0, .height = 100.0}); };
+  auto field = [](BuildContext&) {
+    return make<Focus>({.autofocus = true, .child = make<SizedBox>({.height = 80.0})});
+  };
+  struct Case {
+    const char* name;
+    std::function<RouteRef()> route;
+    bool closes;
+  };
+  const Case cases[] = {
+      {"dialog", [&] { return std::make_shared<DialogRoute>(RouteSettings{}, DialogRouteOptions{.builder = box}); },
+       true},
+      {"modal dialog",
+       [&] {
+         return std::make_shared<DialogRoute>(RouteSettings{},
+                                              DialogRouteOptions{.builder = box, .barrierDismissible = false});
+       },
+       false},
+      {"popup", [&] { return std::make_shared<PopupRoute>(RouteSettings{}, DialogRouteOptions{.builder = box}); },
+       true},
+      {"sheet with a focused field",
+       [&] {
+         return std::make_shared<ModalBottomSheetRoute>(RouteSettings{}, ModalBottomSheetOptions{.builder = field});
+       },
+       true},
+      {"sheet not dismissible",
+       [&] {
+         return std::make_shared<ModalBottomSheetRoute>(RouteSettings{},
+                                                        ModalBottomSheetOptions{.builder = field,
+                                                                                .isDismissible = false});
+       },
+       false},
+      {"page", [&] { return pageRoute("second", none()); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto future = nav().push(c.route());
+    host.pumpAndSettle();
+    EXPECT_EQ(host.pressKey(LogicalKey::escape()), c.closes) << "an Escape nothing takes goes on";
+    host.pumpAndSettle();
+    EXPECT_EQ(future->isCompleted(), c.closes);
+    if (!c.closes) nav().pop();
+    host.pumpAndSettle();
+    EXPECT_FALSE(nav().canPop());
+  }
+
+  bool canPop = false;
+  auto guarded = nav().push(std::make_shared<DialogRoute>(
+      RouteSettings{}, DialogRouteOptions{.builder = [&](BuildContext&) {
+        return make<PopScope>({.canPop = canPop, .child = make<SizedBox>({.width = 100.0, .height = 100.0})});
+      }}));
+  auto top = nav().push(std::make_shared<DialogRoute>(RouteSettings{}, DialogRouteOptions{.builder = box}));
+  host.pumpAndSettle();
+  EXPECT_TRUE(host.pressKey(LogicalKey::escape()));
+  host.pumpAndSettle();
+  EXPECT_TRUE(top->isCompleted());
+  EXPECT_FALSE(guarded->isCompleted()) << "one route per Escape";
+  EXPECT_TRUE(host.pressKey(LogicalKey::escape())) << "the guard refused it: handled all the same";
+  host.pumpAndSettle();
+  EXPECT_FALSE(guarded->isCompleted());
+}
+
 TEST_F(Navigation, DeclarativePagesMixWithPushedRoutes) {
   std::vector<std::string> removed;
   auto pageOf = [](const std::string& name) {
@@ -383,6 +453,68 @@ TEST_F(Navigation, BottomSheetClosesWhenDraggedDownFastOrFar) {
   EXPECT_FALSE(host.exists(Finder::byKey(ValueKey("sheet"))));
 }
 
+// A sheet whose list scrolls: the list takes the drag while it can, the
+// sheet follows the finger down once the list is at its top, and opens
+// fully again before the list scrolls on.
+TEST_F(Navigation, ASheetAndItsListHandDragsOver) {
+  showNavigator();
+  ScrollController* list = nullptr;
+  auto future = nav().push(std::make_shared<ModalBottomSheetRoute>(
+      RouteSettings{.name = "sheet"},
+      ModalBottomSheetOptions{.scrollableBuilder = [&list](BuildContext&, ScrollController& controller) -> WidgetRef {
+                                list = &controller;
+                                return make<SizedBox>(
+                                    {.height = 200.0,
+                                     .child = make<ListView>({.controller = &controller,
+                                                              .itemExtent = 50.0,
+                                                              .itemBuilder = [](BuildContext&, int) -> WidgetRef {
+                                                                return make<SizedBox>({});
+                                                              },
+                                                              .itemCount = 20}),
+                                     .key = ValueKey("sheet")});
+                              },
+                              .isScrollControlled = true}));
+  host.pumpAndSettle();
+  ASSERT_NE(list, nullptr);
+  auto sheetTop = [&] { return host.globalRect(Finder::byKey(ValueKey("sheet"))).top; };
+  EXPECT_DOUBLE_EQ(sheetTop(), 100);
+
+  TestGesture g = host.startGesture({200, 150});
+  auto move = [&](double dy) {
+    host.pump(milliseconds(16));
+    g.moveBy({0, dy});
+  };
+  move(-20);  // past the slop: the drag starts here
+  move(-40);
+  move(-40);
+  host.pump();
+  EXPECT_DOUBLE_EQ(list->offset(), 80) << "up: the open sheet's list scrolls";
+  EXPECT_DOUBLE_EQ(sheetTop(), 100);
+  move(50);
+  move(50);
+  host.pump();
+  EXPECT_DOUBLE_EQ(list->offset(), 0) << "down: the list back to its top first";
+  EXPECT_NEAR(sheetTop(), 120, 1e-9) << "then the sheet";
+  move(-30);
+  host.pump();
+  EXPECT_NEAR(sheetTop(), 100, 1e-9) << "up: the sheet opens fully first";
+  EXPECT_DOUBLE_EQ(list->offset(), 10) << "then the list";
+  move(20);
+  move(40);
+  host.pump();
+  EXPECT_NEAR(sheetTop(), 150, 1e-9);
+  host.pump(milliseconds(100));  // rest: no fling
+  g.up();
+  host.pumpAndSettle();
+  EXPECT_DOUBLE_EQ(sheetTop(), 100) << "let go slowly before half way: open again";
+  EXPECT_DOUBLE_EQ(list->offset(), 0);
+  EXPECT_FALSE(future->isCompleted());
+
+  host.dragFrom({200, 150}, {0, 120}, PointerDeviceKind::touch, 3, milliseconds(8));
+  host.pumpAndSettle();
+  EXPECT_TRUE(future->isCompleted()) << "a flick down from the list's top closes the sheet";
+}
+
 TEST_F(Navigation, HeroesFlyBetweenRoutes) {
   HeroController heroes;
   auto box = [](double left, double top, double size, const char* key) {
@@ -411,6 +543,124 @@ TEST_F(Navigation, HeroesFlyBetweenRoutes) {
   host.pumpAndSettle();
   EXPECT_EQ(heroes.activeFlights(), 0);
   EXPECT_EQ(host.findAll(Finder::byKey(ValueKey("big"))).size(), 1u) << "landed";
+}
+
+// A hero at a spot of a page, found by its key; its child by "<key> child".
+WidgetRef heroAt(double left, double top, double size, const std::string& key, Hero::Props props = {}) {
+  props.tag = "photo";
+  props.child = make<SizedBox>({.width = size, .height = size, .key = ValueKey(key + " child")});
+  props.key = ValueKey(key);
+  return make<Align>({.alignment = Alignment::topLeft(),
+                      .child = make<Padding>({.padding = EdgeInsets::fromLTRB(left, top, 0, 0),
+                                              .child = make<Hero>(std::move(props))})});
+}
+
+TEST_F(Navigation, AShuttleBuilderMakesWhatFlies) {
+  HeroController heroes;
+  struct Call {
+    HeroFlightDirection direction;
+    const BuildContext* from;
+    const BuildContext* to;
+    AnimationRef animation;
+  };
+  std::vector<Call> calls;
+  Hero::Props building{.flightShuttleBuilder = [&calls](BuildContext&, const AnimationRef& animation,
+                                                        HeroFlightDirection direction, BuildContext& from,
+                                                        BuildContext& to) -> WidgetRef {
+    calls.push_back({direction, &from, &to, animation});
+    return make<SizedBox>({.key = ValueKey("shuttle")});
+  }};
+  showNavigator(heroAt(0, 0, 40, "small"), {&heroes});
+  auto context = [&](const char* key) -> const BuildContext* { return &host.find(Finder::byKey(ValueKey(key))); };
+
+  nav().push(pageRoute("detail", std::make_shared<const FadeUpwardsPageTransitionsBuilder>(),
+                       heroAt(200, 100, 100, "big", building)));
+  host.pump();
+  host.pump(milliseconds(150));
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls.back().direction, HeroFlightDirection::push);
+  EXPECT_EQ(calls.back().from, context("small"));
+  EXPECT_EQ(calls.back().to, context("big"));
+  const Rect shuttle = host.globalRect(Finder::byKey(ValueKey("shuttle")));
+  EXPECT_GT(shuttle.left, 0) << "flies between the two";
+  EXPECT_LT(shuttle.left, 200);
+  host.pumpAndSettle();
+  EXPECT_FALSE(host.exists(Finder::byKey(ValueKey("shuttle")))) << "landed";
+
+  calls.clear();
+  nav().pop();
+  host.pump();
+  host.pump(milliseconds(150));
+  ASSERT_FALSE(calls.empty()) << "the origin's builder, as the destination has none";
+  EXPECT_EQ(calls.back().direction, HeroFlightDirection::pop);
+  EXPECT_EQ(calls.back().from, context("big"));
+  EXPECT_EQ(calls.back().to, context("small"));
+  const AnimationRef progress = calls.back().animation;
+  const double midway = progress->value();
+  EXPECT_GT(midway, 0);
+  EXPECT_LT(midway, 1);
+  host.pump(milliseconds(50));
+  EXPECT_GT(progress->value(), midway) << "from take-off towards landing, on a pop too";
+  host.pumpAndSettle();
+  EXPECT_FALSE(host.exists(Finder::byKey(ValueKey("shuttle"))));
+}
+
+// Heroes that ask for it fly while a back swipe drives the page, as far as
+// the finger took it; the flight lands where the swipe ends, and a pop
+// after the swipe starts no second flight.
+TEST_F(Navigation, ASwipeBackFliesTheHeroesThatAskWithTheFinger) {
+  HeroController heroes;
+  for (bool ask : {true, false}) {
+    SCOPED_TRACE(ask ? "heroes ask" : "heroes do not ask");
+    host.pumpWidget(make<SizedBox>({}));  // a fresh navigator each time
+    const Hero::Props props{.transitionOnUserGestures = ask};
+    showNavigator(heroAt(0, 0, 40, "small", props), {&heroes});
+    auto detail = pageRoute("detail", std::make_shared<const CupertinoPageTransitionsBuilder>(),
+                            heroAt(200, 100, 100, "big", props));
+    auto future = nav().push(detail);
+    host.pumpAndSettle();
+    const AnimationRef page = std::static_pointer_cast<ModalRoute>(detail)->animation();
+    // The flying copy of the small hero's child (the hidden hero keeps one).
+    auto shuttle = [&]() -> std::optional<Rect> {
+      const Rect hero = host.globalRect(Finder::byKey(ValueKey("small")));
+      for (Element* e : host.findAll(Finder::byKey(ValueKey("small child"))))
+        if (const Rect r = e->findRenderBox()->globalRect(); r != hero) return r;
+      return std::nullopt;
+    };
+    auto swipe = [&](double distance, const std::function<void()>& midway) {
+      TestGesture g = host.startGesture({5, 150});
+      for (int i = 1; i <= 10; ++i) {
+        host.pump(milliseconds(16));
+        g.moveTo({5 + distance * i / 10, 150});
+      }
+      host.pump();
+      midway();
+      host.pump(milliseconds(100));  // rest: no fling
+      g.up();
+      host.pump();
+    };
+
+    swipe(100, [&] {
+      EXPECT_EQ(heroes.activeFlights(), ask ? 1 : 0);
+      if (!ask) return;
+      const auto r = shuttle();
+      ASSERT_TRUE(r);
+      EXPECT_NEAR(page->value(), 0.75, 1e-9);
+      EXPECT_NEAR(r->width(), 40 + 60 * page->value(), 1e-9) << "as far as the page went, no curve";
+    });
+    host.pumpAndSettle();
+    EXPECT_EQ(heroes.activeFlights(), 0) << "sprung back: landed on the page";
+    EXPECT_EQ(host.findAll(Finder::byKey(ValueKey("big child"))).size(), 1u);
+    EXPECT_FALSE(shuttle());
+
+    swipe(260, [] {});
+    EXPECT_EQ(heroes.activeFlights(), 1) << "one flight back down, whoever started it";
+    host.pumpAndSettle();
+    EXPECT_EQ(heroes.activeFlights(), 0);
+    EXPECT_TRUE(future->isCompleted());
+    EXPECT_FALSE(shuttle());
+    EXPECT_TRUE(shows("home"));
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "ui/widgets/navigation/overlay.h"
 #include "tests/ui/support/probe.h"
 #include "ui/hosts/test_host.h"
+#include "ui/widgets/effects/colored_box.h"
 #include "ui/widgets/layout/align.h"
 #include "ui/widgets/layout/padding.h"
 #include "ui/widgets/layout/positioned.h"
@@ -193,6 +194,46 @@ TEST(TapRegions, TapsOutsideAGroupAreReported) {
   host.tapAt({50, 250});
   EXPECT_EQ(log.size(), 3u);
   for (const auto& l : log) EXPECT_NE(l.find("outside"), std::string::npos) << l;
+}
+
+// Inside means on the down's hit-test path: a painted sibling on top hides
+// a region where they overlap, while a region on top with nothing painted
+// lets the one below be reached too.
+TEST(TapRegions, WhatLiesOnTopDecidesInside) {
+  TestHost host({400, 300});
+  std::vector<std::string> log;
+  auto region = [&log](const std::string& name, WidgetRef child) {
+    return make<TapRegion>({.onTapOutside = [&log, name](const PointerEvent&) { log.push_back(name + " outside"); },
+                            .onTapInside = [&log, name](const PointerEvent&) { log.push_back(name + " inside"); },
+                            .child = std::move(child)});
+  };
+  auto at = [](double left, WidgetRef child) {
+    return make<Positioned>({.left = left, .top = 0.0, .width = 200.0, .height = 100.0, .child = std::move(child)});
+  };
+  auto painted = [] { return make<ColoredBox>({.color = Color(0xFF000000)}); };
+  struct Case {
+    const char* name;
+    WidgetRef top;
+    Offset tap;
+    std::vector<std::string> heard;
+  };
+  const Case cases[] = {
+      {"under a painted box", at(100, painted()), {150, 50}, {"below outside"}},
+      {"beside the box", at(100, painted()), {50, 50}, {"below inside"}},
+      {"under an empty region",
+       at(100, region("top", make<SizedBox>({}))),
+       {150, 50},
+       {"below inside", "top inside"}},
+      {"under a painted region", at(100, region("top", painted())), {150, 50}, {"below outside", "top inside"}},
+  };
+  for (const Case& c : cases) {
+    host.pumpWidget(make<TapRegionSurface>(
+        {.child = make<Stack>({.children = {at(0, region("below", make<SizedBox>({}))), c.top}})}));
+    log.clear();
+    host.tapAt(c.tap);
+    std::sort(log.begin(), log.end());
+    EXPECT_EQ(log, c.heard) << c.name;
+  }
 }
 
 }  // namespace
