@@ -89,6 +89,90 @@ TEST(ButtonControls, FloatingActionButtonIsExtendedWithIconAndContent) {
   }
 }
 
+TEST(ButtonControls, EachKindShowsItsMouseCursor) {
+  const char* kinds[] = {
+      R"({"_c": "CupertinoButton", "_i": 1, "content": "Go")",
+      R"({"_c": "CupertinoFilledButton", "_i": 1, "content": "Go")",
+      R"({"_c": "FloatingActionButton", "_i": 1, "icon": "add")",
+      R"({"_c": "FloatingActionButton", "_i": 1, "icon": "add", "content": "Add")",
+      R"({"_c": "IconButton", "_i": 1, "icon": "add")",
+      R"({"_c": "Chip", "_i": 1, "label": "Go", "on_click": true)",
+      R"({"_c": "Chip", "_i": 1, "label": "Go", "on_select": true)",
+  };
+  const struct {
+    const char* props;
+    ui::SystemMouseCursor cursor;
+  } cases[] = {
+      {R"(, "mouse_cursor": "help"})", ui::SystemMouseCursor::help},
+      {R"(, "mouse_cursor": "ZoomIn"})", ui::SystemMouseCursor::zoomIn},
+      {R"(, "mouse_cursor": "no such cursor"})", ui::SystemMouseCursor::click},
+      {"}", ui::SystemMouseCursor::click},
+      // A cursor given holds in every state; a disabled button's own is the arrow.
+      {R"(, "mouse_cursor": "help", "disabled": true})", ui::SystemMouseCursor::help},
+      {R"(, "disabled": true})", ui::SystemMouseCursor::basic},
+  };
+  for (const char* kind : kinds) {
+    for (const auto& c : cases) {
+      ControlHarness h;
+      h.show(withIcons(std::string(kind) + c.props));
+      ASSERT_TRUE(h.errorBoxes().empty()) << kind;
+      h.host.hoverAt({10, 10});
+      h.host.pump();
+      EXPECT_EQ(h.host.cursor(), c.cursor) << kind << c.props;
+    }
+  }
+}
+
+TEST(ButtonControls, CupertinoButtonAlignsItsContent) {
+  // min_size is a square of the larger side; the probe is 10 x 10.
+  const struct {
+    const char* alignment;
+    ui::Offset topLeft;
+  } cases[] = {
+      {"", {95, 95}},  // centred
+      {R"("alignment": {"x": -1, "y": -1}, )", {0, 0}},
+      {R"("alignment": {"x": 1, "y": 0}, )", {190, 95}},
+  };
+  for (const auto& c : cases) {
+    ControlHarness h;
+    h.show(std::string(
+               R"({"_c": "CupertinoButton", "_i": 1, "padding": 0, "min_size": {"width": 200, "height": 100}, )") +
+           c.alignment + R"("content": {"_c": "Probe", "_i": 2}})");
+    EXPECT_EQ(h.boundsOf(1).size(), ui::Size(200, 200)) << c.alignment;
+    EXPECT_EQ(h.boundsOf(2).topLeft(), c.topLeft) << c.alignment;
+  }
+}
+
+TEST(ButtonControls, FloatingActionButtonFliesAsAHeroTaggedWithItsId) {
+  ControlHarness h;
+  h.show(withIcons(R"({"_c": "FloatingActionButton", "_i": 42, "icon": "add", "enable_feedback": false})"));
+  const auto& hero = static_cast<const ui::Hero&>(h.host.find(ui::Finder::byType<ui::Hero>()).widget());
+  EXPECT_EQ(hero.props.tag, "42");
+  const auto& fab = static_cast<const ui::material::FloatingActionButton&>(
+      h.host.find(ui::Finder::byType<ui::material::FloatingActionButton>()).widget());
+  EXPECT_EQ(fab.props.enableFeedback, std::optional(false));
+}
+
+TEST(ButtonControls, IconButtonSplashRadiusAndFeedbackReachItsInk) {
+  const struct {
+    const char* props;
+    std::optional<double> radius;
+    bool feedback;
+  } cases[] = {
+      {"", std::nullopt, true},
+      {R"(, "splash_radius": 12, "enable_feedback": false)", 12.0, false},
+      {R"(, "splash_radius": "x", "enable_feedback": true)", std::nullopt, true},
+  };
+  for (const auto& c : cases) {
+    ControlHarness h;
+    h.show(withIcons(std::string(R"({"_c": "IconButton", "_i": 1, "icon": "add")") + c.props + "}"));
+    const auto& ink = static_cast<const ui::material::InkWell&>(
+        h.host.find(ui::Finder::byType<ui::material::InkWell>()).widget());
+    EXPECT_EQ(ink.props.radius, c.radius) << c.props;
+    EXPECT_EQ(ink.props.enableFeedback, c.feedback) << c.props;
+  }
+}
+
 TEST(ButtonControls, ChipDensityShrinksItsSidesAndConstraintsSizeItsIcons) {
   const auto chipWidth = [](const char* density) {
     ControlHarness h;

@@ -1,5 +1,6 @@
 #include "ui/cupertino/cupertino_activity_indicator.h"
 #include "ui/cupertino/cupertino_button.h"
+#include "ui/cupertino/cupertino_sliding_segmented_control.h"
 #include "ui/cupertino/cupertino_theme.h"
 #include "ui/material/theme/theme.h"
 
@@ -69,6 +70,37 @@ TEST(CupertinoButton, FadesWhilePressedAndSizesBySizeStyle) {
   host.pump();
   EXPECT_EQ(opacity(), 1.0);
   EXPECT_EQ(taps, 1);
+}
+
+TEST(CupertinoButton, AlignsItsChildShowsAFocusRingAndTakesACursor) {
+  TestHost host{{200, 200}};
+  FocusNode focus;
+  const auto show = [&](std::optional<Color> focusColor) {
+    host.pumpWidget(make<Align>({
+        .alignment = Alignment::topLeft(),
+        .child = make<CupertinoButton>(
+            {.onPressed = [] {},
+             .padding = EdgeInsets{},
+             .minSize = 100.0,
+             .alignment = Alignment::bottomRight(),
+             .focusColor = focusColor,
+             .mouseCursor = MouseCursor(SystemMouseCursor::help),
+             .focusNode = &focus,
+             .child = make<SizedBox>({.width = 10.0, .height = 10.0, .key = ValueKey("child")})}),
+    }));
+  };
+  show(Color(0xFFFF0000));
+  EXPECT_EQ(host.globalRect(Finder::byKey(ValueKey("child"))).topLeft(), Offset(90, 90));
+  host.hoverAt({50, 50});
+  host.pump();
+  EXPECT_EQ(host.cursor(), SystemMouseCursor::help);
+
+  // The ring is drawn only while focused, inside the button's edge.
+  EXPECT_NE(host.pixelAt({1, 50}, host.render(Qt::white)), QColor(Qt::red));
+  focus.requestFocus();
+  host.pump();
+  EXPECT_EQ(host.pixelAt({1, 50}, host.render(Qt::white)), QColor(Qt::red));
+  EXPECT_EQ(host.pixelAt({50, 50}, host.render(Qt::white)), QColor(Qt::white));
 }
 
 TEST(CupertinoActivityIndicator, TurnsWhileAnimatingAndStandsStillOtherwise) {
