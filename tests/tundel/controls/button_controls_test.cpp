@@ -173,6 +173,21 @@ TEST(ButtonControls, IconButtonSplashRadiusAndFeedbackReachItsInk) {
   }
 }
 
+TEST(ButtonControls, SegmentedButtonPaddingExpandsItToTheWidthLessThePadding) {
+  // Labels are 10 x 10 probes, centred in their segments.
+  const std::string segments = R"("selected": ["a"], "show_selected_icon": false, "segments": [
+      {"_c": "Segment", "_i": 2, "value": "a", "label": {"_c": "Probe", "_i": 4}},
+      {"_c": "Segment", "_i": 3, "value": "b", "label": {"_c": "Probe", "_i": 5}}]})";
+  ControlHarness small;
+  small.show(R"({"_c": "SegmentedButton", "_i": 1, )" + segments);
+  EXPECT_LT(small.boundsOf(1).width(), 200) << "as small as its segments";
+  ControlHarness h;
+  h.show(R"({"_c": "SegmentedButton", "_i": 1, "padding": {"left": 10, "right": 30}, )" + segments);
+  EXPECT_EQ(h.boundsOf(1).width(), 400);
+  EXPECT_EQ(h.boundsOf(4).left, 10 + 90 - 5);
+  EXPECT_EQ(h.boundsOf(5).left, 190 + 90 - 5);
+}
+
 TEST(ButtonControls, ChipDensityShrinksItsSidesAndConstraintsSizeItsIcons) {
   const auto chipWidth = [](const char* density) {
     ControlHarness h;
