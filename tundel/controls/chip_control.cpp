@@ -3,12 +3,17 @@
 #include "tundel/controls/control_focus.h"
 #include "tundel/controls/layout_control.h"
 #include "tundel/theme/theme_colors.h"
+#include "tundel/utils/alignment.h"
+#include "tundel/utils/animations.h"
 #include "tundel/utils/borders.h"
 #include "tundel/utils/colors.h"
 #include "tundel/utils/edge_insets.h"
+#include "tundel/utils/mouse_cursor.h"
 #include "tundel/utils/numbers.h"
 #include "tundel/utils/painting_enums.h"
+#include "tundel/utils/state_property.h"
 #include "tundel/utils/text_style.h"
+#include "tundel/utils/visual_density.h"
 #include "tundel/widgets/control_children.h"
 #include "tundel/widgets/error_control.h"
 #include "ui/foundation/debug_print.h"
@@ -60,7 +65,8 @@ class ChipControlState final : public ui::State<ChipControl> {
         .deleteIcon = buildWidget(*c, "delete_icon"),
         .selected = selected_,
         .isEnabled = enabled,
-        .showCheckmark = c->getBool("show_checkmark", true),
+        .showCheckmark = parseBool(rawProperty(*c, "show_checkmark")),
+        .color = toStateProperty(getWidgetStateColor(*c, "color", &colors)),
         .backgroundColor = getColor(*c, "bgcolor", &colors),
         .selectedColor = getColor(*c, "selected_color", &colors),
         .disabledColor = getColor(*c, "disabled_color", &colors),
@@ -76,6 +82,16 @@ class ChipControlState final : public ui::State<ChipControl> {
         .shape = getOutlinedBorder(*c, "shape", &colors),
         .side = getBorderSide(*c, "border_side", &colors),
         .deleteButtonTooltipMessage = tooltipOf(*c),
+        .visualDensity = getVisualDensity(*c),
+        .avatarBoxConstraints = getBoxConstraints(*c, "leading_size_constraints"),
+        .deleteIconBoxConstraints = getBoxConstraints(*c, "delete_icon_size_constraints"),
+        .mouseCursor = getMouseCursor(*c),
+        .enableAnimationStyle = toMaterialAnimationStyle(getAnimationStyle(*c, "enable_animation_style")),
+        .selectAnimationStyle = toMaterialAnimationStyle(getAnimationStyle(*c, "select_animation_style")),
+        .avatarDrawerAnimationStyle = toMaterialAnimationStyle(
+            getAnimationStyle(*c, "leading_drawer_animation_style")),
+        .deleteDrawerAnimationStyle = toMaterialAnimationStyle(
+            getAnimationStyle(*c, "delete_drawer_animation_style")),
         .clipBehavior = getClip(*c, "clip_behavior", ui::Clip::none).value_or(ui::Clip::none),
         .focusNode = focus_->node(),
         .autofocus = c->getBool("autofocus"),

@@ -7,9 +7,7 @@
 #include "tundel/models/control.h"
 #include "ui/foundation/key.h"
 #include "ui/framework/widget.h"
-#include "ui/material/components/floating_action_button_location.h"
 
-#include <optional>
 #include <string_view>
 
 namespace ui::material {
@@ -19,9 +17,6 @@ class ScaffoldState;
 namespace tundel {
 
 class ThemeColors;
-
-// "end_float", "endFloat" and "ENDFLOAT" all name endFloat.
-std::optional<ui::material::FloatingActionButtonLocation> parseFabLocation(const Value& value);
 
 struct ControlScaffoldSlots {
   ui::WidgetRef appBar = {};

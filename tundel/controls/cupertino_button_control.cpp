@@ -8,6 +8,7 @@
 #include "tundel/utils/borders.h"
 #include "tundel/utils/colors.h"
 #include "tundel/utils/edge_insets.h"
+#include "tundel/utils/mouse_cursor.h"
 #include "tundel/utils/numbers.h"
 #include "tundel/utils/widget_enums.h"
 #include "tundel/widgets/control_children.h"
@@ -81,6 +82,9 @@ class CupertinoButtonControlState final : public ui::State<CupertinoButtonContro
         .minSize = minSize,
         .pressedOpacity = parseDouble(rawProperty(*c, "opacity_on_click"), 0.4),
         .borderRadius = getBorderRadius(*c, "border_radius", ui::BorderRadius::circular(8)),
+        .alignment = getAlignment(*c, "alignment").value_or(ui::Alignment::center()),
+        .focusColor = getColor(*c, "focus_color", &colors),
+        .mouseCursor = getMouseCursor(*c),
         .focusNode = focus_->node(),
         .autofocus = c->getBool("autofocus"),
         .child = std::move(child),

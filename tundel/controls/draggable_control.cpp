@@ -28,6 +28,7 @@ ui::WidgetRef DraggableControl::buildControl(ui::BuildContext&) const {
       .feedback = std::move(feedback),
       .childWhenDragging = buildWidget(*c, "content_when_dragging"),
       .axis = parseAxis(c->get<Value>("axis")),
+      .affinity = parseAxis(c->get<Value>("affinity")),
       .maxSimultaneousDrags = maxDrags.asInt() ? int(std::clamp<int64_t>(*maxDrags.asInt(), 0, INT32_MAX)) : -1,
       .onDragStarted =
           [weak] {

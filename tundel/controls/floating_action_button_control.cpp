@@ -5,6 +5,7 @@
 #include "tundel/theme/theme_colors.h"
 #include "tundel/utils/borders.h"
 #include "tundel/utils/colors.h"
+#include "tundel/utils/mouse_cursor.h"
 #include "tundel/utils/numbers.h"
 #include "tundel/utils/painting_enums.h"
 #include "tundel/widgets/control_children.h"
@@ -44,6 +45,11 @@ ui::WidgetRef FloatingActionButtonControl::buildControl(ui::BuildContext& contex
       .disabledElevation = number("disabled_elevation"),
       .shape = getOutlinedBorder(*c, "shape", &colors),
       .clipBehavior = getClip(*c, "clip_behavior", ui::Clip::none).value_or(ui::Clip::none),
+      .mouseCursor = getMouseCursor(*c),
+      .enableFeedback = parseBool(rawProperty(*c, "enable_feedback")),
+      // The id is unique in the session, so a view's button never meets a
+      // second hero of the same tag on its route.
+      .heroTag = std::to_string(c->id()),
       .autofocus = c->getBool("autofocus"),
   });
   return ui::make<LayoutControl>({.control = c, .child = fab});

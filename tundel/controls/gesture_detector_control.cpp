@@ -50,7 +50,8 @@ using On = GestureDetector::On<D>;
 using Fn = GestureDetector::Fn;
 
 // Every event the detector of step 1 serves ("tap_move" only makes the
-// detector exist: nothing of that name is ever sent).
+// detector exist: nothing of that name is ever sent; nor are the force
+// presses, as no pointer here reports pressure).
 constexpr std::array kDetectorEvents = {
     "tap", "tap_down", "tap_up", "tap_cancel", "tap_move", "secondary_tap", "secondary_tap_down",
     "secondary_tap_up", "secondary_tap_cancel", "tertiary_tap_down", "tertiary_tap_up", "tertiary_tap_cancel",

@@ -68,6 +68,7 @@ ui::material::ButtonStyle styleOf(ui::BuildContext& context, const Control& c, c
     style.alignment = ui::AlignmentGeometry(*alignment);
   if (auto cursor = getMouseCursor(c); cursor && !style.mouseCursor.isSet())
     style.mouseCursor = P<ui::MouseCursor>::all(*cursor);
+  if (!style.enableFeedback) style.enableFeedback = c.getBool("enable_feedback", true);
   return style;
 }
 
@@ -120,6 +121,7 @@ class MaterialIconButtonState final : public ui::State<MaterialIconButton> {
         .variant = variantOf(c->type()),
         .iconSize = parseDouble(rawProperty(*c, "icon_size")),
         .padding = getEdgeInsets(*c, "padding"),
+        .splashRadius = parseDouble(rawProperty(*c, "splash_radius")),
         .style = std::move(style),
         .focusNode = focus_->node(),
         .autofocus = c->getBool("autofocus"),

@@ -4,6 +4,7 @@
 #include "tundel/controls/layout_control.h"
 #include "tundel/theme/theme_colors.h"
 #include "tundel/utils/button_style.h"
+#include "tundel/utils/edge_insets.h"
 #include "tundel/utils/layout_enums.h"
 #include "tundel/widgets/control_children.h"
 #include "tundel/widgets/error_control.h"
@@ -85,6 +86,7 @@ ui::WidgetRef SegmentedButtonControl::buildControl(ui::BuildContext& context) co
       .style = parseButtonStyle(style, &colors, materialButtonDefaults(context, *c, colors))
                    .value_or(ui::material::ButtonStyle{}),
       .direction = getAxis(*c, "direction", ui::Axis::horizontal).value_or(ui::Axis::horizontal),
+      .expandedInsets = getEdgeInsets(*c, "padding"),
   });
   return ui::make<LayoutControl>({.control = c, .child = std::move(button)});
 }

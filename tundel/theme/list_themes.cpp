@@ -15,14 +15,7 @@ using namespace ui::material;
 namespace {
 
 std::optional<ui::material::AnimationStyle> parseToolkitAnimationStyle(const Value& value) {
-  const auto style = parseAnimationStyle(value);
-  if (!style) return std::nullopt;
-  return ui::material::AnimationStyle{
-      .duration = style->duration,
-      .reverseDuration = style->reverseDuration,
-      .curve = style->curve,
-      .reverseCurve = style->reverseCurve,
-  };
+  return toMaterialAnimationStyle(parseAnimationStyle(value));
 }
 
 }  // namespace

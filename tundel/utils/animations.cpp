@@ -60,4 +60,12 @@ std::optional<AnimationStyle> getAnimationStyle(const Control& control, std::str
   return parseAnimationStyle(rawProperty(control, name));
 }
 
+std::optional<ui::material::AnimationStyle> toMaterialAnimationStyle(const std::optional<AnimationStyle>& style) {
+  if (!style) return std::nullopt;
+  return ui::material::AnimationStyle{.duration = style->duration,
+                                      .reverseDuration = style->reverseDuration,
+                                      .curve = style->curve,
+                                      .reverseCurve = style->reverseCurve};
+}
+
 }  // namespace tundel

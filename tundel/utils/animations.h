@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "ui/animation/curves.h"
+#include "ui/material/theme/animation_style.h"
 #include "ui/scheduler/clock.h"
 
 namespace tundel {
@@ -43,5 +44,7 @@ struct AnimationStyle {
 // stay unset); nothing for anything else.
 std::optional<AnimationStyle> parseAnimationStyle(const Value& value);
 std::optional<AnimationStyle> getAnimationStyle(const Control& control, std::string_view name);
+// The same style as the material components take it; nothing stays nothing.
+std::optional<ui::material::AnimationStyle> toMaterialAnimationStyle(const std::optional<AnimationStyle>& style);
 
 }  // namespace tundel

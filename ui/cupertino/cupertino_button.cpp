@@ -6,7 +6,7 @@
 #include "ui/widgets/input/focus.h"
 #include "ui/widgets/input/gesture_detector.h"
 #include "ui/widgets/input/mouse_region.h"
-#include "ui/widgets/layout/center.h"
+#include "ui/widgets/layout/align.h"
 #include "ui/widgets/layout/constrained_box.h"
 #include "ui/widgets/layout/padding.h"
 #include "ui/widgets/text/default_text_style.h"
@@ -59,18 +59,19 @@ class CupertinoButtonState final : public State<CupertinoButton> {
 
     WidgetRef content = make<Padding>({
         .padding = p.padding.value_or(m.padding),
-        .child = make<Center>({.widthFactor = 1.0, .heightFactor = 1.0, .child = p.child}),
+        .child = make<Align>({.alignment = p.alignment, .widthFactor = 1.0, .heightFactor = 1.0, .child = p.child}),
     });
     content = make<DefaultTextStyle>(
         {.data = {.style = theme.textTheme.actionTextStyle.merge({.color = foreground})}, .child = content});
-    if (fill) {
-      content = make<DecoratedBox>({
-          .decoration = {.color = *fill,
-                         .borderRadius = BorderRadiusGeometry(
-                             p.borderRadius.value_or(BorderRadius::circular(m.radius)))},
-          .child = content,
-      });
-    }
+    const BorderRadiusGeometry radius(p.borderRadius.value_or(BorderRadius::circular(m.radius)));
+    if (fill)
+      content = make<DecoratedBox>({.decoration = {.color = *fill, .borderRadius = radius}, .child = content});
+    // The focus ring is drawn over the fill so a filled button shows it too;
+    // the box stays when there is no ring so the child keeps its state.
+    BoxDecoration ring{.borderRadius = radius};
+    if (focused_ && enabled)
+      ring.border = Border::all({.color = p.focusColor.value_or(primary.withOpacity(0.8)), .width = kFocusRingWidth});
+    content = make<DecoratedBox>({.decoration = ring, .position = DecorationPosition::foreground, .child = content});
     const double minSize = p.minSize.value_or(m.minSize);
     content = make<ConstrainedBox>({.constraints = {minSize, kInfinity, minSize, kInfinity}, .child = content});
     content = make<AnimatedOpacity>({
@@ -87,9 +88,10 @@ class CupertinoButtonState final : public State<CupertinoButton> {
       gestures.onLongPress = p.onLongPress;
     }
     return make<MouseRegion>({
-        .cursor = enabled ? MouseCursor(SystemMouseCursor::click) : MouseCursor::defer(),
+        .cursor = p.mouseCursor.value_or(enabled ? MouseCursor(SystemMouseCursor::click) : MouseCursor::defer()),
         .child = make<Focus>({.focusNode = p.focusNode,
                               .autofocus = p.autofocus,
+                              .onFocusChange = [this](bool focused) { setState([&] { focused_ = focused; }); },
                               .canRequestFocus = enabled,
                               .child = make<GestureDetector>(std::move(gestures))}),
     });
@@ -99,7 +101,9 @@ class CupertinoButtonState final : public State<CupertinoButton> {
   void setPressed(bool pressed) {
     if (pressed_ != pressed) setState([this, pressed] { pressed_ = pressed; });
   }
+  static constexpr double kFocusRingWidth = 3.5;
   bool pressed_ = false;
+  bool focused_ = false;
 };
 
 }  // namespace

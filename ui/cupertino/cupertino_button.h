@@ -1,14 +1,17 @@
 // The iOS-style button: plain (text in the primary colour), filled (on the
 // primary colour) or tinted (on a pale wash of it), in three sizes; it fades
-// to 40 % opacity while pressed instead of showing ink.
+// to 40 % opacity while pressed instead of showing ink, and draws a ring
+// in the focus colour while it has keyboard focus.
 #pragma once
 
 #include "ui/focus/focus_node.h"
+#include "ui/foundation/alignment.h"
 #include "ui/foundation/border_radius.h"
 #include "ui/foundation/color.h"
 #include "ui/foundation/edge_insets.h"
 #include "ui/foundation/widget_options.h"
 #include "ui/framework/state.h"
+#include "ui/input/mouse_cursor.h"
 #include "ui/scheduler/clock.h"
 
 #include <functional>
@@ -36,6 +39,10 @@ class CupertinoButton final : public StatefulWidget {
     std::optional<double> minSize = {};
     double pressedOpacity = kPressedOpacity;
     std::optional<BorderRadius> borderRadius = {};
+    // Where the child sits when the button is larger than it.
+    AlignmentGeometry alignment = Alignment::center();
+    std::optional<Color> focusColor = {};         // default: the fill colour, slightly transparent
+    std::optional<MouseCursor> mouseCursor = {};  // in every state; default: the click cursor while enabled
     FocusNode* focusNode = nullptr;
     bool autofocus = false;
     WidgetRef child = {};

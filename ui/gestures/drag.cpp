@@ -22,6 +22,15 @@ Offset DragGestureRecognizer::axisDelta(Offset d) const {
   return d;
 }
 
+double DragGestureRecognizer::crossValue(Offset d) const {
+  switch (axis_) {
+    case DragAxis::vertical: return d.dx;
+    case DragAxis::horizontal: return d.dy;
+    case DragAxis::free: return 0;
+  }
+  return 0;
+}
+
 std::optional<double> DragGestureRecognizer::primaryValue(Offset d) const {
   switch (axis_) {
     case DragAxis::vertical: return d.dy;
@@ -34,6 +43,10 @@ std::optional<double> DragGestureRecognizer::primaryValue(Offset d) const {
 bool DragGestureRecognizer::hasSufficientDistance(PointerDeviceKind kind) const {
   if (axis_ == DragAxis::free) return std::abs(globalDistanceMoved_) > computePanSlop(kind);
   return std::abs(globalDistanceMoved_) > computeHitSlop(kind);
+}
+
+bool DragGestureRecognizer::movedAcross(PointerDeviceKind kind) const {
+  return axis_ != DragAxis::free && std::abs(crossDistanceMoved_) > computeHitSlop(kind);
 }
 
 bool DragGestureRecognizer::isFling(const VelocityEstimate& e, PointerDeviceKind kind) const {
@@ -57,6 +70,10 @@ void DragGestureRecognizer::addAllowedPointer(const PointerEvent& down) {
     lastGlobal_ = down.position;
     lastLocal_ = down.localPosition;
     globalDistanceMoved_ = 0;
+    crossDistanceMoved_ = 0;
+    downGlobal_ = down.position;
+    downLocal_ = down.localPosition;
+    downTimeStamp_ = down.timeStamp;
     lastTimeStamp_ = down.timeStamp;
     initialButtons_ = down.buttons;
     kind_ = down.kind;
@@ -93,7 +110,14 @@ void DragGestureRecognizer::handleEvent(const PointerEvent& event) {
       const Offset moved = axisDelta(event.delta);
       const double along = primaryValue(event.delta).value_or(1.0);
       globalDistanceMoved_ += moved.distance() * (along < 0 ? -1.0 : 1.0);
-      if (hasSufficientDistance(event.kind)) resolve(GestureDisposition::accepted);
+      crossDistanceMoved_ += crossValue(event.delta);
+      if (hasSufficientDistance(event.kind)) {
+        if (wonBeforeSlop_) startFromDown(event.timeStamp);
+        else resolve(GestureDisposition::accepted);
+      } else if (movedAcross(event.kind)) {
+        giveUpAll();
+        return;
+      }
     }
   }
   if (event.endsContact()) giveUpPointer(event.pointer);
@@ -102,10 +126,33 @@ void DragGestureRecognizer::handleEvent(const PointerEvent& event) {
 void DragGestureRecognizer::acceptGesture(int pointer) {
   acceptedPointers_.insert(pointer);
   if (state_ == State::accepted) return;
+  // Alone in the arena before it moved: a one-axis drag still waits to see
+  // which way the pointer goes.
+  if (axis_ != DragAxis::free && state_ == State::possible && !hasSufficientDistance(kind_)) {
+    wonBeforeSlop_ = true;
+    return;
+  }
   state_ = State::accepted;
   // The drag starts where the slop was crossed; the movement up to there is
   // not reported as an update.
   if (onStart) onStart({lastTimeStamp_, lastGlobal_, lastLocal_, kind_});
+}
+
+// Like a drag that won at once, it starts at the down; the way to here
+// comes as one update.
+void DragGestureRecognizer::startFromDown(Duration timeStamp) {
+  state_ = State::accepted;
+  wonBeforeSlop_ = false;
+  if (onStart) onStart({downTimeStamp_, downGlobal_, downLocal_, kind_});
+  const Offset moved = lastLocal_ - downLocal_;
+  if (state_ == State::accepted && onUpdate) {
+    onUpdate({timeStamp, axisDelta(moved), primaryValue(moved), lastGlobal_, lastLocal_});
+  }
+}
+
+void DragGestureRecognizer::giveUpAll() {
+  resolve(GestureDisposition::rejected);
+  for (int pointer : std::vector<int>(pointerOrder_)) giveUpPointer(pointer);
 }
 
 void DragGestureRecognizer::rejectGesture(int pointer) { giveUpPointer(pointer); }
@@ -150,6 +197,7 @@ void DragGestureRecognizer::didStopTrackingLastPointer(int) {
     if (onEnd) onEnd({{}, primaryValue({}), lastGlobal_, lastLocal_});
   }
   velocity_.clear();
+  wonBeforeSlop_ = false;
   acceptedPointers_.clear();
   pointerOrder_.clear();
   state_ = State::ready;

@@ -1,7 +1,10 @@
 // Drags: vertical, horizontal and free (pan). The pointer must move past
 // the slop along the axis (less for a mouse) before the drag claims the
 // arena; then start, updates with deltas (and the primary delta along the
-// axis), and an end with the release velocity when it was a fling.
+// axis), and an end with the release velocity when it was a fling. A
+// one-axis drag left alone in the arena still waits for the slop along its
+// axis (then starts from the down); passing the slop across its axis first,
+// it gives up.
 #pragma once
 
 #include "ui/gestures/gesture_details.h"
@@ -45,8 +48,12 @@ class DragGestureRecognizer final : public OneSequenceGestureRecognizer {
  private:
   enum class State { ready, possible, accepted };
   Offset axisDelta(Offset d) const;
+  double crossValue(Offset d) const;
   std::optional<double> primaryValue(Offset d) const;
   bool hasSufficientDistance(PointerDeviceKind kind) const;
+  bool movedAcross(PointerDeviceKind kind) const;
+  void startFromDown(Duration timeStamp);
+  void giveUpAll();
   bool isFling(const VelocityEstimate& estimate, PointerDeviceKind kind) const;
   void giveUpPointer(int pointer);
   void checkEnd(int pointer);
@@ -55,7 +62,13 @@ class DragGestureRecognizer final : public OneSequenceGestureRecognizer {
   State state_ = State::ready;
   Offset lastGlobal_ = {};
   Offset lastLocal_ = {};
-  double globalDistanceMoved_ = 0;
+  double globalDistanceMoved_ = 0;  // along the axis, signed
+  double crossDistanceMoved_ = 0;   // across a one-axis drag's axis, signed
+  // Won the arena by default before moving far enough along the axis.
+  bool wonBeforeSlop_ = false;
+  Offset downGlobal_ = {};
+  Offset downLocal_ = {};
+  Duration downTimeStamp_{0};
   Duration lastTimeStamp_{0};
   Duration lastEventTime_{0};  // of the latest event seen (the release at the end)
   int initialButtons_ = 0;

@@ -25,6 +25,9 @@ KINDS = [
     ("FloatingActionButton", {"icon": material_icon("edit"), "content": "Compose"}),
 ]
 FIRST_KIND_ID = 60
+CHIP = 80
+SEGMENTED = 81
+SLIDING = 82
 
 
 def view(state):
@@ -45,6 +48,22 @@ def view(state):
             # The text buttons, then the iOS-style, icon and floating ones.
             {"_c": "Row", "_i": state.next_id(), "spacing": 8, "controls": kinds[:5]},
             {"_c": "Row", "_i": state.next_id(), "spacing": 8, "controls": kinds[5:]},
+            # Choosers: each writes its own selection back and tells us.
+            {"_c": "Row", "_i": state.next_id(), "spacing": 16, "controls": [
+                {"_c": "Chip", "_i": CHIP, "label": "Starred", "leading": {"_c": "Icon", "_i": state.next_id(), "icon": material_icon("star"), "size": 18},
+                 "on_select": True, "mouse_cursor": "click"},
+                {"_c": "SegmentedButton", "_i": SEGMENTED, "selected": ["day"], "on_change": True, "segments": [
+                    {"_c": "Segment", "_i": state.next_id(), "value": "day", "label": "Day"},
+                    {"_c": "Segment", "_i": state.next_id(), "value": "week", "label": "Week"},
+                    {"_c": "Segment", "_i": state.next_id(), "value": "month", "label": "Month"},
+                ]},
+                {"_c": "CupertinoSlidingSegmentedButton", "_i": SLIDING, "selected_index": 0, "on_change": True,
+                 "controls": [
+                     {"_c": "Text", "_i": state.next_id(), "value": "One"},
+                     {"_c": "Text", "_i": state.next_id(), "value": "Two"},
+                     {"_c": "Text", "_i": state.next_id(), "value": "Three"},
+                 ]},
+            ]},
             {"_c": "Text", "_i": LAST_CLICK_TEXT, "value": "Click any button."},
         ],
     }
@@ -56,9 +75,12 @@ def count_text(state):
 
 def on_event(client, state, body):
     """Handles a click on this view's buttons; returns whether it did."""
+    target = body.get("target")
+    if target in (CHIP, SEGMENTED, SLIDING) and body.get("name") in ("select", "change"):
+        client.set_property(LAST_CLICK_TEXT, "value", f"Chose {body.get('data')} ({target})")
+        return True
     if body.get("name") != "click":
         return False
-    target = body.get("target")
     if target == ADD_BUTTON:
         state.clicks += 1
         client.set_property(COUNT_TEXT, "value", count_text(state))

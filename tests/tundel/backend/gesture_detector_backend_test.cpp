@@ -241,5 +241,20 @@ TEST_F(GestureDetectorEvents, ADetectorWithNothingSubscribedShowsWhy) {
   EXPECT_TRUE(eventsSoFar().empty());
 }
 
+TEST_F(GestureDetectorEvents, ForcePressesMakeADetectorButNeverArrive) {
+  // No pointer on this platform reports pressure: a firm, long press is a
+  // plain press, and nothing is sent for it.
+  show(detector(R"("on_force_press_start": true, "on_force_press_peak": true, "on_force_press_update": true,
+                  "on_force_press_end": true)"));
+  EXPECT_TRUE(errorBoxes().empty());
+  ui::TestGesture press = host.startGesture({150, 100}, ui::PointerDeviceKind::stylus);
+  host.pump(1s);
+  press.moveTo({155, 100});
+  host.pump(16ms);
+  press.up();
+  host.pump(500ms);
+  EXPECT_TRUE(eventsSoFar().empty());
+}
+
 }  // namespace
 }  // namespace tundel::backend_test

@@ -62,6 +62,25 @@ TEST(PageletControl, TheScaffoldPlacesItsSlotsInThePageletsBounds) {
   EXPECT_EQ(h.host.pixelAt({300, 100}, h.host.render()), QColor(255, 0, 0));
 }
 
+TEST(PageletControl, AnOffsetPlacesTheFloatingButtonThere) {
+  const struct {
+    const char* location;
+    ui::Offset topLeft;
+  } cases[] = {
+      {R"({"x": 12, "y": 34})", {12, 34}},
+      {"[100, 8]", {100, 8}},
+      // Too short for an offset: the default place, 16 px from the end and bottom.
+      {"[100]", {400 - 16 - 30, 300 - 16 - 30}},
+  };
+  for (const auto& c : cases) {
+    ControlHarness h({}, {400, 300});
+    h.show(R"({"_c": "Pagelet", "_i": 1, "content": )" + probe(2, 50, 50) + R"(, "floating_action_button": )" +
+           probe(4, 30, 30) + R"(, "floating_action_button_location": )" + c.location + "}");
+    EXPECT_TRUE(h.errorBoxes().empty()) << c.location;
+    EXPECT_EQ(h.boundsOf(4).topLeft(), c.topLeft) << c.location;
+  }
+}
+
 TEST(PageletControl, OnlyAppBarTypesTakeTheAppBarSlot) {
   const struct {
     const char* appbar;

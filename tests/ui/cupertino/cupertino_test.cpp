@@ -1,5 +1,6 @@
 #include "ui/cupertino/cupertino_activity_indicator.h"
 #include "ui/cupertino/cupertino_button.h"
+#include "ui/cupertino/cupertino_sliding_segmented_control.h"
 #include "ui/cupertino/cupertino_theme.h"
 #include "ui/material/theme/theme.h"
 
@@ -69,6 +70,74 @@ TEST(CupertinoButton, FadesWhilePressedAndSizesBySizeStyle) {
   host.pump();
   EXPECT_EQ(opacity(), 1.0);
   EXPECT_EQ(taps, 1);
+}
+
+TEST(CupertinoButton, AlignsItsChildShowsAFocusRingAndTakesACursor) {
+  TestHost host{{200, 200}};
+  FocusNode focus;
+  const auto show = [&](std::optional<Color> focusColor) {
+    host.pumpWidget(make<Align>({
+        .alignment = Alignment::topLeft(),
+        .child = make<CupertinoButton>(
+            {.onPressed = [] {},
+             .padding = EdgeInsets{},
+             .minSize = 100.0,
+             .alignment = Alignment::bottomRight(),
+             .focusColor = focusColor,
+             .mouseCursor = MouseCursor(SystemMouseCursor::help),
+             .focusNode = &focus,
+             .child = make<SizedBox>({.width = 10.0, .height = 10.0, .key = ValueKey("child")})}),
+    }));
+  };
+  show(Color(0xFFFF0000));
+  EXPECT_EQ(host.globalRect(Finder::byKey(ValueKey("child"))).topLeft(), Offset(90, 90));
+  host.hoverAt({50, 50});
+  host.pump();
+  EXPECT_EQ(host.cursor(), SystemMouseCursor::help);
+
+  // The ring is drawn only while focused, inside the button's edge.
+  EXPECT_NE(host.pixelAt({1, 50}, host.render(Qt::white)), QColor(Qt::red));
+  focus.requestFocus();
+  host.pump();
+  EXPECT_EQ(host.pixelAt({1, 50}, host.render(Qt::white)), QColor(Qt::red));
+  EXPECT_EQ(host.pixelAt({50, 50}, host.render(Qt::white)), QColor(Qt::white));
+}
+
+TEST(CupertinoSlidingSegmentedControl, DraggingTheThumbChoosesWhereItIsReleased) {
+  TestHost host{{400, 100}};
+  std::vector<int> chosen;
+  const auto show = [&](int group) {
+    WidgetList children;
+    for (int i = 0; i < 3; ++i) children.push_back(make<SizedBox>({.width = 60.0, .height = 20.0}));
+    host.pumpWidget(make<Align>({
+        .alignment = Alignment::topLeft(),
+        .child = make<CupertinoSlidingSegmentedControl>(
+            {.children = children, .groupValue = group, .onValueChanged = [&](int i) { chosen.push_back(i); }}),
+    }));
+  };
+  // Three segments of 84 (60 and 12 on each side) inside 3 px of padding.
+  show(0);
+  ASSERT_EQ(host.globalRect(Finder::byType<CupertinoSlidingSegmentedControl>()).width(), 3 * 84 + 6);
+  const auto drag = [&](double fromX, double toX) {
+    TestGesture g = host.startGesture({fromX, 15});
+    for (double x = fromX; x != toX; x += (toX > fromX ? 10 : -10)) {
+      g.moveTo({x, 16});
+      host.pump(std::chrono::milliseconds(16));
+    }
+    g.moveTo({toX, 16});
+    host.pump();
+    g.up();
+    host.pump();
+  };
+  drag(40, 220);  // from the thumb to the third segment
+  EXPECT_EQ(chosen, std::vector<int>{2});
+  drag(130, 220);  // from a segment that is not the thumb: nothing
+  EXPECT_EQ(chosen, std::vector<int>{2});
+  drag(40, 60);  // released over the chosen segment: no change
+  EXPECT_EQ(chosen, std::vector<int>{2});
+  host.tapAt({130, 15});
+  host.pump();
+  EXPECT_EQ(chosen, (std::vector<int>{2, 1})) << "a tap still chooses";
 }
 
 TEST(CupertinoActivityIndicator, TurnsWhileAnimatingAndStandsStillOtherwise) {

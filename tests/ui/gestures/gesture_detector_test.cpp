@@ -164,6 +164,45 @@ TEST_F(Gestures, OneAxisDragsReportPrimaryDeltaAndTheOtherAxisLoses) {
   EXPECT_EQ(log, (std::vector<std::string>{"h update (-5,0) -5", "h end primary 1"}));
 }
 
+// Left alone in the arena, a one-axis drag still waits for the pointer to
+// pass the slop along its axis; passing it across first is no drag at all.
+// Once started it starts at the down, as a lone pan does.
+TEST_F(Gestures, ALoneOneAxisDragStartsOnlyAlongItsAxis) {
+  const struct {
+    bool vertical;
+    std::vector<Offset> moves;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {false, {{30, 4}}, {"start l(50,50)", "update d(30,0)", "end"}},
+      {false, {{4, 30}, {40, 0}}, {"cancel"}},
+      {false, {{10, 10}, {20, 0}}, {"start l(50,50)", "update d(30,0)", "end"}},
+      {true, {{4, 30}}, {"start l(50,50)", "update d(0,30)", "end"}},
+      {true, {{30, 4}, {0, 40}}, {"cancel"}},
+  };
+  for (const auto& c : cases) {
+    log.clear();
+    auto start = [&](const DragStartDetails& d) { log.push_back("start l" + fmt(d.localPosition)); };
+    auto update = [&](const DragUpdateDetails& d) { log.push_back("update d" + fmt(d.delta)); };
+    auto end = [&](const DragEndDetails&) { log.push_back("end"); };
+    if (c.vertical) {
+      show({.onVerticalDragStart = start,
+            .onVerticalDragUpdate = update,
+            .onVerticalDragEnd = end,
+            .onVerticalDragCancel = note("cancel")});
+    } else {
+      show({.onHorizontalDragStart = start,
+            .onHorizontalDragUpdate = update,
+            .onHorizontalDragEnd = end,
+            .onHorizontalDragCancel = note("cancel")});
+    }
+    TestGesture g = host.startGesture(inside);
+    EXPECT_TRUE(log.empty()) << "nothing starts at the down";
+    for (Offset move : c.moves) g.moveBy(move);
+    g.up();
+    EXPECT_EQ(log, c.expected) << c.vertical << " " << fmt(c.moves.front());
+  }
+}
+
 TEST_F(Gestures, FlingReportsVelocity) {
   Velocity velocity;
   std::optional<double> primary;

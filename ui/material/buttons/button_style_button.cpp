@@ -76,6 +76,7 @@ class ButtonStyleButtonState final : public State<ButtonStyleButton> {
                 .onHover = p.onHover,
                 .onFocusChange = p.onFocusChange,
                 .mouseCursor = WidgetStateProperty<MouseCursor>::all(r.mouseCursor),
+                .radius = p.splashRadius,
                 .customBorder = r.shape,
                 .highlightColor = Color::transparent(),
                 .overlayColor = style.overlayColor,

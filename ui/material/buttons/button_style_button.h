@@ -34,6 +34,8 @@ class ButtonStyleButton final : public StatefulWidget {
     WidgetStatesController* statesController = nullptr;
     // Starts selected (toggle buttons).
     bool selected = false;
+    // How far a press's ripple spreads; none: to cover the whole button.
+    std::optional<double> splashRadius = {};
     WidgetRef child = {};
     Key key = {};
   };

@@ -4,6 +4,7 @@
 #include "ui/material/theme/theme.h"
 #include "ui/widgets/layout/flex.h"
 #include "ui/widgets/layout/sized_box.h"
+#include "ui/widgets/navigation/hero.h"
 
 namespace ui::material {
 namespace {
@@ -81,10 +82,11 @@ WidgetRef FloatingActionButton::build(BuildContext& context) const {
                           ? t.mouseCursor
                           : P<MouseCursor>::byState({{S::disabled, MouseCursor(SystemMouseCursor::basic)}},
                                                     MouseCursor(SystemMouseCursor::click));
+  if (props.mouseCursor) style.mouseCursor = P<MouseCursor>::all(*props.mouseCursor);
   // The sizes are the button's own; density does not move them.
   style.visualDensity = VisualDensity::standard();
   style.tapTargetSize = MaterialTapTargetSize::shrinkWrap;
-  style.enableFeedback = t.enableFeedback.value_or(true);
+  style.enableFeedback = props.enableFeedback.value_or(t.enableFeedback.value_or(true));
 
   WidgetRef child = props.child;
   if (extended) {
@@ -95,7 +97,7 @@ WidgetRef FloatingActionButton::build(BuildContext& context) const {
     if (props.label) children.push_back(props.label);
     child = make<Row>({.mainAxisSize = MainAxisSize::min, .children = std::move(children)});
   }
-  return make<ButtonStyleButton>({
+  WidgetRef button = make<ButtonStyleButton>({
       .onPressed = props.onPressed,
       .style = style,
       .focusNode = props.focusNode,
@@ -103,6 +105,8 @@ WidgetRef FloatingActionButton::build(BuildContext& context) const {
       .clipBehavior = props.clipBehavior,
       .child = child,
   });
+  if (!props.heroTag) return button;
+  return make<Hero>({.tag = *props.heroTag, .child = std::move(button)});
 }
 
 }  // namespace ui::material

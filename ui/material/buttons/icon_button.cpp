@@ -97,6 +97,7 @@ WidgetRef IconButton::build(BuildContext&) const {
       .focusNode = props.focusNode,
       .autofocus = props.autofocus,
       .selected = selected,
+      .splashRadius = props.splashRadius,
       .child = selected && props.selectedIcon ? props.selectedIcon : props.icon,
   });
 }

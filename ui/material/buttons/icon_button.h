@@ -28,6 +28,7 @@ class IconButton final : public StatelessWidget {
     std::optional<double> iconSize = {};
     std::optional<Color> color = {};  // the icon's colour, as a shortcut for the style
     std::optional<EdgeInsets> padding = {};
+    std::optional<double> splashRadius = {};  // none: the ripple covers the button
     ButtonStyle style = {};
     FocusNode* focusNode = nullptr;
     bool autofocus = false;

@@ -2,12 +2,18 @@
 // widget (a check mark while selected), a label and an optional delete
 // icon. A press toggles the selection when onSelected is set, else calls
 // onPressed; without either it is shown disabled unless it can be deleted.
+// Unset looks come from the theme's chip theme, then the defaults.
 #pragma once
 
 #include "ui/focus/focus_node.h"
+#include "ui/foundation/box_constraints.h"
 #include "ui/foundation/color.h"
 #include "ui/foundation/edge_insets.h"
-#include "ui/framework/widget.h"
+#include "ui/foundation/widget_state_property.h"
+#include "ui/framework/state.h"
+#include "ui/input/mouse_cursor.h"
+#include "ui/material/theme/animation_style.h"
+#include "ui/material/theme/visual_density.h"
 #include "ui/painting/shape_border.h"
 #include "ui/rendering/clip.h"
 #include "ui/text/text_style.h"
@@ -18,7 +24,7 @@
 
 namespace ui::material {
 
-class Chip final : public StatelessWidget {
+class Chip final : public StatefulWidget {
  public:
   struct Props {
     WidgetRef label = {};
@@ -29,7 +35,10 @@ class Chip final : public StatelessWidget {
     std::function<void()> onDeleted = {};  // none: no delete icon
     bool selected = false;
     bool isEnabled = true;
-    bool showCheckmark = true;
+    std::optional<bool> showCheckmark = {};  // default: the theme's, else true
+    // The background by state (selected, disabled, pressed...); wins over
+    // the background, selected and disabled colours.
+    WidgetStateProperty<Color> color = {};
     std::optional<Color> backgroundColor = {};
     std::optional<Color> selectedColor = {};
     std::optional<Color> disabledColor = {};
@@ -45,13 +54,28 @@ class Chip final : public StatelessWidget {
     std::optional<ShapeBorder> shape = {};
     std::optional<BorderSide> side = {};
     std::optional<std::string> deleteButtonTooltipMessage = {};
+    std::optional<VisualDensity> visualDensity = {};  // default: the theme's
+    std::optional<BoxConstraints> avatarBoxConstraints = {};
+    std::optional<BoxConstraints> deleteIconBoxConstraints = {};
+    std::optional<MouseCursor> mouseCursor = {};  // in every state; default: click while enabled
+    // The colour change when enabled or disabled, when selected, and the
+    // leading and delete icons sliding in and out; AnimationStyle::none()
+    // turns one off.
+    std::optional<AnimationStyle> enableAnimationStyle = {};
+    std::optional<AnimationStyle> selectAnimationStyle = {};
+    std::optional<AnimationStyle> avatarDrawerAnimationStyle = {};
+    std::optional<AnimationStyle> deleteDrawerAnimationStyle = {};
     Clip clipBehavior = Clip::none;
     FocusNode* focusNode = nullptr;
     bool autofocus = false;
     Key key = {};
   };
-  explicit Chip(Props p) : StatelessWidget(p.key), props(std::move(p)) {}
-  WidgetRef build(BuildContext& context) const override;
+  static constexpr Duration kEnableDuration = std::chrono::milliseconds(75);
+  static constexpr Duration kSelectDuration = std::chrono::milliseconds(195);
+  static constexpr Duration kDrawerDuration = std::chrono::milliseconds(150);
+
+  explicit Chip(Props p) : StatefulWidget(p.key), props(std::move(p)) {}
+  std::unique_ptr<StateBase> createState() const override;
   const Props props;
 };
 

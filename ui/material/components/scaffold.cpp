@@ -29,11 +29,11 @@ namespace {
 // Places the scaffold's slots (see scaffold.h) in its full size.
 class ScaffoldLayout final : public MultiChildLayoutDelegate {
  public:
-  ScaffoldLayout(FloatingActionButtonLocation location, EdgeInsets minInsets, TextDirection direction,
-                 bool extendBody, bool extendBehindAppBar, double snackBarProgress, double bannerProgress,
-                 double sheetProgress)
-      : location_(location), minInsets_(minInsets), direction_(direction), extendBody_(extendBody),
-        extendBehindAppBar_(extendBehindAppBar), snackBarProgress_(snackBarProgress),
+  ScaffoldLayout(FloatingActionButtonLocation location, std::optional<Offset> fixedFab, EdgeInsets minInsets,
+                 TextDirection direction, bool extendBody, bool extendBehindAppBar, double snackBarProgress,
+                 double bannerProgress, double sheetProgress)
+      : location_(location), fixedFab_(fixedFab), minInsets_(minInsets), direction_(direction),
+        extendBody_(extendBody), extendBehindAppBar_(extendBehindAppBar), snackBarProgress_(snackBarProgress),
         bannerProgress_(bannerProgress), sheetProgress_(sheetProgress) {}
 
   void performLayout(MultiChildLayoutContext& c, Size size) const override {
@@ -79,27 +79,29 @@ class ScaffoldLayout final : public MultiChildLayoutDelegate {
     }
     if (c.hasChild("fab")) {
       const Size fab = c.layoutChild("fab", loose);
-      c.positionChild("fab", floatingActionButtonOffset(location_, {.scaffoldSize = size,
-                                                                    .fabSize = fab,
-                                                                    .contentTop = contentTop,
-                                                                    .contentBottom = contentBottom,
-                                                                    .bottomSheetHeight = sheet,
-                                                                    .snackBarHeight = snack,
-                                                                    .minInsets = minInsets_,
-                                                                    .direction = direction_}));
+      c.positionChild("fab", fixedFab_ ? *fixedFab_
+                                       : floatingActionButtonOffset(location_, {.scaffoldSize = size,
+                                                                                .fabSize = fab,
+                                                                                .contentTop = contentTop,
+                                                                                .contentBottom = contentBottom,
+                                                                                .bottomSheetHeight = sheet,
+                                                                                .snackBarHeight = snack,
+                                                                                .minInsets = minInsets_,
+                                                                                .direction = direction_}));
     }
   }
 
   bool shouldRelayout(const MultiChildLayoutDelegate& old) const override {
     const auto* o = dynamic_cast<const ScaffoldLayout*>(&old);
-    return !o || o->location_ != location_ || !(o->minInsets_ == minInsets_) || o->direction_ != direction_ ||
-           o->extendBody_ != extendBody_ || o->extendBehindAppBar_ != extendBehindAppBar_ ||
-           o->snackBarProgress_ != snackBarProgress_ || o->bannerProgress_ != bannerProgress_ ||
-           o->sheetProgress_ != sheetProgress_;
+    return !o || o->location_ != location_ || o->fixedFab_ != fixedFab_ || !(o->minInsets_ == minInsets_) ||
+           o->direction_ != direction_ || o->extendBody_ != extendBody_ ||
+           o->extendBehindAppBar_ != extendBehindAppBar_ || o->snackBarProgress_ != snackBarProgress_ ||
+           o->bannerProgress_ != bannerProgress_ || o->sheetProgress_ != sheetProgress_;
   }
 
  private:
   FloatingActionButtonLocation location_;
+  std::optional<Offset> fixedFab_;
   EdgeInsets minInsets_;
   TextDirection direction_;
   bool extendBody_, extendBehindAppBar_;
@@ -339,7 +341,8 @@ WidgetRef ScaffoldState::build(BuildContext& context) {
   const MediaQueryData& media = MediaQuery::of(context);
   WidgetList layers;
   layers.push_back(make<CustomMultiChildLayout>({
-      .delegate = std::make_shared<ScaffoldLayout>(p.floatingActionButtonLocation, media.padding,
+      .delegate = std::make_shared<ScaffoldLayout>(p.floatingActionButtonLocation, p.floatingActionButtonOffset,
+                                                   media.padding,
                                                    Directionality::maybeOf(context).value_or(TextDirection::ltr),
                                                    p.extendBody, p.extendBodyBehindAppBar, snackProgress,
                                                    bannerProgress, sheetProgress),

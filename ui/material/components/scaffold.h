@@ -37,6 +37,8 @@ class Scaffold final : public StatefulWidget {
     WidgetRef body = {};
     WidgetRef floatingActionButton = {};
     FloatingActionButtonLocation floatingActionButtonLocation = FloatingActionButtonLocation::endFloat;
+    // A fixed top-left corner for the button, in place of the location.
+    std::optional<Offset> floatingActionButtonOffset = {};
     WidgetRef drawer = {};
     WidgetRef endDrawer = {};
     WidgetRef bottomNavigationBar = {};

@@ -6,6 +6,8 @@
 #include "ui/material/icon/icon.h"
 #include "ui/material/theme/theme.h"
 #include "ui/widgets/layout/flex.h"
+#include "ui/widgets/layout/flexible.h"
+#include "ui/widgets/layout/padding.h"
 #include "ui/widgets/layout/sized_box.h"
 
 #include <algorithm>
@@ -96,9 +98,16 @@ WidgetRef SegmentedButton::build(BuildContext&) const {
         .child = make<Row>({.mainAxisSize = MainAxisSize::min, .children = std::move(content)}),
     });
     if (segment.tooltip && segment.enabled) button = make<Tooltip>({.message = *segment.tooltip, .child = button});
+    if (props.expandedInsets) button = make<Expanded>({.child = std::move(button)});
     children.push_back(std::move(button));
   }
-  return make<Flex>({.direction = props.direction, .mainAxisSize = MainAxisSize::min, .children = std::move(children)});
+  if (!props.expandedInsets)
+    return make<Flex>(
+        {.direction = props.direction, .mainAxisSize = MainAxisSize::min, .children = std::move(children)});
+  return make<Padding>({
+      .padding = *props.expandedInsets,
+      .child = make<Flex>({.direction = props.direction, .children = std::move(children)}),
+  });
 }
 
 }  // namespace ui::material

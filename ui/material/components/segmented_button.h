@@ -2,11 +2,14 @@
 // joined into one pill, each a value with an icon and/or label; selected
 // segments are filled and show a check mark. Single or multiple selection,
 // with or without an empty selection. Built from the button style button,
-// so segments take the usual ink, states and style.
+// so segments take the usual ink, states and style. With expanded insets
+// it fills the width (or height) it is given, less the insets, sharing it
+// equally between the segments.
 #pragma once
 
-#include "ui/framework/widget.h"
+#include "ui/foundation/edge_insets.h"
 #include "ui/foundation/widget_options.h"
+#include "ui/framework/widget.h"
 #include "ui/material/buttons/button_style.h"
 
 #include <functional>
@@ -37,6 +40,7 @@ class SegmentedButton final : public StatelessWidget {
     WidgetRef selectedIcon = {};  // default: a check mark
     ButtonStyle style = {};
     Axis direction = Axis::horizontal;
+    std::optional<EdgeInsets> expandedInsets = {};  // none: as small as its segments
     Key key = {};
   };
   explicit SegmentedButton(Props p) : StatelessWidget(p.key), props(std::move(p)) {}

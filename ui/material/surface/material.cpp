@@ -53,16 +53,15 @@ class MaterialInteriorState final : public ImplicitlyAnimatedState<MaterialInter
     const double t = progress();
     const ShapeBorder shape = shape_.at(t);
     const double elevation = elevation_.at(t);
-    WidgetRef content = p.child;
+    // The border goes over the content (or under it when asked), so that
+    // ink and images never cover it. The painter stays in place without a
+    // border too: a border that comes or goes must not rebuild the content.
+    RenderCustomPaint::PaintFn paintBorder;
     if (!shape.side.isNone() || shape.kind == ShapeBorder::Kind::custom) {
-      // The border goes over the content (or under it when asked), so that
-      // ink and images never cover it.
-      auto paintBorder = [shape](QPainter& painter, Size size) {
-        shape.paint(painter, Rect::fromOffsetSize({}, size));
-      };
-      content = p.borderOnForeground ? make<CustomPaint>({.foregroundPainter = paintBorder, .child = content})
-                                     : make<CustomPaint>({.painter = paintBorder, .child = content});
+      paintBorder = [shape](QPainter& painter, Size size) { shape.paint(painter, Rect::fromOffsetSize({}, size)); };
     }
+    WidgetRef content = p.borderOnForeground ? make<CustomPaint>({.foregroundPainter = paintBorder, .child = p.child})
+                                             : make<CustomPaint>({.painter = paintBorder, .child = p.child});
     return make<PhysicalShape>({
         .shape = shape,
         .elevation = elevation,

@@ -92,18 +92,21 @@ class DraggableState final : public State<Draggable> {
     WidgetRef shown = dragging_ > 0 && p.childWhenDragging ? p.childWhenDragging : p.child;
     GestureDetector::Props g;
     g.behavior = HitTestBehavior::opaque;
+    const std::optional<Axis> startAxis = p.affinity ? p.affinity : p.axis;
     if (canDrag && p.longPress) {
       g.onLongPressStart = [this](const LongPressStartDetails& d) { start(d.globalPosition); };
       g.onLongPressMoveUpdate = [this](const LongPressMoveUpdateDetails& d) { moveTo(d.globalPosition); };
       g.onLongPressEnd = [this](const LongPressEndDetails& d) { end(d.velocity); };
-    } else if (canDrag && p.axis == Axis::horizontal) {
+    } else if (canDrag && startAxis == Axis::horizontal) {
+      // One-axis updates carry their delta along the axis only; the pointer
+      // position lets an affinity drag move freely once started.
       g.onHorizontalDragStart = [this](const DragStartDetails& d) { start(d.globalPosition); };
-      g.onHorizontalDragUpdate = [this](const DragUpdateDetails& d) { moveBy(d.delta); };
+      g.onHorizontalDragUpdate = [this](const DragUpdateDetails& d) { moveTo(d.globalPosition); };
       g.onHorizontalDragEnd = [this](const DragEndDetails& d) { end(d.velocity); };
       g.onHorizontalDragCancel = [this] { end({}); };
-    } else if (canDrag && p.axis == Axis::vertical) {
+    } else if (canDrag && startAxis == Axis::vertical) {
       g.onVerticalDragStart = [this](const DragStartDetails& d) { start(d.globalPosition); };
-      g.onVerticalDragUpdate = [this](const DragUpdateDetails& d) { moveBy(d.delta); };
+      g.onVerticalDragUpdate = [this](const DragUpdateDetails& d) { moveTo(d.globalPosition); };
       g.onVerticalDragEnd = [this](const DragEndDetails& d) { end(d.velocity); };
       g.onVerticalDragCancel = [this] { end({}); };
     } else if (canDrag) {

@@ -33,6 +33,10 @@ class Draggable final : public StatefulWidget {
     WidgetRef childWhenDragging = {};
     // Only along this axis (both the gesture and the feedback).
     std::optional<Axis> axis = {};
+    // Starts only on a movement along this axis, then follows the pointer
+    // freely (unless axis also holds the feedback); wins over axis for the
+    // start.
+    std::optional<Axis> affinity = {};
     // Starts after a long press instead of at once.
     bool longPress = false;
     // How many drags of this child may run at once; 0 disables dragging.

@@ -2,6 +2,7 @@
 #include "ui/material/surface/material.h"
 #include "ui/material/theme/theme.h"
 
+#include "tests/ui/support/probe.h"
 #include "ui/hosts/test_host.h"
 #include "ui/widgets/effects/colored_box.h"
 #include "ui/widgets/layout/align.h"
@@ -82,6 +83,25 @@ TEST(Material, ShapeChangesAnimate) {
   host.pump(100ms);
   host.pump(100ms);
   EXPECT_EQ(at(host, {2, 2}), QColor(0, 0, 0)) << "rounded after 200 ms";
+}
+
+// Selecting an outlined chip drops its border; what is inside must keep its
+// state (running animations, focus, typed text) through that.
+TEST(Material, ABorderThatComesOrGoesKeepsTheContent) {
+  TestHost host;
+  auto log = std::make_shared<test::ProbeLog>();
+  auto material = [&](BorderSide side) {
+    return topLeft(box(100, 60,
+                       make<Material>({.shape = ShapeBorder::roundedRectangle(BorderRadius::circular(4), side),
+                                       .child = make<test::Probe>({.log = log})})));
+  };
+  host.pumpWidget(material(BorderSide{Color(0xFFFF0000), 2}));
+  host.pumpWidget(material(BorderSide::none()));
+  host.pumpAndSettle();
+  host.pumpWidget(material(BorderSide{Color(0xFFFF0000), 2}));
+  host.pumpAndSettle();
+  EXPECT_EQ(log->count("init"), 1);
+  EXPECT_EQ(log->count("dispose"), 0);
 }
 
 }  // namespace

@@ -184,5 +184,32 @@ TEST_F(DragAndDrop, WhatIsOnTopDecidesTheTarget) {
   }
 }
 
+TEST_F(DragAndDrop, AnAffinityStartsOnlyAlongItsAxisThenMovesFreely) {
+  const struct {
+    Axis affinity;
+    Offset firstMove;  // past the slop
+    bool starts;
+  } cases[] = {
+      {Axis::horizontal, {60, 12}, true},
+      {Axis::horizontal, {12, 60}, false},
+      {Axis::vertical, {12, 60}, true},
+      {Axis::vertical, {60, 12}, false},
+  };
+  for (const auto& c : cases) {
+    show({.affinity = c.affinity});
+    TestGesture g = host.startGesture({10, 10});
+    dragTo(g, c.firstMove);
+    EXPECT_EQ(host.exists(Finder::byKey(ValueKey("feedback"))), c.starts) << int(c.affinity) << " " << c.firstMove.dx;
+    if (c.starts) {
+      // Once started it follows the pointer on both axes.
+      dragTo(g, {250, 40});
+      EXPECT_EQ(host.globalRect(Finder::byKey(ValueKey("feedback"))).topLeft(), (Offset{240, 30}));
+    }
+    g.up();
+    host.pump();
+  }
+  EXPECT_EQ(acceptedByA, 2);
+}
+
 }  // namespace
 }  // namespace ui
