@@ -18,6 +18,7 @@
 #include "ui/foundation/debug_print.h"
 #include "ui/hosts/test_host.h"
 
+#include "../in_process_channel.h"
 #include "../qt_benchmark_main.h"
 
 #include <QCoreApplication>
@@ -94,25 +95,6 @@ void BM_PatchToFrame1000_Content(benchmark::State& state) {
 }
 BENCHMARK(BM_PatchToFrame1000_Content)->Unit(benchmark::kMicrosecond);
 
-// A peer inside the process: it connects at once, and the benchmark hands
-// its packets to the session as a socket channel would.
-class BenchChannel final : public TundelBackendChannel {
- public:
-  explicit BenchChannel(PacketHandler onPacket) : onPacket_(std::move(onPacket)) {}
-  QCoro::Task<> connect() override { co_return; }
-  void send(const QByteArray&) override { ++sent; }
-  void disconnect() override { onPacket_ = nullptr; }
-  bool isLocalConnection() const override { return true; }
-  int defaultReconnectIntervalMs() const override { return 1000; }
-  void deliver(const QByteArray& packet) {
-    if (onPacket_) onPacket_(packet);
-  }
-  int sent = 0;
-
- private:
-  PacketHandler onPacket_;
-};
-
 QByteArray registerResponse() {
   ValueMap pagePatch{{"views", ValueList{ValueMap{{"_c", "View"}, {"_i", int64_t(2)}, {"route", "/"},
                                                   {"controls", ValueList{pageMap()}}}}}};
@@ -122,28 +104,20 @@ QByteArray registerResponse() {
 
 void BM_PatchToFrame1000_Page(benchmark::State& state) {
   ui::silenceDebugPrint();
-  BenchChannel* channel = nullptr;
+  bench::InProcessChannel* channel = nullptr;
   std::shared_ptr<TundelBackend> session;
   TundelBackendOptions options;
   options.pageUrl = "bench";
-  options.channelBuilder = [&](DisconnectHandler, PacketHandler onPacket) {
-    auto made = std::make_unique<BenchChannel>(std::move(onPacket));
-    channel = made.get();
-    return made;
-  };
+  options.channelBuilder = bench::InProcessChannel::builder(channel);
   ui::TestHost host{{1280, 1600}};
   host.pumpWidget(ui::make<TundelApp>({.options = std::move(options),
                                        .onBackendCreated = [&](const auto& created) { session = created; }}));
   // Registration: wait for the client's request, then answer it.
-  for (int i = 0; i < 1000 && !(channel && channel->sent > 0); ++i) {
-    QCoreApplication::processEvents();
-    host.pump();
-  }
-  if (!channel || channel->sent == 0) {
+  if (!bench::spinUntil([&] { return channel && channel->sent > 0; })) {
     state.SkipWithError("the client never registered");
     return;
   }
-  channel->deliver(registerResponse());
+  channel->receive(registerResponse());
   host.pumpAndSettle();
   if (!session || session->isLoading() || !session->controlsIndex().get(kPatchedText)) {
     state.SkipWithError("the page did not load");
@@ -154,7 +128,7 @@ void BM_PatchToFrame1000_Page(benchmark::State& state) {
   const QByteArray packets[] = {patchPacket("patched"), patchPacket("text 0")};
   int flip = 0;
   for (auto _ : state) {
-    channel->deliver(packets[flip ^= 1]);
+    channel->receive(packets[flip ^= 1]);
     host.pump();
     const auto& frame = host.lastFrame();
     QPainter painter(&target);

@@ -13,11 +13,7 @@
 #include "ui/framework/element.h"
 #include "ui/hosts/test_host.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QEventLoop>
-
-#include <QCoroTask>
+#include "../in_process_channel.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,23 +24,6 @@ using namespace tundel;
 constexpr int kButtons = 1000;
 constexpr int64_t kFirstButton = 1000;
 constexpr int64_t kClicked = kFirstButton + 777;
-
-// Hands the session's packets to the benchmark instead of a socket.
-class RecordingChannel final : public TundelBackendChannel {
- public:
-  explicit RecordingChannel(PacketHandler onPacket) : onPacket_(std::move(onPacket)) {}
-  QCoro::Task<> connect() override { co_return; }
-  void send(const QByteArray& packet) override { last = packet; ++sent; }
-  void disconnect() override {}
-  bool isLocalConnection() const override { return true; }
-  int defaultReconnectIntervalMs() const override { return 0; }
-  void receive(const QByteArray& packet) { onPacket_(packet); }
-  QByteArray last;
-  int sent = 0;
-
- private:
-  PacketHandler onPacket_;
-};
 
 ValueMap pagePatch() {
   const int64_t add = *iconCodeForName(IconSet::material, "add");
@@ -59,29 +38,16 @@ ValueMap pagePatch() {
       {"views", ValueList{ValueMap{{"_c", "View"}, {"_i", int64_t(10)}, {"route", "/"}, {"controls", ValueList{wrap}}}}}};
 }
 
-bool spin(const std::function<bool()>& done) {
-  QDeadlineTimer deadline(10000);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-  }
-  return true;
-}
-
 void BM_ClickToWire1000(benchmark::State& state) {
   ui::silenceDebugPrint();
-  RecordingChannel* channel = nullptr;
+  bench::InProcessChannel* channel = nullptr;
   TundelBackendOptions options;
   options.pageUrl = "loopback";
-  options.channelBuilder = [&](DisconnectHandler, PacketHandler onPacket) {
-    auto made = std::make_unique<RecordingChannel>(std::move(onPacket));
-    channel = made.get();
-    return made;
-  };
+  options.channelBuilder = bench::InProcessChannel::builder(channel);
   auto session = TundelBackend::create(std::move(options));
   session->onRouteUpdated("/");
   session->updatePageSize(ui::Size{1280, 2000});
-  if (!spin([&] { return channel && channel->sent > 0; })) {
+  if (!bench::spinUntil([&] { return channel && channel->sent > 0; })) {
     state.SkipWithError("the session did not connect");
     return;
   }

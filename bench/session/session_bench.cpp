@@ -8,14 +8,11 @@
 #include "ui/foundation/debug_print.h"
 #include "ui/framework/state.h"
 
+#include "../in_process_channel.h"
 #include "../qt_benchmark_main.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QEventLoop>
 #include <QProcess>
-
-#include <QCoroTask>
 
 #include <benchmark/benchmark.h>
 
@@ -33,32 +30,6 @@ const ValueMap kPagePatch{
                                  {"route", "/"},
                                  {"controls", ValueList{ValueMap{{"_c", "Text"}, {"_i", 11}, {"value", "0"}}}}}}}};
 
-bool spin(const std::function<bool()>& done, int deadlineMs = 10000) {
-  QDeadlineTimer deadline(deadlineMs);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-  }
-  return true;
-}
-
-// An in-process channel: the benchmark hands packets straight to the
-// session's packet handler.
-class LoopbackChannel final : public TundelBackendChannel {
- public:
-  LoopbackChannel(PacketHandler onPacket) : onPacket_(std::move(onPacket)) {}
-  QCoro::Task<> connect() override { co_return; }
-  void send(const QByteArray&) override { ++sent; }
-  void disconnect() override {}
-  bool isLocalConnection() const override { return true; }
-  int defaultReconnectIntervalMs() const override { return 0; }
-  void receive(const QByteArray& packet) { onPacket_(packet); }
-  int sent = 0;
-
- private:
-  PacketHandler onPacket_;
-};
-
 QByteArray patchPacket(const std::string& value) {
   const ValueList patch{ValueList{0}, ValueList{0, 0, "value", value}};
   return encodeMessagePacket(Message{MessageAction::patchControl, ValueMap{{"id", 11}, {"patch", patch}}});
@@ -66,18 +37,14 @@ QByteArray patchPacket(const std::string& value) {
 
 void BM_ApplySmallPatch(benchmark::State& state) {
   ui::silenceDebugPrint();
-  LoopbackChannel* channel = nullptr;
+  bench::InProcessChannel* channel = nullptr;
   TundelBackendOptions options;
   options.pageUrl = "loopback";
-  options.channelBuilder = [&](DisconnectHandler, PacketHandler onPacket) {
-    auto made = std::make_unique<LoopbackChannel>(std::move(onPacket));
-    channel = made.get();
-    return made;
-  };
+  options.channelBuilder = bench::InProcessChannel::builder(channel);
   auto session = TundelBackend::create(std::move(options));
   session->onRouteUpdated("/");
   session->updatePageSize(ui::Size{800, 600});
-  if (!spin([&] { return channel && channel->sent > 0; })) {
+  if (!bench::spinUntil([&] { return channel && channel->sent > 0; })) {
     state.SkipWithError("the session did not connect");
     return;
   }
@@ -123,7 +90,7 @@ class Driver {
   }
   void post(const std::string& command) { process_.write((command + "\n").c_str()); }
   std::string line() {
-    spin([&] {
+    bench::spinUntil([&] {
       pending_ += process_.readAllStandardOutput();
       return pending_.contains('\n') || process_.state() == QProcess::NotRunning;
     });
@@ -158,7 +125,7 @@ void BM_PatchRoundTrip(benchmark::State& state) {
   driver.post(R"({"cmd": "register", "args": {"page_patch": {"views": [{"_c": "View", "_i": 10, "route": "/", )"
               R"("controls": [{"_c": "Text", "_i": 11, "value": "0"}]}]}}})");
   driver.line();
-  if (!spin([&] { return !session->isLoading(); })) {
+  if (!bench::spinUntil([&] { return !session->isLoading(); })) {
     state.SkipWithError("registration failed");
     return;
   }
@@ -169,7 +136,7 @@ void BM_PatchRoundTrip(benchmark::State& state) {
   for (auto _ : state) {
     ++n;
     session->updateControl(11, ValueMap{{"n", n}});
-    if (!spin([&] { return text->get<int64_t>("echo", -1) == n; })) {
+    if (!bench::spinUntil([&] { return text->get<int64_t>("echo", -1) == n; })) {
       state.SkipWithError("no answer from the backend");
       break;
     }
