@@ -283,7 +283,9 @@ WidgetRef ContainerControl::buildControl(ui::BuildContext& context) const {
     result = ui::make<ui::ColorFiltered>({.colorFilter = *filter, .child = std::move(result)});
   if (c->getBool("ignore_interactions"))
     result = ui::make<ui::IgnorePointer>({.ignoring = true, .child = std::move(result)});
-  return withLayoutProperties(context, c, std::move(result));
+  // Without a margin or an animation the outermost box is the container's
+  // own tight one for "width" and "height"; the size step would repeat it.
+  return withLayoutProperties(context, c, std::move(result), {.size = !box.margin && !box.animation});
 }
 
 }  // namespace tundel

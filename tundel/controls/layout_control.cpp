@@ -98,8 +98,9 @@ WidgetRef withDirection(const Control& control, WidgetRef child) {
   return ui::make<ui::Directionality>({.textDirection = ui::TextDirection::rtl, .child = std::move(child)});
 }
 
-// 4.
-WidgetRef withSize(const ControlRef& control, WidgetRef child) {
+// 4. An animated size wraps even a control that sizes itself: the widget
+// takes the new size at once, the animation eases towards it.
+WidgetRef withSize(const ControlRef& control, bool ownSize, WidgetRef child) {
   if (skips(*control, "width") || skips(*control, "height")) return child;
   const std::optional<double> width = number(*control, "width");
   const std::optional<double> height = number(*control, "height");
@@ -111,7 +112,7 @@ WidgetRef withSize(const ControlRef& control, WidgetRef child) {
           {.width = width, .height = height, .animation = plain, .child = std::move(child)});
     return ui::make<ui::AnimatedSize>({.animation = plain, .child = std::move(child)});
   }
-  if (!sized) return child;
+  if (!sized || ownSize) return child;
   return ui::make<ui::SizedBox>({.width = width, .height = height, .child = std::move(child)});
 }
 
@@ -307,11 +308,11 @@ WidgetRef withExpansion(const Control& control, WidgetRef child) {
   });
 }
 
-WidgetRef layoutSteps(const ControlRef& control, const ThemeColors& theme, WidgetRef widget) {
+WidgetRef layoutSteps(const ControlRef& control, const ThemeColors& theme, WidgetRef widget, OwnLayout own = {}) {
   widget = withOpacity(control, std::move(widget));
   widget = withTooltipStep(control, theme, std::move(widget));
   widget = withDirection(*control, std::move(widget));
-  widget = withSize(control, std::move(widget));
+  widget = withSize(control, own.size, std::move(widget));
   widget = withRotation(control, std::move(widget));
   widget = withScale(control, std::move(widget));
   widget = withOffset(control, std::move(widget));
@@ -335,9 +336,10 @@ WidgetRef baseSteps(const ControlRef& control, const ThemeColors& theme, WidgetR
 
 }  // namespace
 
-ui::WidgetRef withLayoutProperties(ui::BuildContext& context, const ControlRef& control, ui::WidgetRef child) {
+ui::WidgetRef withLayoutProperties(ui::BuildContext& context, const ControlRef& control, ui::WidgetRef child,
+                                   OwnLayout own) {
   const SchemeColors theme = themeColorsOf(context);
-  return layoutSteps(control, theme, std::move(child));
+  return layoutSteps(control, theme, std::move(child), own);
 }
 
 ui::WidgetRef LayoutControl::build(ui::BuildContext& context) const {

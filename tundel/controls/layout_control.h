@@ -37,10 +37,19 @@ class BaseControl final : public ui::StatelessWidget {
   const Props props;
 };
 
+// Common properties a control's own widget already applies, which the
+// wrapping steps then leave out.
+struct OwnLayout {
+  // "width" and "height" as a tight box around the whole widget: the plain
+  // size step would only add a second, equal box.
+  bool size = false;
+};
+
 // What a LayoutControl builds, for a control's own build to call in place:
 // the same widgets without an element of its own per control. Throws what
 // a common property's decoder throws.
-ui::WidgetRef withLayoutProperties(ui::BuildContext& context, const ControlRef& control, ui::WidgetRef child);
+ui::WidgetRef withLayoutProperties(ui::BuildContext& context, const ControlRef& control, ui::WidgetRef child,
+                                   OwnLayout own = {});
 
 // The message of the error box shown for a coordinate outside a
 // positioning host.

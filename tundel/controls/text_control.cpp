@@ -73,7 +73,9 @@ ui::WidgetRef TextControl::buildControl(ui::BuildContext& context) const {
 
   ui::WidgetRef text;
   if (!c->getBool("selectable")) {
-    text = ui::make<ui::Text>({
+    // The control's own element builds the paragraph: a page holds many
+    // texts, and a Text element in between would only pass it on.
+    text = ui::Text::paragraphFor(context, {
         .data = value,
         .spans = std::move(spans),
         .style = style,

@@ -1,6 +1,7 @@
 #include "ui/hosts/test_host.h"
 
 #include "ui/rendering/render_box.h"
+#include "ui/widgets/text/rich_text.h"
 #include "ui/widgets/text/text.h"
 
 #include <QPainter>
@@ -16,8 +17,12 @@ Finder Finder::byKey(const Key& key) {
 
 Finder Finder::byText(const std::string& text) {
   return {"text '" + text + "'", [text](const Element& e) {
-            const auto* t = dynamic_cast<const Text*>(&e.widget());
-            return t && t->props.data == text;
+            if (const auto* t = dynamic_cast<const Text*>(&e.widget())) return t->props.data == text;
+            // A paragraph counts unless its Text was found already: texts
+            // built in place (Text::paragraphFor) have no Text above them.
+            const auto* r = dynamic_cast<const RichText*>(&e.widget());
+            if (!r || r->props.text.text != text) return false;
+            return !e.parent() || !dynamic_cast<const Text*>(&e.parent()->widget());
           }};
 }
 

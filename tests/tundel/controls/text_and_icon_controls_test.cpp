@@ -4,7 +4,7 @@
 
 #include "tundel/utils/icons.h"
 #include "ui/text/font_registry.h"
-#include "ui/widgets/text/text.h"
+#include "ui/widgets/text/rich_text.h"
 
 #include <gtest/gtest.h>
 
@@ -38,13 +38,15 @@ TEST(TextControl, StyleFromItsProperties) {
   ControlHarness h;
   h.show(R"({"_c": "Text", "_i": 1, "value": "heavy", "weight": "w600", "size": 18, "italic": true,
       "color": "#112233", "style": {"size": 10, "letter_spacing": 2}})");
-  const auto& text = static_cast<const ui::Text&>(h.host.find(ui::Finder::byType<ui::Text>()).widget());
-  EXPECT_EQ(text.props.style.fontWeight, 600);
-  EXPECT_EQ(text.props.style.fontVariations, (std::vector<ui::FontVariation>{{"wght", 600}}));
-  EXPECT_EQ(text.props.style.fontSize, 18);
-  EXPECT_EQ(text.props.style.letterSpacing, 2);
-  EXPECT_EQ(text.props.style.fontStyle, ui::FontStyle::italic);
-  EXPECT_EQ(text.props.style.color, ui::Color(0xFF112233));
+  // The style the paragraph shows, merged onto the ambient one.
+  const auto& text = static_cast<const ui::RichText&>(h.host.find(ui::Finder::byType<ui::RichText>()).widget());
+  const ui::TextStyle& style = text.props.text.style;
+  EXPECT_EQ(style.fontWeight, 600);
+  EXPECT_EQ(style.fontVariations, (std::vector<ui::FontVariation>{{"wght", 600}}));
+  EXPECT_EQ(style.fontSize, 18);
+  EXPECT_EQ(style.letterSpacing, 2);
+  EXPECT_EQ(style.fontStyle, ui::FontStyle::italic);
+  EXPECT_EQ(style.color, ui::Color(0xFF112233));
 }
 
 TEST(IconControl, DrawsAGlyphFromEachSet) {

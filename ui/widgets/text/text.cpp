@@ -15,7 +15,9 @@ TextSpan Text::spanFor(const Props& props, const DefaultTextStyleData& defaults,
                   .semanticsLabel = props.semanticsLabel};
 }
 
-WidgetRef Text::build(BuildContext& context) const {
+WidgetRef Text::build(BuildContext& context) const { return paragraphFor(context, props); }
+
+WidgetRef Text::paragraphFor(BuildContext& context, const Props& props) {
   const DefaultTextStyleData defaults = DefaultTextStyle::of(context);
   // Only these two aspects: a window resize rebuilds no text.
   TextSpan span = spanFor(props, defaults, MediaQuery::boldTextOf(context));

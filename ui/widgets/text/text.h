@@ -30,6 +30,9 @@ class Text final : public StatelessWidget {
 
   // The span a Text shows for `defaults` (also what SelectableText lays out).
   static TextSpan spanFor(const Props& props, const DefaultTextStyleData& defaults, bool boldText);
+  // What a Text builds, for a caller's own build to return in place: the
+  // same paragraph without an element and a widget of its own per text.
+  static WidgetRef paragraphFor(BuildContext& context, const Props& props);
   const Props props;
 };
 
