@@ -21,7 +21,9 @@
 #include "ui/material/theme/theme.h"
 #include "ui/platform/system_locales.h"
 #include "ui/widgets/editing/editable_text.h"
+#include "ui/widgets/navigation/back_button_dispatcher.h"
 #include "ui/widgets/navigation/navigator.h"
+#include "ui/widgets/navigation/router.h"
 #include "ui/widgets/text/text.h"
 
 #include <QDir>
@@ -328,6 +330,67 @@ TEST_F(PageEndToEnd, EscapeInAFocusedFieldClosesItsMenuAndLeavesTheViewAlone) {
   // The page still hears the key.
   EXPECT_EQ(backend.ok("expect_event", R"({"name": "keyboard_event"})")["data"]["key"].toString(), "Escape");
   for (const std::string& name : eventNames()) EXPECT_NE(name, "view_pop");
+}
+
+TEST_F(PageEndToEnd, AnOpenDrawerClosesOnBackAndEscapeBeforeTheViewIsPopped) {
+  start(R"({"views": [{"_c": "View", "_i": 10, "route": "/"},
+      {"_c": "View", "_i": 20, "route": "/second", "controls": [{"_c": "TestField", "_i": 22}],
+       "drawer": {"_c": "Container", "_i": 21, "bgcolor": "green", "width": 200}}]})");
+  auto& navigator = host.state<ui::NavigatorState>(ui::Finder::byType<ui::Navigator>());
+  auto& field = host.state<ui::EditableTextState>(ui::Finder::byType<ui::EditableText>());
+  // The top view's scaffold, around the field.
+  ui::material::ScaffoldState& scaffold =
+      *host.find(ui::Finder::byType<ui::EditableText>()).findAncestorStateOfType<ui::material::ScaffoldState>();
+  // The system's back button, as the router hears it.
+  auto back = [&] {
+    ui::BackButtonDispatcher* dispatcher = ui::Router::maybeBackButtonDispatcherOf(scaffold.context());
+    ASSERT_NE(dispatcher, nullptr);
+    dispatcher->invokeCallback();
+  };
+  auto escape = [&] {
+    host.sendKeyDown(ui::LogicalKey::escape());
+    host.sendKeyUp(ui::LogicalKey::escape());
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> press;
+    bool focusField;
+  } cases[] = {
+      {"Back", back, false},
+      {"Escape", escape, false},
+      {"Escape in the focused field", escape, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.focusField) field.focusNode().requestFocus();
+    scaffold.openDrawer();
+    settle();
+    ASSERT_TRUE(scaffold.isDrawerOpen());
+    c.press();
+    settle();
+    EXPECT_FALSE(scaffold.isDrawerOpen());
+    EXPECT_EQ(navigator.routes().size(), 2u);
+    for (const std::string& name : eventNames()) EXPECT_NE(name, "view_pop");
+  }
+  // With the drawer closed, the same key pops the view.
+  escape();
+  settle();
+  EXPECT_EQ(backend.ok("expect_event", R"({"name": "view_pop"})")["data"]["route"].toString(), "/second");
+}
+
+TEST_F(PageEndToEnd, ADrawerLeftOpenUnderAnotherViewLetsBackPopThatView) {
+  start(R"({"views": [{"_c": "View", "_i": 10, "route": "/", "controls": [{"_c": "TestField", "_i": 12}],
+       "drawer": {"_c": "Container", "_i": 11, "bgcolor": "green", "width": 200}},
+      {"_c": "View", "_i": 20, "route": "/second"}]})");
+  ui::material::ScaffoldState& covered =
+      *host.find(ui::Finder::byType<ui::EditableText>()).findAncestorStateOfType<ui::material::ScaffoldState>();
+  covered.openDrawer();
+  settle();
+  ASSERT_TRUE(covered.isDrawerOpen());
+  ui::Router::maybeBackButtonDispatcherOf(covered.context())->invokeCallback();
+  settle();
+  EXPECT_EQ(backend.ok("expect_event", R"({"name": "view_pop"})")["data"]["route"].toString(), "/second");
+  EXPECT_TRUE(covered.isDrawerOpen());
 }
 
 TEST_F(PageEndToEnd, AGuardedViewAsksTheBackendBeforeItGoes) {

@@ -1,6 +1,6 @@
 // The scaffold's slots, snack bars and banners through the messenger
-// (timing, placement and how each closes) and the drawer opened by a drag
-// from the edge.
+// (timing, placement and how each closes) and the
+// drawer opened by a drag from the edge and closed by Escape.
 #include "ui/material/components/app_bar.h"
 #include "ui/material/components/drawer.h"
 #include "ui/material/components/material_banner.h"
@@ -14,6 +14,7 @@
 #include "ui/widgets/builders/stateful_builder.h"
 #include "ui/widgets/effects/colored_box.h"
 #include "ui/widgets/effects/repaint_boundary.h"
+#include "ui/widgets/input/focus.h"
 #include "ui/widgets/layout/flex.h"
 #include "ui/widgets/layout/align.h"
 #include "ui/widgets/layout/sized_box.h"
@@ -292,6 +293,43 @@ TEST(Scaffold, DrawerOpensFromAnEdgeDragAndClosesOnTheScrim) {
   host.pumpAndSettle();
   EXPECT_FALSE(scaffold.isDrawerOpen());
   EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+}
+
+TEST(Scaffold, EscapeClosesAnOpenDrawerFromWhereverTheFocusIs) {
+  struct Case {
+    const char* name;
+    bool end;
+    bool focusBody;
+  } cases[] = {
+      {"drawer, nothing focused", false, false},
+      {"end drawer, nothing focused", true, false},
+      {"drawer, focus in the body", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FocusNode bodyFocus;  // outlives the host's tree
+    TestHost host({400, 800});
+    host.pumpWidget(app({
+        .body = make<Focus>({.focusNode = &bodyFocus, .child = make<SizedBox>({})}),
+        .drawer = make<Drawer>({.child = make<SizedBox>({.key = kDrawer})}),
+        .endDrawer = make<Drawer>({.child = make<SizedBox>({})}),
+    }));
+    auto& scaffold = host.state<ScaffoldState>(Finder::byType<Scaffold>());
+    if (c.focusBody) {
+      bodyFocus.requestFocus();
+      host.pump();
+    }
+    c.end ? scaffold.openEndDrawer() : scaffold.openDrawer();
+    host.pumpAndSettle();
+    ASSERT_TRUE(c.end ? scaffold.isEndDrawerOpen() : scaffold.isDrawerOpen());
+
+    EXPECT_TRUE(host.pressKey(LogicalKey::escape()));
+    host.pumpAndSettle();
+    EXPECT_FALSE(scaffold.isDrawerOpen());
+    EXPECT_FALSE(scaffold.isEndDrawerOpen());
+    // Closed, the scaffold leaves Escape to others.
+    EXPECT_FALSE(host.pressKey(LogicalKey::escape()));
+  }
 }
 
 }  // namespace
