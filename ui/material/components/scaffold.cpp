@@ -13,6 +13,7 @@
 #include "ui/widgets/effects/fractional_translation.h"
 #include "ui/widgets/effects/opacity.h"
 #include "ui/widgets/effects/repaint_boundary.h"
+#include "ui/widgets/input/dismissible.h"
 #include "ui/widgets/input/focus.h"
 #include "ui/widgets/input/gesture_detector.h"
 #include "ui/widgets/layout/align.h"
@@ -376,7 +377,18 @@ WidgetRef ScaffoldState::build(BuildContext& context) {
   double bannerProgress = 0;
   if (messenger && messenger->props.banner) {
     bannerProgress = messenger->props.bannerProgress;
-    slot("materialBanner", messenger->props.banner);
+    // Swiped up, the banner goes at once and says so.
+    ScaffoldMessengerState* owner = messenger->props.messenger;
+    slot("materialBanner", make<Dismissible>({
+                               .direction = DismissDirection::up,
+                               .resizeDuration = std::nullopt,
+                               .onDismissed =
+                                   [owner](DismissDirection) {
+                                     owner->removeCurrentMaterialBanner(MaterialBannerClosedReason::swipe);
+                                   },
+                               .child = messenger->props.banner,
+                               .key = ObjectKey(messenger->props.banner.get()),
+                           }));
   }
   slot("appBar", p.appBar);
   double snackProgress = 0;

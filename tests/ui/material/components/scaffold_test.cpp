@@ -1,5 +1,5 @@
 // The scaffold's slots, snack bars and banners through the messenger
-// (timing, placement and how each closes) and the
+// (timing, placement and how each closes, a banner swiped away) and the
 // drawer opened by a drag from the edge and closed by Escape.
 #include "ui/material/components/app_bar.h"
 #include "ui/material/components/drawer.h"
@@ -222,6 +222,30 @@ TEST(ScaffoldMessenger, BannersSlideDownBelowTheAppBarQueueAndReportHowTheyClose
   host.pump();
   EXPECT_EQ(closed.back(), MaterialBannerClosedReason::remove);
   EXPECT_FALSE(host.exists(Finder::byType<MaterialBanner>()));
+}
+
+TEST(ScaffoldMessenger, ABannerSwipedUpGoesAndSaysSoAShortSwipeLeavesIt) {
+  TestHost host({400, 800});
+  host.pumpWidget(app({.appBar = make<AppBar>({}), .body = make<SizedBox>({})}));
+  std::vector<MaterialBannerClosedReason> closed;
+  auto record = [&](MaterialBannerClosedReason r) { closed.push_back(r); };
+  messenger(host).showMaterialBanner(banner("Offline"), record);
+  messenger(host).showMaterialBanner(banner("Updated"), record);
+  host.pumpAndSettle();
+
+  const Offset centre = host.globalRect(Finder::byText("Offline")).center();
+  host.dragFrom(centre, {0, -8});
+  host.pumpAndSettle();
+  EXPECT_TRUE(closed.empty());
+  EXPECT_EQ(host.globalRect(Finder::byType<MaterialBanner>()).top, 64) << "back in place";
+
+  host.dragFrom(centre, {0, -120});
+  host.pumpAndSettle();
+  EXPECT_EQ(closed, std::vector<MaterialBannerClosedReason>{MaterialBannerClosedReason::swipe});
+  EXPECT_FALSE(host.exists(Finder::byText("Offline")));
+  // The next one comes in place, not swiped away with the first.
+  ASSERT_TRUE(host.exists(Finder::byText("Updated")));
+  EXPECT_EQ(host.globalRect(Finder::byType<MaterialBanner>()).top, 64);
 }
 
 TEST(MaterialBanner, OneActionBesideTheContentMoreBelowIt) {
