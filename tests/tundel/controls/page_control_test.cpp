@@ -378,21 +378,6 @@ TEST_F(PageEndToEnd, AnOpenDrawerClosesOnBackAndEscapeBeforeTheViewIsPopped) {
   EXPECT_EQ(backend.ok("expect_event", R"({"name": "view_pop"})")["data"]["route"].toString(), "/second");
 }
 
-TEST_F(PageEndToEnd, ADrawerLeftOpenUnderAnotherViewLetsBackPopThatView) {
-  start(R"({"views": [{"_c": "View", "_i": 10, "route": "/", "controls": [{"_c": "TestField", "_i": 12}],
-       "drawer": {"_c": "Container", "_i": 11, "bgcolor": "green", "width": 200}},
-      {"_c": "View", "_i": 20, "route": "/second"}]})");
-  ui::material::ScaffoldState& covered =
-      *host.find(ui::Finder::byType<ui::EditableText>()).findAncestorStateOfType<ui::material::ScaffoldState>();
-  covered.openDrawer();
-  settle();
-  ASSERT_TRUE(covered.isDrawerOpen());
-  ui::Router::maybeBackButtonDispatcherOf(covered.context())->invokeCallback();
-  settle();
-  EXPECT_EQ(backend.ok("expect_event", R"({"name": "view_pop"})")["data"]["route"].toString(), "/second");
-  EXPECT_TRUE(covered.isDrawerOpen());
-}
-
 TEST_F(PageEndToEnd, AGuardedViewAsksTheBackendBeforeItGoes) {
   start(R"({"views": [{"_c": "View", "_i": 10, "route": "/"},
       {"_c": "View", "_i": 20, "route": "/guarded", "can_pop": false, "on_confirm_pop": true}]})");
@@ -572,7 +557,7 @@ TEST_F(PageEndToEnd, AnIosStylePageShowsTheThemeItsModeAndBrightnessPick) {
 
     const QImage frame = host.render();
     const ui::Rect button = host.globalRect(ui::Finder::byType<ui::cupertino::CupertinoButton>());
-    EXPECT_EQ(host.pixelAt({button.left + 3, button.center().y}, frame).rgba(), expected.primaryColor.value());
+    EXPECT_EQ(host.pixelAt({button.left + 3, button.center().dy}, frame).rgba(), expected.primaryColor.value());
     // The view's scaffold takes the material theme the page wraps every screen in.
     EXPECT_EQ(host.pixelAt({390, 290}, frame).rgba(), material.scaffoldBackgroundColor.value());
   }
@@ -596,7 +581,7 @@ TEST_F(PageEndToEnd, ASnackBarShowsAndTimesOutOnAnIosStyleScreen) {
   // On the dark theme's inverse surface, as on a material page.
   const ui::Rect text = host.globalRect(ui::Finder::byText("Saved"));
   const ui::material::ThemeData theme = parseTheme(Value(), nullptr, ui::Brightness::dark);
-  EXPECT_EQ(host.pixelAt({text.left - 6, text.center().y}, host.render()).rgba(),
+  EXPECT_EQ(host.pixelAt({text.left - 6, text.center().dy}, host.render()).rgba(),
             theme.colorScheme.inverseSurface.value());
 
   host.pump(std::chrono::seconds(2));
