@@ -7,6 +7,7 @@
 #include "tundel/controls/page_screenshot.h"
 #include "tundel/controls/page_services.h"
 #include "tundel/controls/page_theme.h"
+#include "tundel/theme/theme_decoder.h"
 #include "tundel/routing/animated_transition_page.h"
 #include "tundel/routing/deep_linking_bootstrap.h"
 #include "tundel/routing/route_information_providers.h"
@@ -23,9 +24,10 @@
 #include "ui/focus/focus_manager.h"
 #include "ui/foundation/debug_print.h"
 #include "ui/framework/view_services.h"
+#include "ui/cupertino/cupertino_app.h"
+#include "ui/material/app/material_app.h"
 #include "ui/material/components/scaffold_messenger.h"
-#include "ui/material/localizations/localizations.h"
-#include "ui/material/theme/animated_theme.h"
+#include "ui/material/theme/theme.h"
 #include "ui/platform/system_locales.h"
 #include "ui/text/font_registry.h"
 #include "ui/widgets/effects/repaint_boundary.h"
@@ -36,7 +38,6 @@
 #include "ui/widgets/navigation/back_button_dispatcher.h"
 #include "ui/widgets/navigation/navigator.h"
 #include "ui/widgets/navigation/router.h"
-#include "ui/widgets/scopes/app_root.h"
 
 #include <QCoroTask>
 #include <QCoroTimer>
@@ -272,9 +273,8 @@ ui::WidgetRef PageControlState::build(ui::BuildContext& context) {
   }
   const PageContextData pageContext{.design = design, .themeMode = themeMode, .platformBrightness = brightness_};
 
-  // 4-5. Themes, keeping unchanged ones, and the one that applies.
+  // 4. Themes, keeping unchanged ones; the application picks by the mode.
   themes_ = pageThemes(page, platform, themes_);
-  const ui::material::ThemeRef& active = pageContext.isDark() ? themes_.dark : themes_.light;
 
   // The locale the subtree's built-in texts and dates follow.
   const LocaleConfiguration locales = getLocaleConfiguration(page).value_or(
@@ -292,27 +292,46 @@ ui::WidgetRef PageControlState::build(ui::BuildContext& context) {
   // 6. Back in an embedded application pops its own views first.
   if (childBackButtonDispatcher_) childBackButtonDispatcher_->takePriority();
 
-  // 7. The application: its title, locale, the animated theme, snack bars
-  // and the router over the views.
-  ui::WidgetRef app = ui::make<ui::AppRoot>({
-      .title = page.getString("title"),
-      .child = ui::make<ui::material::Localizations>({
-          .locale = locale,
-          .child = ui::make<ui::material::AnimatedTheme>({
+  // 7-8. The application over the router, with the themes, the mode and
+  // the locale.
+  const ui::AppRouterConfig router{
+      .routeInformationProvider = provider_.get(),
+      .routeInformationParser = &parser_,
+      .routerDelegate = delegate_.get(),
+      .backButtonDispatcher = &backButtonDispatcher(),
+  };
+  ui::WidgetRef app;
+  if (design == PageDesign::material) {
+    // The back keys sit between the messenger and the screens.
+    app = ui::make<ui::material::MaterialApp>({
+        .title = page.getString("title"),
+        .theme = themes_.light,
+        .darkTheme = themes_.dark,
+        .themeMode = themeMode.value_or(ui::ThemeMode::system),
+        .themeAnimationDuration = themeDuration,
+        .themeAnimationCurve = themeCurve,
+        .locale = locale,
+        .router = router,
+        .builder = [this](ui::BuildContext&, ui::WidgetRef screens) { return withBackKeys(std::move(screens)); },
+    });
+  } else {
+    // The views are material scaffolds: every screen gets the material theme
+    // in effect and a messenger for its snack bars and banners.
+    const ui::material::ThemeRef& active = pageContext.isDark() ? themes_.dark : themes_.light;
+    app = ui::make<ui::cupertino::CupertinoApp>({
+        .title = page.getString("title"),
+        .theme = fixCupertinoTheme(*active),
+        .locale = locale,
+        .router = router,
+        .builder = [this, active](ui::BuildContext&, ui::WidgetRef screens) -> ui::WidgetRef {
+          if (!screens) return ui::make<ui::SizedBox>({});
+          return ui::make<ui::material::Theme>({
               .data = active,
-              .duration = themeDuration,
-              .curve = themeCurve,
-              .child = ui::make<ui::material::ScaffoldMessenger>({
-                  .child = withBackKeys(ui::make<ui::Router>({
-                      .routeInformationProvider = provider_.get(),
-                      .routeInformationParser = &parser_,
-                      .routerDelegate = delegate_.get(),
-                      .backButtonDispatcher = &backButtonDispatcher(),
-                  })),
-              }),
-          }),
-      }),
-  });
+              .child = ui::make<ui::material::ScaffoldMessenger>({.child = withBackKeys(std::move(screens))}),
+          });
+        },
+    });
+  }
 
   // 9. Screenshots capture this boundary.
   if (page.getBool("enable_screenshots")) app = ui::make<ui::RepaintBoundary>({.child = app, .key = screenshotKey_});

@@ -4,10 +4,8 @@
 
 namespace ui::cupertino {
 
-CupertinoLocalizations::CupertinoLocalizations(const QLocale& locale) : locale_(locale) {
-  const material::LocalizedStrings* table = material::stringsForLanguage(locale.language());
-  strings_ = table ? table : &material::englishStrings();
-}
+CupertinoLocalizations::CupertinoLocalizations(const QLocale& locale)
+    : locale_(locale), strings_(&material::stringsOrEnglish(locale)) {}
 
 const CupertinoLocalizations& CupertinoLocalizations::of(BuildContext& context) {
   return material::Localizations::of(context).cupertino();

@@ -1,5 +1,6 @@
-// The iOS-style theme scope. Without one, iOS-style widgets use the material
-// theme's iOS override, else the theme derived from the material theme.
+// The iOS-style theme scope. Without one, or below a material theme set
+// inside it, iOS-style widgets use the material theme's iOS override, else
+// the theme derived from the material theme.
 #pragma once
 
 #include "ui/cupertino/cupertino_theme_data.h"

@@ -8,14 +8,23 @@
 
 #include "tundel/backend/tundel_backend.h"
 #include "tundel/routing/deep_linking_bootstrap.h"
+#include "tundel/theme/theme_decoder.h"
 #include "tundel/tundel_app.h"
+#include "ui/cupertino/cupertino_app.h"
+#include "ui/cupertino/cupertino_button.h"
 #include "ui/hosts/test_host.h"
+#include "ui/material/app/material_app.h"
 #include "ui/material/components/desktop_text_selection_toolbar.h"
 #include "ui/material/components/scaffold.h"
+#include "ui/material/components/scaffold_messenger.h"
+#include "ui/material/components/snack_bar.h"
 #include "ui/material/theme/theme.h"
 #include "ui/platform/system_locales.h"
 #include "ui/widgets/editing/editable_text.h"
+#include "ui/widgets/navigation/back_button_dispatcher.h"
 #include "ui/widgets/navigation/navigator.h"
+#include "ui/widgets/navigation/router.h"
+#include "ui/widgets/text/text.h"
 
 #include <QDir>
 #include <QFile>
@@ -323,6 +332,52 @@ TEST_F(PageEndToEnd, EscapeInAFocusedFieldClosesItsMenuAndLeavesTheViewAlone) {
   for (const std::string& name : eventNames()) EXPECT_NE(name, "view_pop");
 }
 
+TEST_F(PageEndToEnd, AnOpenDrawerClosesOnBackAndEscapeBeforeTheViewIsPopped) {
+  start(R"({"views": [{"_c": "View", "_i": 10, "route": "/"},
+      {"_c": "View", "_i": 20, "route": "/second", "controls": [{"_c": "TestField", "_i": 22}],
+       "drawer": {"_c": "Container", "_i": 21, "bgcolor": "green", "width": 200}}]})");
+  auto& navigator = host.state<ui::NavigatorState>(ui::Finder::byType<ui::Navigator>());
+  auto& field = host.state<ui::EditableTextState>(ui::Finder::byType<ui::EditableText>());
+  // The top view's scaffold, around the field.
+  ui::material::ScaffoldState& scaffold =
+      *host.find(ui::Finder::byType<ui::EditableText>()).findAncestorStateOfType<ui::material::ScaffoldState>();
+  // The system's back button, as the router hears it.
+  auto back = [&] {
+    ui::BackButtonDispatcher* dispatcher = ui::Router::maybeBackButtonDispatcherOf(scaffold.context());
+    ASSERT_NE(dispatcher, nullptr);
+    dispatcher->invokeCallback();
+  };
+  auto escape = [&] {
+    host.sendKeyDown(ui::LogicalKey::escape());
+    host.sendKeyUp(ui::LogicalKey::escape());
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> press;
+    bool focusField;
+  } cases[] = {
+      {"Back", back, false},
+      {"Escape", escape, false},
+      {"Escape in the focused field", escape, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.focusField) field.focusNode().requestFocus();
+    scaffold.openDrawer();
+    settle();
+    ASSERT_TRUE(scaffold.isDrawerOpen());
+    c.press();
+    settle();
+    EXPECT_FALSE(scaffold.isDrawerOpen());
+    EXPECT_EQ(navigator.routes().size(), 2u);
+    for (const std::string& name : eventNames()) EXPECT_NE(name, "view_pop");
+  }
+  // With the drawer closed, the same key pops the view.
+  escape();
+  settle();
+  EXPECT_EQ(backend.ok("expect_event", R"({"name": "view_pop"})")["data"]["route"].toString(), "/second");
+}
+
 TEST_F(PageEndToEnd, AGuardedViewAsksTheBackendBeforeItGoes) {
   start(R"({"views": [{"_c": "View", "_i": 10, "route": "/"},
       {"_c": "View", "_i": 20, "route": "/guarded", "can_pop": false, "on_confirm_pop": true}]})");
@@ -447,6 +502,92 @@ TEST_F(PageEndToEnd, ColourRoleNamesTakeTheColourOfTheThemeInEffect) {
                 QColor::fromRgba((scheme.*r.role).value()).name(QColor::HexArgb).toStdString());
     }
   }
+}
+
+TEST_F(PageEndToEnd, AdaptivePagesOnApplePlatformsUseTheIosStyleApplication) {
+  start(R"({"views": [{"_c": "View", "_i": 10, "route": "/"}]})");
+  const struct {
+    const char* adaptive;
+    const char* platform;
+    bool iosStyle;
+  } cases[] = {
+      {"true", R"("macOS")", true},   {"true", R"("IOS")", true},       {"true", R"("windows")", false},
+      {"true", R"("linux")", false},  {"false", R"("macOS")", false},  {"null", R"("iOS")", false},
+      {"true", R"("mac")", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.adaptive) + " " + c.platform);
+    setPageProperty("adaptive", c.adaptive);
+    setPageProperty("platform", c.platform);
+    EXPECT_EQ(host.exists(ui::Finder::byType<ui::cupertino::CupertinoApp>()), c.iosStyle);
+    EXPECT_EQ(host.exists(ui::Finder::byType<ui::material::MaterialApp>()), !c.iosStyle);
+    // Either way the view is a material screen with its theme and messenger.
+    ui::Element& scaffold = host.find(ui::Finder::byType<ui::material::Scaffold>());
+    EXPECT_NE(ui::material::ScaffoldMessenger::maybeOf(scaffold), nullptr);
+  }
+}
+
+TEST_F(PageEndToEnd, AnIosStylePageShowsTheThemeItsModeAndBrightnessPick) {
+  const char* light = R"({"color_scheme_seed": "red"})";
+  const char* dark = R"({"color_scheme_seed": "green"})";
+  start(std::string(R"({"adaptive": true, "platform": "iOS", "theme": )") + light + R"(, "dark_theme": )" + dark +
+        R"(, "views": [{"_c": "View", "_i": 10, "route": "/",
+              "controls": [{"_c": "CupertinoFilledButton", "_i": 11, "content": "Go"}]}]})");
+  ASSERT_TRUE(host.exists(ui::Finder::byType<ui::cupertino::CupertinoApp>()));
+  const struct {
+    const char* mode;
+    ui::Brightness platform;
+    bool dark;
+  } cases[] = {
+      {R"("light")", ui::Brightness::dark, false},  {R"("dark")", ui::Brightness::light, true},
+      {R"("system")", ui::Brightness::dark, true},  {R"("system")", ui::Brightness::light, false},
+      {"null", ui::Brightness::dark, true},         {"null", ui::Brightness::light, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.mode) + (c.platform == ui::Brightness::dark ? " on a dark platform" : ""));
+    ui::MediaQueryData media = host.view().mediaQueryData();
+    media.platformBrightness = c.platform;
+    host.view().setMediaQueryData(media);
+    setPageProperty("theme_mode", c.mode);
+    settle();
+    const Value themeMap = fromJson(c.dark ? dark : light);
+    const ui::Brightness brightness = c.dark ? ui::Brightness::dark : ui::Brightness::light;
+    const ui::cupertino::CupertinoThemeData expected = parseCupertinoTheme(themeMap, nullptr, brightness);
+    const ui::material::ThemeData material = parseTheme(themeMap, nullptr, brightness);
+
+    const QImage frame = host.render();
+    const ui::Rect button = host.globalRect(ui::Finder::byType<ui::cupertino::CupertinoButton>());
+    EXPECT_EQ(host.pixelAt({button.left + 3, button.center().dy}, frame).rgba(), expected.primaryColor.value());
+    // The view's scaffold takes the material theme the page wraps every screen in.
+    EXPECT_EQ(host.pixelAt({390, 290}, frame).rgba(), material.scaffoldBackgroundColor.value());
+  }
+}
+
+TEST_F(PageEndToEnd, ASnackBarShowsAndTimesOutOnAnIosStyleScreen) {
+  start(R"({"adaptive": true, "platform": "macOS", "theme_mode": "dark",
+            "views": [{"_c": "View", "_i": 10, "route": "/"}]})");
+  ASSERT_TRUE(host.exists(ui::Finder::byType<ui::cupertino::CupertinoApp>()));
+  ui::material::ScaffoldMessengerState* messenger =
+      ui::material::ScaffoldMessenger::maybeOf(host.find(ui::Finder::byType<ui::material::Scaffold>()));
+  ASSERT_NE(messenger, nullptr);
+  std::optional<ui::material::SnackBarClosedReason> closed;
+  messenger->showSnackBar(ui::make<ui::material::SnackBar>({
+                              .content = ui::make<ui::Text>({.data = "Saved"}),
+                              .duration = std::chrono::seconds(2),
+                          }),
+                          [&](ui::material::SnackBarClosedReason reason) { closed = reason; });
+  host.pumpAndSettle();
+  ASSERT_TRUE(host.exists(ui::Finder::byText("Saved")));
+  // On the dark theme's inverse surface, as on a material page.
+  const ui::Rect text = host.globalRect(ui::Finder::byText("Saved"));
+  const ui::material::ThemeData theme = parseTheme(Value(), nullptr, ui::Brightness::dark);
+  EXPECT_EQ(host.pixelAt({text.left - 6, text.center().dy}, host.render()).rgba(),
+            theme.colorScheme.inverseSurface.value());
+
+  host.pump(std::chrono::seconds(2));
+  host.pumpAndSettle();
+  EXPECT_FALSE(host.exists(ui::Finder::byText("Saved")));
+  EXPECT_EQ(closed, ui::material::SnackBarClosedReason::timeout);
 }
 
 TEST_F(PageEndToEnd, KeyboardEventsCarryTheirModifiers) {

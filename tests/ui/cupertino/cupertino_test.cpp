@@ -39,6 +39,27 @@ TEST(CupertinoTheme, DerivedFromTheMaterialThemeUnlessOverridden) {
   EXPECT_EQ(seen, CupertinoThemeData::dark());
 }
 
+TEST(CupertinoTheme, TheNearerOfTheIosStyleAndTheMaterialScopeDecides) {
+  material::ThemeData green = material::ThemeData::create({.colorSchemeSeed = Color(0xFF00FF00)});
+  green.cupertinoOverrideTheme = std::make_shared<const CupertinoThemeData>(CupertinoThemeData::dark());
+  const auto greenRef = std::make_shared<const material::ThemeData>(green);
+  CupertinoThemeData ios = CupertinoThemeData::light();
+  ios.primaryColor = Color(0xFFFF0000);
+
+  TestHost host;
+  CupertinoThemeData seen;
+  auto probe = make<Builder>({.builder = [&](BuildContext& context) -> WidgetRef {
+    seen = CupertinoTheme::of(context);
+    return make<ColoredBox>({});
+  }});
+  // An iOS-style scope inside a material one: its own data.
+  host.pumpWidget(make<material::Theme>({.data = greenRef, .child = make<CupertinoTheme>({.data = ios, .child = probe})}));
+  EXPECT_EQ(seen, ios);
+  // A material scope inside an iOS-style one: the material theme's override.
+  host.pumpWidget(make<CupertinoTheme>({.data = ios, .child = make<material::Theme>({.data = greenRef, .child = probe})}));
+  EXPECT_EQ(seen, CupertinoThemeData::dark());
+}
+
 TEST(CupertinoButton, FadesWhilePressedAndSizesBySizeStyle) {
   TestHost host;
   int taps = 0;

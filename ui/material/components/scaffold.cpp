@@ -2,6 +2,7 @@
 
 #include "ui/animation/animation_controller.h"
 #include "ui/framework/build_context.h"
+#include "ui/focus/key_event.h"
 #include "ui/framework/view_services.h"
 #include "ui/material/components/drawer.h"
 #include "ui/material/components/scaffold_messenger.h"
@@ -12,11 +13,16 @@
 #include "ui/widgets/effects/fractional_translation.h"
 #include "ui/widgets/effects/opacity.h"
 #include "ui/widgets/effects/repaint_boundary.h"
+#include "ui/widgets/input/dismissible.h"
+#include "ui/widgets/input/focus.h"
 #include "ui/widgets/input/gesture_detector.h"
 #include "ui/widgets/layout/align.h"
 #include "ui/widgets/layout/custom_multi_child_layout.h"
 #include "ui/widgets/layout/positioned.h"
 #include "ui/widgets/layout/stack.h"
+#include "ui/widgets/navigation/back_button_dispatcher.h"
+#include "ui/widgets/navigation/modal_route.h"
+#include "ui/widgets/navigation/router.h"
 #include "ui/widgets/scopes/directionality.h"
 #include "ui/widgets/scopes/media_query.h"
 
@@ -127,6 +133,7 @@ void ScaffoldState::initState() {
   }
   // Open means fully out; the callbacks hear each change once.
   drawer_->addStatusListener([this](AnimationStatus s) {
+    updateBackCallback();
     const bool open = s == AnimationStatus::completed;
     if ((s == AnimationStatus::completed || s == AnimationStatus::dismissed) && open != drawerOpen_) {
       drawerOpen_ = open;
@@ -134,6 +141,7 @@ void ScaffoldState::initState() {
     }
   });
   endDrawer_->addStatusListener([this](AnimationStatus s) {
+    updateBackCallback();
     const bool open = s == AnimationStatus::completed;
     if ((s == AnimationStatus::completed || s == AnimationStatus::dismissed) && open != endDrawerOpen_) {
       endDrawerOpen_ = open;
@@ -214,6 +222,8 @@ WidgetRef ScaffoldState::buildShownSheet(BuildContext& context) {
 }
 
 void ScaffoldState::dispose() {
+  if (backCallback_) backDispatcher_->removeCallback(backCallback_);
+  backCallback_ = 0;
   drawer_.reset();
   endDrawer_.reset();
   sheetAnimation_.reset();
@@ -237,6 +247,32 @@ void ScaffoldState::openEndDrawer() {
 }
 
 void ScaffoldState::closeEndDrawer() { endDrawer_->reverse(); }
+
+bool ScaffoldState::closeShownDrawer() {
+  // A drawer left open on a covered screen waits until its screen is back.
+  if (!routeIsCurrent_) return false;
+  if (drawer_->status() != AnimationStatus::dismissed && drawer_->status() != AnimationStatus::reverse) {
+    closeDrawer();
+    return true;
+  }
+  if (endDrawer_->status() != AnimationStatus::dismissed && endDrawer_->status() != AnimationStatus::reverse) {
+    closeEndDrawer();
+    return true;
+  }
+  return false;
+}
+
+void ScaffoldState::updateBackCallback() {
+  const bool shown = (drawer_ && drawer_->status() != AnimationStatus::dismissed) ||
+                     (endDrawer_ && endDrawer_->status() != AnimationStatus::dismissed);
+  if (!shown && backCallback_) {
+    backDispatcher_->removeCallback(backCallback_);
+    backCallback_ = 0;
+  } else if (shown && !backCallback_ && backDispatcher_) {
+    // Added after the router's own, so asked before it.
+    backCallback_ = backDispatcher_->addCallback([this] { return closeShownDrawer(); });
+  }
+}
 
 // After a drag: a quick fling decides, otherwise the nearer state.
 void ScaffoldState::settle(bool end, std::optional<double> velocity) {
@@ -307,12 +343,25 @@ WidgetRef ScaffoldState::buildDrawer(BuildContext& context, bool end) {
               {.onHorizontalDragUpdate = onUpdate, .onHorizontalDragEnd = onEnd, .child = drawerPanel}),
       }),
   }));
-  return Positioned::fill(make<Stack>({.fit = StackFit::expand, .children = std::move(layers)}));
+  // An opened drawer takes the focus, unless something on the screen holds it.
+  return Positioned::fill(make<Focus>({
+      .autofocus = true,
+      .skipTraversal = true,
+      .debugLabel = end ? "end drawer" : "drawer",
+      .child = make<Stack>({.fit = StackFit::expand, .children = std::move(layers)}),
+  }));
 }
 
 WidgetRef ScaffoldState::build(BuildContext& context) {
   const Scaffold::Props& p = widget().props;
   const ThemeData& theme = Theme::of(context);
+  routeIsCurrent_ = ModalRoute::isCurrentOf(context);
+  if (BackButtonDispatcher* dispatcher = Router::maybeBackButtonDispatcherOf(context); dispatcher != backDispatcher_) {
+    if (backCallback_) backDispatcher_->removeCallback(backCallback_);
+    backCallback_ = 0;
+    backDispatcher_ = dispatcher;
+    updateBackCallback();
+  }
   const auto* messenger = context.dependOnInheritedWidgetOfExactType<ScaffoldMessengerScope>();
 
   WidgetList slots;
@@ -328,7 +377,18 @@ WidgetRef ScaffoldState::build(BuildContext& context) {
   double bannerProgress = 0;
   if (messenger && messenger->props.banner) {
     bannerProgress = messenger->props.bannerProgress;
-    slot("materialBanner", messenger->props.banner);
+    // Swiped up, the banner goes at once and says so.
+    ScaffoldMessengerState* owner = messenger->props.messenger;
+    slot("materialBanner", make<Dismissible>({
+                               .direction = DismissDirection::up,
+                               .resizeDuration = std::nullopt,
+                               .onDismissed =
+                                   [owner](DismissDirection) {
+                                     owner->removeCurrentMaterialBanner(MaterialBannerClosedReason::swipe);
+                                   },
+                               .child = messenger->props.banner,
+                               .key = ObjectKey(messenger->props.banner.get()),
+                           }));
   }
   slot("appBar", p.appBar);
   double snackProgress = 0;
@@ -353,9 +413,21 @@ WidgetRef ScaffoldState::build(BuildContext& context) {
   if (p.endDrawer)
     if (WidgetRef d = buildDrawer(context, true)) layers.push_back(d);
 
+  // Escape from anywhere in the scaffold closes a drawer that is out.
   return make<Material>({
       .color = p.backgroundColor.value_or(theme.scaffoldBackgroundColor),
-      .child = make<Stack>({.fit = StackFit::expand, .children = std::move(layers)}),
+      .child = make<Focus>({
+          .onKeyEvent =
+              [this](FocusNode&, const KeyEvent& event) {
+                if (event.type != KeyEventType::down || event.logicalKey != LogicalKey::escape())
+                  return KeyEventResult::ignored;
+                return closeShownDrawer() ? KeyEventResult::handled : KeyEventResult::ignored;
+              },
+          .canRequestFocus = false,
+          .skipTraversal = true,
+          .debugLabel = "scaffold",
+          .child = make<Stack>({.fit = StackFit::expand, .children = std::move(layers)}),
+      }),
   });
 }
 

@@ -18,6 +18,7 @@
 
 namespace ui {
 class AnimationController;
+class BackButtonDispatcher;
 }
 
 namespace ui::material {
@@ -90,6 +91,9 @@ class ScaffoldState final : public State<Scaffold> {
  private:
   WidgetRef buildDrawer(BuildContext& context, bool end);
   void settle(bool end, std::optional<double> velocity);
+  // While a drawer is out, Back closes it before anything is popped.
+  void updateBackCallback();
+  bool closeShownDrawer();
   WidgetRef buildShownSheet(BuildContext& context);
   void finishBottomSheet();
 
@@ -97,6 +101,11 @@ class ScaffoldState final : public State<Scaffold> {
   std::unique_ptr<AnimationController> endDrawer_;
   bool drawerOpen_ = false;
   bool endDrawerOpen_ = false;
+  // Where Back requests come from, and whether this scaffold's route is on
+  // top (as of the last build).
+  BackButtonDispatcher* backDispatcher_ = nullptr;
+  int backCallback_ = 0;
+  bool routeIsCurrent_ = true;
 
   struct ShownSheet {
     WidgetRef widget;

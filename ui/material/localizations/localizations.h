@@ -1,6 +1,7 @@
-// The locale of a subtree and the material and iOS-style texts for it. The
-// application puts one at the top; a subtree (a date picker with its own
-// locale) may override it by nesting another. Without any, widgets get en_US.
+// The locale of a subtree and the material and iOS-style texts for it, and
+// the locale's reading direction for the subtree. The application puts one
+// at the top; a subtree (a date picker with its own locale) may override it
+// by nesting another. Without any, widgets get en_US.
 #pragma once
 
 #include "ui/cupertino/cupertino_localizations.h"
@@ -34,7 +35,7 @@ class Localizations final : public InheritedWidget {
     Key key = {};
   };
   explicit Localizations(Props p);
-  const WidgetRef& childWidget() const override { return props.child; }
+  const WidgetRef& childWidget() const override { return directed_; }
   bool updateShouldNotify(const InheritedWidget& old) const override {
     return static_cast<const Localizations&>(old).props.locale != props.locale;
   }
@@ -50,6 +51,8 @@ class Localizations final : public InheritedWidget {
 
  private:
   std::shared_ptr<const LocaleBundle> bundle_;
+  // The child under the locale's direction.
+  WidgetRef directed_;
 };
 
 }  // namespace ui::material

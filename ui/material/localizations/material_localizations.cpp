@@ -6,10 +6,8 @@
 
 namespace ui::material {
 
-MaterialLocalizations::MaterialLocalizations(const QLocale& locale) : locale_(locale) {
-  const LocalizedStrings* table = stringsForLanguage(locale.language());
-  strings_ = table ? table : &englishStrings();
-}
+MaterialLocalizations::MaterialLocalizations(const QLocale& locale)
+    : locale_(locale), strings_(&stringsOrEnglish(locale)) {}
 
 const MaterialLocalizations& MaterialLocalizations::of(BuildContext& context) {
   return Localizations::of(context).material();

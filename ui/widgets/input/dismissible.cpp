@@ -139,16 +139,22 @@ class DismissibleState final : public State<Dismissible> {
   void leave() {
     const auto confirm = widget().props.confirmDismiss;
     if (!confirm) {
-      move_->forward();
+      goOut();
       return;
     }
     confirming_ = true;
     confirm(direction(), [this, alive = std::weak_ptr<bool>(alive_)](bool yes) {
       if (alive.expired()) return;
       confirming_ = false;
-      if (yes) move_->forward();
+      if (yes) goOut();
       else move_->reverse();
     });
+  }
+  // A child dragged all the way out is already there: the animation would
+  // not run, so nothing would report its end.
+  void goOut() {
+    if (move_->value() >= 1) moveStatus(AnimationStatus::completed);
+    else move_->forward();
   }
   void moveStatus(AnimationStatus s) {
     if (s != AnimationStatus::completed || dragging_) return;

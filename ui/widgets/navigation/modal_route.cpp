@@ -101,6 +101,11 @@ ModalRoute* ModalRoute::of(BuildContext& context) {
   return status ? status->props.route : nullptr;
 }
 
+bool ModalRoute::isCurrentOf(BuildContext& context) {
+  const auto* status = context.dependOnInheritedWidgetOfExactType<ModalScopeStatus>();
+  return !status || status->props.isCurrent;
+}
+
 void ModalRoute::install() {
   controller_ = std::make_shared<AnimationController>(
       TickerMode::tickersOf(navigator()->context()),

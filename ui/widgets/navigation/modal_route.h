@@ -102,6 +102,9 @@ class ModalRoute : public Route {
 
   // The route `context` is in, or null.
   static ModalRoute* of(BuildContext& context);
+  // Whether the route `context` is in is on top (true outside any route).
+  // Unlike of(), safe to keep: a route may go a frame before its content.
+  static bool isCurrentOf(BuildContext& context);
 
  private:
   friend class ModalScopeState;

@@ -1,6 +1,6 @@
 // The scaffold's slots, snack bars and banners through the messenger
-// (timing, placement and how each closes) and the drawer opened by a drag
-// from the edge.
+// (timing, placement and how each closes, a banner swiped away) and the
+// drawer opened by a drag from the edge and closed by Escape.
 #include "ui/material/components/app_bar.h"
 #include "ui/material/components/drawer.h"
 #include "ui/material/components/material_banner.h"
@@ -14,6 +14,7 @@
 #include "ui/widgets/builders/stateful_builder.h"
 #include "ui/widgets/effects/colored_box.h"
 #include "ui/widgets/effects/repaint_boundary.h"
+#include "ui/widgets/input/focus.h"
 #include "ui/widgets/layout/flex.h"
 #include "ui/widgets/layout/align.h"
 #include "ui/widgets/layout/sized_box.h"
@@ -223,6 +224,30 @@ TEST(ScaffoldMessenger, BannersSlideDownBelowTheAppBarQueueAndReportHowTheyClose
   EXPECT_FALSE(host.exists(Finder::byType<MaterialBanner>()));
 }
 
+TEST(ScaffoldMessenger, ABannerSwipedUpGoesAndSaysSoAShortSwipeLeavesIt) {
+  TestHost host({400, 800});
+  host.pumpWidget(app({.appBar = make<AppBar>({}), .body = make<SizedBox>({})}));
+  std::vector<MaterialBannerClosedReason> closed;
+  auto record = [&](MaterialBannerClosedReason r) { closed.push_back(r); };
+  messenger(host).showMaterialBanner(banner("Offline"), record);
+  messenger(host).showMaterialBanner(banner("Updated"), record);
+  host.pumpAndSettle();
+
+  const Offset centre = host.globalRect(Finder::byText("Offline")).center();
+  host.dragFrom(centre, {0, -8});
+  host.pumpAndSettle();
+  EXPECT_TRUE(closed.empty());
+  EXPECT_EQ(host.globalRect(Finder::byType<MaterialBanner>()).top, 64) << "back in place";
+
+  host.dragFrom(centre, {0, -120});
+  host.pumpAndSettle();
+  EXPECT_EQ(closed, std::vector<MaterialBannerClosedReason>{MaterialBannerClosedReason::swipe});
+  EXPECT_FALSE(host.exists(Finder::byText("Offline")));
+  // The next one comes in place, not swiped away with the first.
+  ASSERT_TRUE(host.exists(Finder::byText("Updated")));
+  EXPECT_EQ(host.globalRect(Finder::byType<MaterialBanner>()).top, 64);
+}
+
 TEST(MaterialBanner, OneActionBesideTheContentMoreBelowIt) {
   struct Case {
     const char* name;
@@ -292,6 +317,43 @@ TEST(Scaffold, DrawerOpensFromAnEdgeDragAndClosesOnTheScrim) {
   host.pumpAndSettle();
   EXPECT_FALSE(scaffold.isDrawerOpen());
   EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+}
+
+TEST(Scaffold, EscapeClosesAnOpenDrawerFromWhereverTheFocusIs) {
+  struct Case {
+    const char* name;
+    bool end;
+    bool focusBody;
+  } cases[] = {
+      {"drawer, nothing focused", false, false},
+      {"end drawer, nothing focused", true, false},
+      {"drawer, focus in the body", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FocusNode bodyFocus;  // outlives the host's tree
+    TestHost host({400, 800});
+    host.pumpWidget(app({
+        .body = make<Focus>({.focusNode = &bodyFocus, .child = make<SizedBox>({})}),
+        .drawer = make<Drawer>({.child = make<SizedBox>({.key = kDrawer})}),
+        .endDrawer = make<Drawer>({.child = make<SizedBox>({})}),
+    }));
+    auto& scaffold = host.state<ScaffoldState>(Finder::byType<Scaffold>());
+    if (c.focusBody) {
+      bodyFocus.requestFocus();
+      host.pump();
+    }
+    c.end ? scaffold.openEndDrawer() : scaffold.openDrawer();
+    host.pumpAndSettle();
+    ASSERT_TRUE(c.end ? scaffold.isEndDrawerOpen() : scaffold.isDrawerOpen());
+
+    EXPECT_TRUE(host.pressKey(LogicalKey::escape()));
+    host.pumpAndSettle();
+    EXPECT_FALSE(scaffold.isDrawerOpen());
+    EXPECT_FALSE(scaffold.isEndDrawerOpen());
+    // Closed, the scaffold leaves Escape to others.
+    EXPECT_FALSE(host.pressKey(LogicalKey::escape()));
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "ui/hosts/test_host.h"
 #include "ui/widgets/builders/builder.h"
 #include "ui/widgets/effects/colored_box.h"
+#include "ui/widgets/scopes/directionality.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@ const QLocale kUk(QLocale::English, QLocale::UnitedKingdom);
 const QLocale kGermany(QLocale::German, QLocale::Germany);
 const QLocale kFrance(QLocale::French, QLocale::France);
 const QLocale kJapan(QLocale::Japanese, QLocale::Japan);
+// A language the toolkit has no texts for.
+const QLocale kFinland(QLocale::Finnish, QLocale::Finland);
 
 TEST(MaterialLocalizations, BuiltInTextsByLanguageWithEnglishForTheRest) {
   struct Case {
@@ -27,7 +30,17 @@ TEST(MaterialLocalizations, BuiltInTextsByLanguageWithEnglishForTheRest) {
       {kGermany, "Abbrechen", "Navigationsmenü öffnen", "Alle auswählen"},
       {kFrance, "Annuler", "Ouvrir le menu de navigation", "Tout sélectionner"},
       {QLocale(QLocale::Spanish, QLocale::Mexico), "Cancelar", "Abrir el menú de navegación", "Seleccionar todo"},
-      {kJapan, "Cancel", "Open navigation menu", "Select all"},
+      {kJapan, "キャンセル", "ナビゲーション メニューを開く", "すべて選択"},
+      {QLocale(QLocale::Arabic, QLocale::Egypt), "إلغاء", "فتح قائمة التنقل", "تحديد الكل"},
+      {QLocale(QLocale::Portuguese, QLocale::Portugal), "Cancelar", "Abrir menu de navegação", "Selecionar tudo"},
+      // Chinese by script: simplified by default and in mainland China,
+      // traditional in Taiwan and Hong Kong or when the script says so.
+      {QLocale(QLocale::Chinese, QLocale::China), "取消", "打开导航菜单", "全选"},
+      {QLocale(QLocale::Chinese, QLocale::Taiwan), "取消", "開啟導覽選單", "全選"},
+      {QLocale(QLocale::Chinese, QLocale::HongKong), "取消", "開啟導覽選單", "全選"},
+      {QLocale("zh_Hant"), "取消", "開啟導覽選單", "全選"},
+      {QLocale("zh"), "取消", "打开导航菜单", "全选"},
+      {kFinland, "Cancel", "Open navigation menu", "Select all"},
   };
   for (const Case& c : cases) {
     const MaterialLocalizations l(c.locale);
@@ -36,7 +49,104 @@ TEST(MaterialLocalizations, BuiltInTextsByLanguageWithEnglishForTheRest) {
     EXPECT_EQ(l.selectAllButtonLabel(), QString::fromUtf8(c.selectAll)) << c.locale.name().toStdString();
   }
   EXPECT_TRUE(Localizations::isSupported(kGermany));
-  EXPECT_FALSE(Localizations::isSupported(kJapan));
+  EXPECT_TRUE(Localizations::isSupported(kJapan));
+  EXPECT_FALSE(Localizations::isSupported(kFinland));
+}
+
+TEST(MaterialLocalizations, EveryLanguageNamesEveryText) {
+  // A text left out of a table would show as an empty label.
+  const struct {
+    const char* name;
+    const char* LocalizedStrings::*text;
+  } texts[] = {
+      {"ok", &LocalizedStrings::ok},
+      {"cancel", &LocalizedStrings::cancel},
+      {"close", &LocalizedStrings::close},
+      {"back", &LocalizedStrings::back},
+      {"openNavigationMenu", &LocalizedStrings::openNavigationMenu},
+      {"showMenu", &LocalizedStrings::showMenu},
+      {"deleteLabel", &LocalizedStrings::deleteLabel},
+      {"clear", &LocalizedStrings::clear},
+      {"search", &LocalizedStrings::search},
+      {"more", &LocalizedStrings::more},
+      {"nextPage", &LocalizedStrings::nextPage},
+      {"previousPage", &LocalizedStrings::previousPage},
+      {"nextMonth", &LocalizedStrings::nextMonth},
+      {"previousMonth", &LocalizedStrings::previousMonth},
+      {"save", &LocalizedStrings::save},
+      {"dismiss", &LocalizedStrings::dismiss},
+      {"continueLabel", &LocalizedStrings::continueLabel},
+      {"collapse", &LocalizedStrings::collapse},
+      {"expand", &LocalizedStrings::expand},
+      {"cut", &LocalizedStrings::cut},
+      {"copy", &LocalizedStrings::copy},
+      {"paste", &LocalizedStrings::paste},
+      {"selectAll", &LocalizedStrings::selectAll},
+      {"lookUp", &LocalizedStrings::lookUp},
+      {"searchWeb", &LocalizedStrings::searchWeb},
+      {"share", &LocalizedStrings::share},
+      {"dialog", &LocalizedStrings::dialog},
+      {"alert", &LocalizedStrings::alert},
+      {"navigationMenu", &LocalizedStrings::navigationMenu},
+      {"popupMenu", &LocalizedStrings::popupMenu},
+      {"bottomSheet", &LocalizedStrings::bottomSheet},
+      {"scrim", &LocalizedStrings::scrim},
+      {"selectDate", &LocalizedStrings::selectDate},
+      {"selectTime", &LocalizedStrings::selectTime},
+      {"enterTime", &LocalizedStrings::enterTime},
+      {"enterDate", &LocalizedStrings::enterDate},
+      {"invalidFormat", &LocalizedStrings::invalidFormat},
+      {"outOfRange", &LocalizedStrings::outOfRange},
+      {"today", &LocalizedStrings::today},
+  };
+  for (const LocalizedStrings* table : allLocalizedStrings()) {
+    const QLocale locale(table->language, table->script, QLocale::AnyTerritory);
+    SCOPED_TRACE(locale.name().toStdString());
+    // Each table is the one its own locale finds.
+    EXPECT_EQ(stringsForLocale(locale), table);
+    for (const auto& t : texts) {
+      const char* text = table->*t.text;
+      EXPECT_TRUE(text && *text) << t.name;
+    }
+  }
+}
+
+TEST(MaterialLocalizations, TheMostUsedLanguagesHaveTheirOwnTexts) {
+  for (const char* name : {"ar", "de", "es", "fr", "hi", "id", "it", "ja", "ko", "nl", "pl", "pt", "ru", "sv", "th",
+                           "tr", "uk", "vi", "zh", "zh_Hant", "en"}) {
+    SCOPED_TRACE(name);
+    const QLocale locale(QString::fromLatin1(name));
+    const LocalizedStrings* table = stringsForLocale(locale);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->language, locale.language());
+    if (QLocale(QString::fromLatin1(name)).language() != QLocale::English)
+      EXPECT_STRNE(table->cancel, "Cancel") << "an English text copied into another language";
+  }
+}
+
+TEST(Localizations, ARightToLeftLocaleTurnsItsSubtreeRightToLeft) {
+  const struct {
+    QLocale locale;
+    TextDirection direction;
+  } cases[] = {
+      {QLocale(QLocale::Arabic, QLocale::SaudiArabia), TextDirection::rtl},
+      {QLocale(QLocale::Hebrew, QLocale::Israel), TextDirection::rtl},
+      {kUs, TextDirection::ltr},
+      {kJapan, TextDirection::ltr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.locale.name().toStdString());
+    TestHost host;
+    std::optional<TextDirection> seen;
+    host.pumpWidget(make<Directionality>({
+        .textDirection = c.direction == TextDirection::rtl ? TextDirection::ltr : TextDirection::rtl,
+        .child = make<Localizations>({.locale = c.locale, .child = make<Builder>({.builder = [&](BuildContext& context) -> WidgetRef {
+          seen = Directionality::of(context);
+          return make<ColoredBox>({});
+        }})}),
+    }));
+    EXPECT_EQ(seen, c.direction);
+  }
 }
 
 TEST(MaterialLocalizations, CalendarAndClockConventionsComeFromTheLocale) {

@@ -55,6 +55,8 @@ TEST_F(Dismissing, ThresholdsDecideASlowSwipe) {
   } cases[] = {
       {"short of the default 0.4", {}, 60, false},  // 36 of 200 after the slop
       {"past the default 0.4", {}, 120, true},
+      {"dragged all the way out", {}, 320, true},
+      {"all the way out the other way", {}, -320, true},
       {"past a lower threshold", {{DismissDirection::startToEnd, 0.2}}, 70, true},
       {"short of a higher one", {{DismissDirection::endToStart, 0.9}}, -150, false},
   };

@@ -1,0 +1,50 @@
+// The built-in texts in Traditional Chinese.
+#include "ui/material/localizations/languages/languages.h"
+
+namespace ui::material {
+
+const LocalizedStrings kTraditionalChineseStrings{
+    .language = QLocale::Chinese,
+    .script = QLocale::TraditionalHanScript,
+    .ok = "確定",
+    .cancel = "取消",
+    .close = "關閉",
+    .back = "返回",
+    .openNavigationMenu = "開啟導覽選單",
+    .showMenu = "顯示選單",
+    .deleteLabel = "刪除",
+    .clear = "清除",
+    .search = "搜尋",
+    .more = "更多",
+    .nextPage = "下一頁",
+    .previousPage = "上一頁",
+    .nextMonth = "下個月",
+    .previousMonth = "上個月",
+    .save = "儲存",
+    .dismiss = "關閉",
+    .continueLabel = "繼續",
+    .collapse = "收合",
+    .expand = "展開",
+    .cut = "剪下",
+    .copy = "複製",
+    .paste = "貼上",
+    .selectAll = "全選",
+    .lookUp = "查詢",
+    .searchWeb = "搜尋網頁",
+    .share = "分享",
+    .dialog = "對話方塊",
+    .alert = "快訊",
+    .navigationMenu = "導覽選單",
+    .popupMenu = "彈出式選單",
+    .bottomSheet = "底部功能表",
+    .scrim = "紗罩",
+    .selectDate = "選取日期",
+    .selectTime = "選取時間",
+    .enterTime = "輸入時間",
+    .enterDate = "輸入日期",
+    .invalidFormat = "格式無效。",
+    .outOfRange = "超出範圍。",
+    .today = "今天",
+};
+
+}  // namespace ui::material
