@@ -37,6 +37,7 @@
 #include "ui/widgets/navigation/navigator.h"
 #include "ui/widgets/navigation/router.h"
 #include "ui/widgets/scopes/app_root.h"
+#include "ui/widgets/semantics/semantics_debugger.h"
 
 #include <QCoroTask>
 #include <QCoroTimer>
@@ -313,6 +314,10 @@ ui::WidgetRef PageControlState::build(ui::BuildContext& context) {
           }),
       }),
   });
+
+  // The semantics overlay; always in place so that switching it keeps the views' state.
+  app = ui::make<ui::SemanticsDebugger>(
+      {.enabled = page.getBool("show_semantics_debugger"), .child = std::move(app)});
 
   // 9. Screenshots capture this boundary.
   if (page.getBool("enable_screenshots")) app = ui::make<ui::RepaintBoundary>({.child = app, .key = screenshotKey_});
