@@ -1,11 +1,13 @@
 #!/usr/bin/python3
 """The Ombex demo: a small Python program that serves a page to the client.
 
-Usage: demo.py [--port PORT] [--url-file PATH]
+Usage: demo.py [--port PORT] [--url-file PATH] [--semantics-debugger]
 
 It listens on loopback (a free port unless --port is given), prints the page
 URL, writes it to --url-file when given, and serves every client that
 connects: the page with its views, and answers to the user's events.
+With --semantics-debugger the page starts with the semantics overlay on
+(the A key switches it).
 
 Each view is a plain function in views/ that returns the view's control map;
 a new view is a new module there plus a line in VIEWS below.
@@ -38,8 +40,9 @@ SEEDS = ["indigo", "teal", "deeporange", "pink", "green"]
 class DemoState:
     """What the page shows: the route stack, the seed colour and the mode."""
 
-    def __init__(self):
+    def __init__(self, semantics_debugger=False):
         self.routes = ["/"]
+        self.semantics_debugger = semantics_debugger
         self.seed = 0
         self.dark = False
         self.ids = itertools.count(100)
@@ -63,6 +66,7 @@ class DemoState:
             "theme": self.theme(),
             "theme_mode": self.theme_mode(),
             "on_keyboard_event": True,
+            "show_semantics_debugger": self.semantics_debugger,
             "views": self.views(),
         }
 
@@ -102,15 +106,18 @@ def handle_event(client, state, body):
             client.call(PAGE_ID, "push_route", {"route": "/gestures"}, timeout=10)
         elif key == "B":  # the buttons view: a counter and every kind of button
             client.call(PAGE_ID, "push_route", {"route": "/buttons"}, timeout=10)
+        elif key == "A":  # the semantics overlay: what assistive technology sees
+            state.semantics_debugger = not state.semantics_debugger
+            client.set_property(PAGE_ID, "show_semantics_debugger", state.semantics_debugger)
         else:
             return
         if key in ("D", "S"):
             client.set_property(PAGE_ID, "views", state.views())
 
 
-def serve(client):
+def serve(client, semantics_debugger):
     request = client.expect_register(timeout=None)
-    state = DemoState()
+    state = DemoState(semantics_debugger)
     go_to(state, request["page"].get("route") or "/")
     client.answer_register(page_patch=state.page())
     while True:
@@ -123,6 +130,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--port", type=int, default=0)
     parser.add_argument("--url-file")
+    parser.add_argument("--semantics-debugger", action="store_true")
     options = parser.parse_args()
     backend = TestBackend.tcp("127.0.0.1", options.port).start()
     print(f"Ombex demo serving {backend.url}", flush=True)
@@ -132,7 +140,7 @@ def main():
     while True:
         client = backend.accept(timeout=None)
         try:
-            serve(client)
+            serve(client, options.semantics_debugger)
         except BackendError as error:  # the client went away: wait for the next
             print(f"Ombex demo: {error}", flush=True)
 

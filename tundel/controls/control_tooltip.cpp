@@ -16,6 +16,7 @@
 #include "ui/widgets/layout/stack.h"
 #include "ui/widgets/layout/positioned.h"
 #include "ui/widgets/text/text.h"
+#include "ui/widgets/semantics/semantics.h"
 #include "ui/widgets/effects/fractional_translation.h"
 #include "ui/framework/view_services.h"
 
@@ -66,7 +67,8 @@ class ControlTooltipState final : public ui::State<ControlTooltip> {
  public:
   ui::WidgetRef build(ui::BuildContext&) override {
     const TooltipDetails& details = widget().props.details;
-    ui::WidgetList children{widget().props.child};
+    const std::string said = details.excludeFromSemantics.value_or(false) ? std::string() : details.message;
+    ui::WidgetList children{ui::withSemantics(widget().props.child, {.tooltip = said})};
     if (visible_) children.push_back(ui::Positioned::fill(bubble(details)));
     return ui::make<ui::MouseRegion>({
         .onEnter = [this](const ui::PointerEvent&) { startWait(); },

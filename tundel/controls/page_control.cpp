@@ -300,6 +300,7 @@ ui::WidgetRef PageControlState::build(ui::BuildContext& context) {
       .routerDelegate = delegate_.get(),
       .backButtonDispatcher = &backButtonDispatcher(),
   };
+  const bool showSemantics = page.getBool("show_semantics_debugger");
   ui::WidgetRef app;
   if (design == PageDesign::material) {
     // The back keys sit between the messenger and the screens.
@@ -313,6 +314,7 @@ ui::WidgetRef PageControlState::build(ui::BuildContext& context) {
         .locale = locale,
         .router = router,
         .builder = [this](ui::BuildContext&, ui::WidgetRef screens) { return withBackKeys(std::move(screens)); },
+        .showSemanticsDebugger = showSemantics,
     });
   } else {
     // The views are material scaffolds: every screen gets the material theme
@@ -330,6 +332,7 @@ ui::WidgetRef PageControlState::build(ui::BuildContext& context) {
               .child = ui::make<ui::material::ScaffoldMessenger>({.child = withBackKeys(std::move(screens))}),
           });
         },
+        .showSemanticsDebugger = showSemantics,
     });
   }
 

@@ -6,6 +6,7 @@
 #include "ui/widgets/scopes/app_root.h"
 #include "ui/widgets/scopes/media_query.h"
 #include "ui/widgets/scrolling/scroll_configuration.h"
+#include "ui/widgets/semantics/semantics_debugger.h"
 
 namespace ui::cupertino {
 
@@ -22,7 +23,7 @@ WidgetRef CupertinoApp::build(BuildContext& context) const {
   CupertinoThemeData theme =
       props.theme.value_or(platform == Brightness::dark ? CupertinoThemeData::dark() : CupertinoThemeData::light());
 
-  return make<AppRoot>({
+  WidgetRef app = make<AppRoot>({
       .title = props.title,
       .color = props.color,
       .child = make<material::Localizations>({
@@ -33,6 +34,9 @@ WidgetRef CupertinoApp::build(BuildContext& context) const {
           }),
       }),
   });
+  // Always there, switched on and off, so that turning it on keeps the
+  // application's state.
+  return make<SemanticsDebugger>({.enabled = props.showSemanticsDebugger, .child = std::move(app)});
 }
 
 }  // namespace ui::cupertino

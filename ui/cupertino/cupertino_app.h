@@ -32,6 +32,8 @@ class CupertinoApp final : public StatelessWidget {
     WidgetRef home = {};
     // Wraps what the router or home shows, inside the theme and locale.
     std::function<WidgetRef(BuildContext&, WidgetRef)> builder = {};
+    // Paints the semantics tree over the application.
+    bool showSemanticsDebugger = false;
     Key key = {};
   };
   explicit CupertinoApp(Props p) : StatelessWidget(p.key), props(std::move(p)) {}

@@ -9,6 +9,7 @@
 #include "ui/widgets/layout/align.h"
 #include "ui/widgets/layout/constrained_box.h"
 #include "ui/widgets/layout/padding.h"
+#include "ui/widgets/semantics/semantics.h"
 #include "ui/widgets/text/default_text_style.h"
 
 namespace ui::cupertino {
@@ -93,7 +94,12 @@ class CupertinoButtonState final : public State<CupertinoButton> {
                               .autofocus = p.autofocus,
                               .onFocusChange = [this](bool focused) { setState([&] { focused_ = focused; }); },
                               .canRequestFocus = enabled,
-                              .child = make<GestureDetector>(std::move(gestures))}),
+                              .child = withSemantics(make<GestureDetector>(std::move(gestures)),
+                                                     {.button = true,
+                                                      .enabled = enabled,
+                                                      .onTap = enabled ? p.onPressed : nullptr,
+                                                      .onLongPress = enabled ? p.onLongPress : nullptr},
+                                                     SemanticsScope::container)}),
     });
   }
 

@@ -127,9 +127,12 @@ void ViewRoot::drawFrame() {
   // 2. Lay out dirty relayout boundaries (layout builders may build here).
   pipelineOwner_.flushLayout();
   pipelineOwner_.flushCompositingBits();
-  // 3. Repaint dirty repaint boundaries into their layers.
+  // 3. The semantics tree, when someone listens (before paint, so that a
+  // debugger overlay shows this frame's tree).
+  pipelineOwner_.flushSemantics();
+  // 4. Repaint dirty repaint boundaries into their layers.
   pipelineOwner_.flushPaint();
-  // 4. Elements nobody re-inserted this frame leave for good.
+  // 5. Elements nobody re-inserted this frame leave for good.
   buildOwner_.finalizeTree();
   const auto& report = pipelineOwner_.lastPaint();
   stats_ = {buildOwner_.elementsRebuilt(), report.boundariesRepainted, report.paintedArea, report.damage,

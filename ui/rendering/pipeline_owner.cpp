@@ -4,10 +4,14 @@
 #include "ui/rendering/layer_damage.h"
 #include "ui/rendering/painting_context.h"
 #include "ui/rendering/render_object.h"
+#include "ui/semantics/semantics_owner.h"
 
 #include <algorithm>
 
 namespace ui {
+
+PipelineOwner::PipelineOwner() = default;
+PipelineOwner::~PipelineOwner() = default;
 
 void PipelineOwner::requestVisualUpdate() {
   if (onNeedVisualUpdate_) onNeedVisualUpdate_();
@@ -37,9 +41,11 @@ void PipelineOwner::schedulePaint(RenderObject& node) {
 void PipelineOwner::forgetNode(RenderObject& node) {
   std::erase(layoutQueue_, &node);
   std::erase(paintQueue_, &node);
+  if (semantics_) semantics_->forget(node);
 }
 
 void PipelineOwner::flushLayout() {
+  if (semantics_ && !layoutQueue_.empty()) semanticsGeometryDirty_ = true;
   flushingLayout_ = true;
   // Layout may dirty further boundaries (layout-time builders): loop until calm.
   while (!layoutQueue_.empty()) {
@@ -53,6 +59,10 @@ void PipelineOwner::flushLayout() {
     }
   }
   flushingLayout_ = false;
+}
+
+bool PipelineOwner::hasDirtyNodes() const {
+  return !layoutQueue_.empty() || !paintQueue_.empty() || (semantics_ && semantics_->hasDirtyObjects());
 }
 
 void PipelineOwner::flushCompositingBits() {
@@ -110,6 +120,42 @@ void PipelineOwner::flushPaint() {
     lastPaint_.damage = lastPaint_.hasDamage ? lastPaint_.damage.expandToInclude(bounds) : bounds;
     lastPaint_.hasDamage = true;
   }
+}
+
+}  // namespace ui
+
+namespace ui {
+
+SemanticsHandle PipelineOwner::ensureSemantics(std::function<void()> onUpdate) {
+  if (!semantics_) {
+    semantics_ = std::make_unique<SemanticsOwner>(*this);
+    // The first tree is built in the next frame.
+    requestVisualUpdate();
+  }
+  return SemanticsHandle(*this, semantics_->addListener(std::move(onUpdate)));
+}
+
+void PipelineOwner::releaseSemantics(int listener) {
+  if (!semantics_) return;
+  semantics_->removeListener(listener);
+  if (!semantics_->hasListeners()) semantics_.reset();
+}
+
+void PipelineOwner::markNeedsSemanticsUpdate(const RenderObject& node) {
+  if (semantics_) {
+    semantics_->markNeedsUpdate(node);
+    requestVisualUpdate();
+  }
+}
+
+void PipelineOwner::flushSemantics() {
+  if (!semantics_) return;
+  // Paint-only changes (a scroll offset, a transform) move nodes too.
+  const bool geometry = semanticsGeometryDirty_ || !paintQueue_.empty();
+  semanticsGeometryDirty_ = false;
+  if (!semantics_->flush(geometry)) return;
+  // A listener may drop the last handle (and the owner with it).
+  for (const auto& listener : semantics_->listeners()) listener();
 }
 
 }  // namespace ui

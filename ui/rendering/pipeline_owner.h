@@ -1,20 +1,25 @@
 // Owns the dirty lists of one render tree and flushes them once per frame:
-// layout (relayout boundaries, shallowest first), compositing bits, then paint
-// (repaint boundaries, deepest first). Records what a frame repainted so hosts
+// layout (relayout boundaries, shallowest first), compositing bits, the
+// semantics tree (only while someone listens), then paint (repaint
+// boundaries, deepest first). Records what a frame repainted so hosts
 // composite only the damaged area. Next: painting_context.h.
 #pragma once
 
 #include "ui/foundation/geometry.h"
 #include "ui/rendering/forward.h"
+#include "ui/semantics/forward.h"
+#include "ui/semantics/semantics_handle.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace ui {
 
 class PipelineOwner {
  public:
-  PipelineOwner() = default;
+  PipelineOwner();
+  ~PipelineOwner();
   PipelineOwner(const PipelineOwner&) = delete;
   PipelineOwner& operator=(const PipelineOwner&) = delete;
 
@@ -33,7 +38,8 @@ class PipelineOwner {
   void flushLayout();
   void flushCompositingBits();
   void flushPaint();
-  bool hasDirtyNodes() const { return !layoutQueue_.empty() || !paintQueue_.empty(); }
+  // Layout, paint or (while someone listens) semantics work is waiting.
+  bool hasDirtyNodes() const;
 
   // The pixel ratio of the view this tree is shown in: recordings make their
   // offscreen pixels at it.
@@ -53,7 +59,20 @@ class PipelineOwner {
   };
   const PaintReport& lastPaint() const { return lastPaint_; }
 
+  // ---- semantics. Kept only while a handle exists: with none, marking and
+  // flushing cost one null test.
+  // Starts (or joins) keeping the semantics tree; `onUpdate` runs after each
+  // frame that changed it.
+  SemanticsHandle ensureSemantics(std::function<void()> onUpdate = {});
+  SemanticsOwner* semanticsOwner() const { return semantics_.get(); }
+  void markNeedsSemanticsUpdate(const RenderObject& node);
+  // Brings the tree up to date after layout and tells the listeners.
+  void flushSemantics();
+
  private:
+  friend class SemanticsHandle;
+  void releaseSemantics(int listener);
+
   std::function<void()> onNeedVisualUpdate_;
   RenderObject* root_ = nullptr;
   std::vector<RenderObject*> layoutQueue_;
@@ -63,6 +82,9 @@ class PipelineOwner {
   bool hasPendingDamage_ = false;
   double devicePixelRatio_ = 1.0;
   bool flushingLayout_ = false;
+  std::unique_ptr<SemanticsOwner> semantics_;
+  // Layout ran since the semantics tree last measured its nodes.
+  bool semanticsGeometryDirty_ = false;
 };
 
 }  // namespace ui

@@ -38,6 +38,7 @@ void RenderObject::adoptChild(RenderObject& child) {
   redepth(child);
   markNeedsLayout();
   markNeedsCompositingBitsUpdate();
+  if (owner_) owner_->markNeedsSemanticsUpdate(*this);
 }
 
 void RenderObject::dropChild(RenderObject& child) {
@@ -46,6 +47,7 @@ void RenderObject::dropChild(RenderObject& child) {
   if (child.attached()) child.detach();
   markNeedsLayout();
   markNeedsCompositingBitsUpdate();
+  if (owner_) owner_->markNeedsSemanticsUpdate(*this);
 }
 
 void RenderObject::attach(PipelineOwner& owner) {

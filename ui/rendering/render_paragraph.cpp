@@ -3,6 +3,9 @@
 #include "ui/gestures/gesture_binding.h"
 #include "ui/gestures/tap.h"
 #include "ui/rendering/painting_context.h"
+#include "ui/rendering/pipeline_owner.h"
+#include "ui/semantics/semantics_configuration.h"
+#include "ui/semantics/text_span_semantics.h"
 #include "ui/text/font_registry.h"
 
 #include <QPainter>
@@ -36,8 +39,21 @@ void RenderParagraph::apply(StyleChange change) {
 }
 
 void RenderParagraph::setText(TextSpan text) {
+  // Semantics labels are not part of the layout comparison: compare what
+  // the tree would read, and only while someone reads it.
+  std::optional<SemanticsData> before;
+  if (owner() && owner()->semanticsOwner()) describeTextSpan(paragraph_.text(), before.emplace());
   apply(paragraph_.setText(std::move(text)));
   textReplaced();
+  if (before) {
+    SemanticsData after;
+    describeTextSpan(paragraph_.text(), after);
+    if (!after.sameDescription(*before)) markNeedsSemanticsUpdate(*this);
+  }
+}
+
+void RenderParagraph::describeSemanticsConfiguration(SemanticsConfiguration& config) const {
+  describeTextSpan(paragraph_.text(), config.data);
 }
 
 void RenderParagraph::textReplaced() {

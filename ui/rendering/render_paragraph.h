@@ -9,6 +9,7 @@
 #include "ui/input/hit_test_target.h"
 #include "ui/input/mouse_tracker.h"
 #include "ui/rendering/render_box.h"
+#include "ui/semantics/semantics_annotator.h"
 #include "ui/text/paragraph.h"
 
 #include <QColor>
@@ -27,7 +28,10 @@ struct TextSelectionPaint {
 
 // Spans with hooks hear taps (through a tap recogniser, so they compete with
 // enclosing gestures) and pointer enter/exit as the mouse crosses them.
-class RenderParagraph final : public RenderBox, public HitTestTarget, public MouseTrackerAnnotation {
+class RenderParagraph final : public RenderBox,
+                              public HitTestTarget,
+                              public MouseTrackerAnnotation,
+                              public SemanticsAnnotator {
  public:
   RenderParagraph(TextSpan text, ParagraphStyle style);
   ~RenderParagraph() override;
@@ -53,6 +57,9 @@ class RenderParagraph final : public RenderBox, public HitTestTarget, public Mou
   const TextSpan* spanAt(Offset local) const { return paragraph_.spanAt(local); }
   // Whether the text was cut (max lines or too little room).
   bool didOverflow() const { return overflowed_; }
+
+  // Its text (or the spans' semantics labels) as a label.
+  void describeSemanticsConfiguration(SemanticsConfiguration& config) const override;
 
   // Where span taps join the gesture arena (none: spans are inert).
   void setGestureBinding(GestureBinding* binding);

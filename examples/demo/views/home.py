@@ -15,6 +15,6 @@ def view(state):
              "bgcolor": "primarycontainer", "border_radius": 12,
              "content": {"_c": "Text", "_i": state.next_id(), "value": "A container"}},
             {"_c": "Text", "_i": state.next_id(),
-             "value": "Keys: D switches light/dark, S the seed colour, N opens the second view, C the content view, G the gestures view, B the buttons."},
+             "value": "Keys: D switches light/dark, S the seed colour, N opens the second view, C the content view, G the gestures view, B the buttons, A the semantics overlay."},
         ],
     }

@@ -20,6 +20,8 @@
 #include "ui/material/components/snack_bar.h"
 #include "ui/material/theme/theme.h"
 #include "ui/platform/system_locales.h"
+#include "ui/rendering/pipeline_owner.h"
+#include "ui/semantics/semantics_owner.h"
 #include "ui/widgets/editing/editable_text.h"
 #include "ui/widgets/navigation/back_button_dispatcher.h"
 #include "ui/widgets/navigation/navigator.h"
@@ -688,6 +690,31 @@ TEST_F(PageEndToEnd, LifecycleChangesAreReportedStepByStep) {
   Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationActive);
   EXPECT_EQ(nextStep(), "resume");
   Q_EMIT qGuiApp->applicationStateChanged(qGuiApp->applicationState());
+}
+
+TEST_F(PageEndToEnd, TheSemanticsDebuggerFlagSwitchesTheOverlayAtRunTime) {
+  start(R"({"views": [{"_c": "View", "_i": 10, "route": "/", "controls": [
+      {"_c": "Button", "_i": 11, "content": "Press"}]}]})");
+  ui::PipelineOwner& pipeline = host.view().pipelineOwner();
+  EXPECT_EQ(pipeline.semanticsOwner(), nullptr) << "no tree while the flag is off";
+  const QColor buttonOutline(0x15, 0x65, 0xC0);
+
+  setPageProperty("show_semantics_debugger", "true");
+  ASSERT_NE(pipeline.semanticsOwner(), nullptr);
+  const ui::SemanticsNode* button = nullptr;
+  std::function<void(const ui::SemanticsNode&)> walk = [&](const ui::SemanticsNode& n) {
+    if (n.hasFlag(ui::SemanticsFlag::button) && n.label() == "Press") button = &n;
+    for (const ui::SemanticsNode* c : n.children()) walk(*c);
+  };
+  walk(*pipeline.semanticsOwner()->rootNode());
+  ASSERT_NE(button, nullptr);
+  const ui::Rect box = button->rootRect();
+  const ui::Offset leftEdge{box.left + 0.25, box.center().dy};
+  EXPECT_EQ(host.pixelAt(leftEdge, host.render()), buttonOutline);
+
+  setPageProperty("show_semantics_debugger", "false");
+  EXPECT_EQ(pipeline.semanticsOwner(), nullptr);
+  EXPECT_NE(host.pixelAt(leftEdge, host.render()), buttonOutline);
 }
 
 TEST_F(PageEndToEnd, UnknownMethodsFailWithTheirName) {

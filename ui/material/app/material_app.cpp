@@ -7,6 +7,7 @@
 #include "ui/widgets/scopes/app_root.h"
 #include "ui/widgets/scopes/media_query.h"
 #include "ui/widgets/scrolling/scroll_configuration.h"
+#include "ui/widgets/semantics/semantics_debugger.h"
 
 namespace ui::material {
 
@@ -33,7 +34,7 @@ WidgetRef MaterialApp::build(BuildContext& context) const {
   static const ThemeRef kDefaultTheme = std::make_shared<const ThemeData>(Theme::fallback());
   if (!theme) theme = kDefaultTheme;
 
-  return make<AppRoot>({
+  WidgetRef app = make<AppRoot>({
       .title = p.title,
       .color = p.color,
       .child = make<Localizations>({
@@ -49,6 +50,9 @@ WidgetRef MaterialApp::build(BuildContext& context) const {
           }),
       }),
   });
+  // Always there, switched on and off, so that turning it on keeps the
+  // application's state.
+  return make<SemanticsDebugger>({.enabled = p.showSemanticsDebugger, .child = std::move(app)});
 }
 
 }  // namespace ui::material

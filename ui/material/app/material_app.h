@@ -39,6 +39,8 @@ class MaterialApp final : public StatelessWidget {
     WidgetRef home = {};
     // Wraps what the router or home shows, inside the theme and messenger.
     std::function<WidgetRef(BuildContext&, WidgetRef)> builder = {};
+    // Paints the semantics tree over the application.
+    bool showSemanticsDebugger = false;
     Key key = {};
   };
   explicit MaterialApp(Props p) : StatelessWidget(p.key), props(std::move(p)) {}

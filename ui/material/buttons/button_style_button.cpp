@@ -10,6 +10,7 @@
 #include "ui/widgets/layout/center.h"
 #include "ui/widgets/layout/constrained_box.h"
 #include "ui/widgets/layout/padding.h"
+#include "ui/widgets/semantics/semantics.h"
 
 #include <algorithm>
 
@@ -100,6 +101,8 @@ class ButtonStyleButtonState final : public State<ButtonStyleButton> {
       });
     }
     // A hover or press repaints this button and nothing around it.
+    result = withSemantics(std::move(result), {.button = true, .enabled = widget().enabled()},
+                           SemanticsScope::container);
     return make<RepaintBoundary>({.child = result});
   }
 

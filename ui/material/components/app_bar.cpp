@@ -14,6 +14,7 @@
 #include "ui/widgets/layout/sized_box.h"
 #include "ui/widgets/scopes/directionality.h"
 #include "ui/widgets/scopes/media_query.h"
+#include "ui/widgets/semantics/semantics.h"
 #include "ui/widgets/text/default_text_style.h"
 
 #include <algorithm>
@@ -114,7 +115,7 @@ WidgetRef AppBar::build(BuildContext& context) const {
         .id = "middle",
         .child = make<DefaultTextStyle>(
             {.data = {.style = titleStyle, .softWrap = false, .overflow = TextOverflow::ellipsis},
-             .child = props.title}),
+             .child = withSemantics(props.title, {.header = true})}),
     }));
   }
   if (!props.actions.empty()) {

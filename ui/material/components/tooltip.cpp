@@ -13,6 +13,7 @@
 #include "ui/widgets/layout/padding.h"
 #include "ui/widgets/navigation/anchored_follower.h"
 #include "ui/widgets/navigation/overlay_portal.h"
+#include "ui/widgets/semantics/semantics.h"
 #include "ui/widgets/text/text.h"
 
 namespace ui::material {
@@ -50,7 +51,7 @@ class TooltipState final : public State<Tooltip> {
                                  ? GestureDetector::Fn([this] { scheduleHide(show_); })
                                  : nullptr,
             .behavior = HitTestBehavior::translucent,
-            .child = p.child,
+            .child = withSemantics(p.child, {.tooltip = t.excludeFromSemantics.value_or(false) ? "" : p.message}),
         }),
     });
     // The label lives in the nearest overlay, so no ancestor clips it and

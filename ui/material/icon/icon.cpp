@@ -6,6 +6,7 @@
 #include "ui/widgets/layout/sized_box.h"
 #include "ui/widgets/scopes/directionality.h"
 #include "ui/widgets/scopes/media_query.h"
+#include "ui/widgets/semantics/exclude_semantics.h"
 #include "ui/widgets/text/text.h"
 
 namespace ui::material {
@@ -40,6 +41,7 @@ WidgetRef Icon::build(BuildContext& context) const {
                                 .overflow = TextOverflow::visible,
                                 .textScaleFactor = 1.0,
                                 .semanticsLabel = props.semanticLabel});
+  glyph = make<ExcludeSemantics>({.excluding = props.semanticLabel.empty(), .child = glyph});
   if (props.icon->matchTextDirection && direction == TextDirection::rtl)
     glyph = make<Transform>({.transform = Matrix4::scaling(-1, 1), .alignment = Alignment::center(), .child = glyph});
   return make<SizedBox>({.width = size, .height = size, .child = make<Center>({.child = glyph})});

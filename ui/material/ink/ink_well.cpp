@@ -12,6 +12,7 @@
 #include "ui/widgets/input/focus.h"
 #include "ui/widgets/input/gesture_detector.h"
 #include "ui/widgets/input/mouse_region.h"
+#include "ui/widgets/semantics/semantics.h"
 
 #include <array>
 #include <memory>
@@ -85,7 +86,9 @@ class InkWellState final : public State<InkWell> {
             .onKeyEvent = [this](FocusNode&, const KeyEvent& e) { return handleKey(e); },
             .onFocusChange = [this](bool focused) { handleFocus(focused); },
             .canRequestFocus = enabled && p.canRequestFocus,
-            .child = make<GestureDetector>(std::move(gestures)),
+            .child = withSemantics(make<GestureDetector>(std::move(gestures)),
+                                   {.onTap = enabled ? [this] { handleTap(); } : std::function<void()>(),
+                                    .onLongPress = enabled && p.onLongPress ? p.onLongPress : nullptr}),
         }),
     });
   }

@@ -15,6 +15,7 @@
 #include "ui/widgets/navigation/tap_region.h"
 #include "ui/widgets/scopes/directionality.h"
 #include "ui/widgets/scopes/media_query.h"
+#include "ui/widgets/semantics/semantics.h"
 #include "ui/widgets/text/default_text_style.h"
 
 namespace ui {
@@ -417,6 +418,27 @@ WidgetRef EditableTextState::build(BuildContext& context) {
       .cursorOpacity = cursorOn_ ? 1.0 : 0.0,
       .revealCaret = reveal,
   });
+  // The field as assistive technology sees it: value, state, focus and
+  // setting the text.
+  const QString& text = value().text;
+  SemanticsProperties semantics{
+      .value = (p.obscureText ? p.obscuringCharacter.repeated(text.size()) : text).toStdString(),
+      .textField = true,
+      .obscured = p.obscureText,
+      .multiline = isMultiline(),
+      .focused = focused,
+      .readOnly = p.readOnly,
+      .onTap =
+          [this] {
+            if (focus_->canRequestFocus()) focus_->requestFocus();
+          },
+  };
+  if (!p.readOnly) {
+    semantics.onSetText = [this](const std::string& next) {
+      selectAll(SelectionChangedCause::keyboard);
+      insertText(QString::fromStdString(next), TextEditKind::other);
+    };
+  }
   WidgetRef pointer = make<MouseRegion>({
       .cursor = MouseCursor(SystemMouseCursor::text),
       .opaque = false,
@@ -426,7 +448,7 @@ WidgetRef EditableTextState::build(BuildContext& context) {
           .onPointerUp = [this](const PointerEvent&) { dragPointer_ = -1; },
           .onPointerCancel = [this](const PointerEvent&) { dragPointer_ = -1; },
           .behavior = HitTestBehavior::opaque,
-          .child = std::move(editable),
+          .child = withSemantics(std::move(editable), semantics),
       }),
   });
   WidgetRef keyboard = make<Actions>({

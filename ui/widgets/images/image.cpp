@@ -3,6 +3,8 @@
 #include "ui/framework/error_widget.h"
 #include "ui/widgets/images/raw_image.h"
 #include "ui/widgets/layout/sized_box.h"
+#include "ui/widgets/semantics/exclude_semantics.h"
+#include "ui/widgets/semantics/semantics.h"
 
 #include "ui/animation/ticker.h"
 #include "ui/framework/view_services.h"
@@ -97,16 +99,22 @@ void ImageState::advanceFrame() {
 
 WidgetRef ImageState::build(BuildContext& context) {
   const Image::Props& p = widget().props;
+  WidgetRef content;
   if (stream_ && stream_->status() == ImageStream::Status::failed && !shown_) {
-    if (p.errorBuilder) return p.errorBuilder(context, stream_->error());
-    return ErrorWidget::create("Image failed to load: " + stream_->error());
-  }
-  if (shown_) {
+    content = p.errorBuilder ? p.errorBuilder(context, stream_->error())
+                             : ErrorWidget::create("Image failed to load: " + stream_->error());
+  } else if (shown_) {
     const size_t index = std::min(size_t(frame_), shown_->frames.size() - 1);
-    return make<RawImage>({.image = shown_->frames[index].image, .settings = p.settings});
+    content = make<RawImage>({.image = shown_->frames[index].image, .settings = p.settings});
+  } else {
+    // Loading: the placeholder (or nothing) in the image's box.
+    content = make<SizedBox>({.width = p.settings.width, .height = p.settings.height, .child = p.placeholder});
   }
-  // Loading: the placeholder (or nothing) in the image's box.
-  return make<SizedBox>({.width = p.settings.width, .height = p.settings.height, .child = p.placeholder});
+  // A labelled image is a node of its own; an excluded one says nothing.
+  const SemanticsScope scope = p.semanticsLabel.empty() ? SemanticsScope::partOfNearest : SemanticsScope::container;
+  return make<ExcludeSemantics>(
+      {.excluding = p.excludeFromSemantics,
+       .child = withSemantics(std::move(content), {.label = p.semanticsLabel, .image = true}, scope)});
 }
 
 }  // namespace ui

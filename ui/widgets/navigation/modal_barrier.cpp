@@ -3,6 +3,8 @@
 #include "ui/widgets/animation/transitions.h"
 #include "ui/widgets/effects/colored_box.h"
 #include "ui/widgets/input/gesture_detector.h"
+#include "ui/widgets/semantics/block_semantics.h"
+#include "ui/widgets/semantics/exclude_semantics.h"
 
 namespace ui {
 
@@ -14,7 +16,8 @@ WidgetRef ModalBarrier::build(BuildContext&) const {
   gestures.behavior = HitTestBehavior::opaque;
   if (props.dismissible && props.onDismiss) gestures.onTap = props.onDismiss;
   gestures.child = std::move(fill);
-  return make<GestureDetector>(std::move(gestures));
+  return make<BlockSemantics>(
+      {.child = make<ExcludeSemantics>({.child = make<GestureDetector>(std::move(gestures))})});
 }
 
 }  // namespace ui
