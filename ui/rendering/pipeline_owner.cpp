@@ -122,10 +122,6 @@ void PipelineOwner::flushPaint() {
   }
 }
 
-}  // namespace ui
-
-namespace ui {
-
 SemanticsHandle PipelineOwner::ensureSemantics(std::function<void()> onUpdate) {
   if (!semantics_) {
     semantics_ = std::make_unique<SemanticsOwner>(*this);

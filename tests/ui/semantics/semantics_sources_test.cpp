@@ -156,6 +156,8 @@ TEST_F(SemanticsSources, TextFieldsStateTheirValueAndTakeText) {
   host.pump();
   EXPECT_TRUE(field()->hasFlag(SemanticsFlag::focused));
   EXPECT_EQ(field()->data().value, "Grace");
+  // The field goes before the controller it listens to.
+  host.pumpWidget(app(make<SizedBox>({})));
 }
 
 TEST_F(SemanticsSources, ButtonActionsReachTheirCallbacks) {
