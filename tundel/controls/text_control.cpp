@@ -68,7 +68,9 @@ ui::WidgetRef TextControl::buildControl(ui::BuildContext& context) const {
   std::vector<ui::TextSpan> spans = parseTextSpans(c->children("spans"), nullptr, spanHandlers());
   const bool hasSpans = !spans.empty();
   const ui::TextStyle style = textStyleOf(*c, context, hasSpans);
-  const std::string semantics = valueText(rawProperty(*c, "semantics_label"));
+  // No label (or null) lets assistive technology read the text itself.
+  const Value semanticsLabel = rawProperty(*c, "semantics_label");
+  const std::string semantics = semanticsLabel.isNull() ? std::string() : valueText(semanticsLabel);
   const auto align = getTextAlign(*c);
 
   ui::WidgetRef text;

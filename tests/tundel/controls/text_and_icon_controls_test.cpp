@@ -3,6 +3,9 @@
 #include "tests/tundel/widgets/control_harness.h"
 
 #include "tundel/utils/icons.h"
+#include "ui/semantics/semantics_handle.h"
+#include "ui/semantics/semantics_node.h"
+#include "ui/semantics/semantics_owner.h"
 #include "ui/text/font_registry.h"
 #include "ui/widgets/text/rich_text.h"
 
@@ -32,6 +35,28 @@ TEST(TextControl, EllipsisEndsALongLineWithDotsOnly) {
   const QRect topOfTheEnd(108, 0, 12, 10);
   EXPECT_EQ(darkPixels(render("ellipsis"), topOfTheEnd), 0);
   EXPECT_GT(darkPixels(render("clip"), topOfTheEnd), 0);
+}
+
+TEST(TextControl, AssistiveTechnologyReadsTheLabelOrElseTheText) {
+  const struct {
+    const char* label;  // JSON of "semantics_label", or none
+    std::string read;
+  } cases[] = {{nullptr, "Hello"}, {"null", "Hello"}, {"\"Greeting\"", "Greeting"}, {"42", "42"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label ? c.label : "absent");
+    ControlHarness h;
+    ui::SemanticsHandle listening = h.host.view().pipelineOwner().ensureSemantics();
+    const std::string label = c.label ? std::string(R"(, "semantics_label": )") + c.label : "";
+    h.show(R"({"_c": "Text", "_i": 1, "value": "Hello")" + label + "}");
+    h.host.pump();
+    std::vector<std::string> labels;
+    const std::function<void(const ui::SemanticsNode&)> walk = [&](const ui::SemanticsNode& node) {
+      if (!node.label().empty()) labels.push_back(node.label());
+      for (const auto& child : node.children()) walk(*child);
+    };
+    walk(*h.host.view().pipelineOwner().semanticsOwner()->rootNode());
+    EXPECT_EQ(labels, std::vector<std::string>{c.read});
+  }
 }
 
 TEST(TextControl, StyleFromItsProperties) {
