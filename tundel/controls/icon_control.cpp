@@ -27,7 +27,7 @@ ui::WidgetRef IconControl::buildControl(ui::BuildContext& context) const {
       .opticalSize = number("optical_size"),
       .color = getColor(c, "color", &colors),
       .applyTextScaling = parseBool(rawProperty(c, "apply_text_scaling")),
-      .semanticLabel = valueText(rawProperty(c, "semantics_label")),
+      .semanticLabel = optionalText(c, "semantics_label"),
   };
   if (!rawProperty(c, "shadows").isNull()) props.shadows = getBoxShadows(c, "shadows", &colors);
   return ui::make<LayoutControl>({.control = control(), .child = ui::make<ui::material::Icon>(std::move(props))});

@@ -113,7 +113,7 @@ ImageOptions getImageOptions(const Control& c) {
   if (auto cw = parseInt(rawProperty(c, "cache_width")); cw && *cw > 0) options.cacheWidth = int(*cw);
   if (auto ch = parseInt(rawProperty(c, "cache_height")); ch && *ch > 0) options.cacheHeight = int(*ch);
   options.gaplessPlayback = c.getBool("gapless_playback");
-  options.semanticsLabel = valueText(rawProperty(c, "semantics_label"));
+  options.semanticsLabel = optionalText(c, "semantics_label");
   options.excludeFromSemantics = c.getBool("exclude_from_semantics");
   return options;
 }

@@ -68,9 +68,8 @@ ui::WidgetRef TextControl::buildControl(ui::BuildContext& context) const {
   std::vector<ui::TextSpan> spans = parseTextSpans(c->children("spans"), nullptr, spanHandlers());
   const bool hasSpans = !spans.empty();
   const ui::TextStyle style = textStyleOf(*c, context, hasSpans);
-  // No label (or null) lets assistive technology read the text itself.
-  const Value semanticsLabel = rawProperty(*c, "semantics_label");
-  const std::string semantics = semanticsLabel.isNull() ? std::string() : valueText(semanticsLabel);
+  // Without a label, assistive technology reads the text itself.
+  const std::string semantics = optionalText(*c, "semantics_label");
   const auto align = getTextAlign(*c);
 
   ui::WidgetRef text;

@@ -90,6 +90,11 @@ std::optional<double> parseLength(const Value& value) {
 
 Value rawProperty(const Control& control, std::string_view name) { return control.get<Value>(name); }
 
+std::string optionalText(const Control& control, std::string_view name) {
+  const Value value = rawProperty(control, name);
+  return value.isNull() ? std::string() : valueText(value);
+}
+
 std::optional<int64_t> getParsedInt(const Control& control, std::string_view name,
                                     std::optional<int64_t> defaultValue) {
   return parseInt(rawProperty(control, name), defaultValue);

@@ -69,6 +69,9 @@ auto parseList(const Value& value, Decode decode)
 // The raw property for a decoder: components read as their body, a missing
 // key as null. Never throws.
 Value rawProperty(const Control& control, std::string_view name);
+// The text of an optional property (a label): valueText of it, or "" when it
+// is missing or null, so that the absence never reads as "null".
+std::string optionalText(const Control& control, std::string_view name);
 
 // Control forms of the lenient decoders (the typed getInt/getDouble/getBool of
 // Control throw on a wrong kind; these do not).

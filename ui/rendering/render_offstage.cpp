@@ -14,6 +14,7 @@ void RenderOffstage::setOffstage(bool offstage) {
   if (offstage == offstage_) return;
   offstage_ = offstage;
   markNeedsLayout();
+  markNeedsSemanticsUpdate(*this);
 }
 
 void RenderOffstage::performLayout() {

@@ -37,17 +37,26 @@ TEST(TextControl, EllipsisEndsALongLineWithDotsOnly) {
   EXPECT_GT(darkPixels(render("clip"), topOfTheEnd), 0);
 }
 
+// What assistive technology reads: the label when one is given, else the
+// text itself; an icon without a label says nothing.
 TEST(TextControl, AssistiveTechnologyReadsTheLabelOrElseTheText) {
+  const std::string add = std::to_string(*iconCodeForName(IconSet::material, "add"));
   const struct {
-    const char* label;  // JSON of "semantics_label", or none
-    std::string read;
-  } cases[] = {{nullptr, "Hello"}, {"null", "Hello"}, {"\"Greeting\"", "Greeting"}, {"42", "42"}};
+    std::string control;
+    std::vector<std::string> read;
+  } cases[] = {
+      {R"({"_c": "Text", "_i": 1, "value": "Hello"})", {"Hello"}},
+      {R"({"_c": "Text", "_i": 1, "value": "Hello", "semantics_label": null})", {"Hello"}},
+      {R"({"_c": "Text", "_i": 1, "value": "Hello", "semantics_label": "Greeting"})", {"Greeting"}},
+      {R"({"_c": "Text", "_i": 1, "value": "Hello", "semantics_label": 42})", {"42"}},
+      {R"({"_c": "Icon", "_i": 1, "icon": )" + add + "}", {}},
+      {R"({"_c": "Icon", "_i": 1, "semantics_label": "Add", "icon": )" + add + "}", {"Add"}},
+  };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.label ? c.label : "absent");
+    SCOPED_TRACE(c.control);
     ControlHarness h;
     ui::SemanticsHandle listening = h.host.view().pipelineOwner().ensureSemantics();
-    const std::string label = c.label ? std::string(R"(, "semantics_label": )") + c.label : "";
-    h.show(R"({"_c": "Text", "_i": 1, "value": "Hello")" + label + "}");
+    h.show(c.control);
     h.host.pump();
     std::vector<std::string> labels;
     const std::function<void(const ui::SemanticsNode&)> walk = [&](const ui::SemanticsNode& node) {
@@ -55,7 +64,7 @@ TEST(TextControl, AssistiveTechnologyReadsTheLabelOrElseTheText) {
       for (const auto& child : node.children()) walk(*child);
     };
     walk(*h.host.view().pipelineOwner().semanticsOwner()->rootNode());
-    EXPECT_EQ(labels, std::vector<std::string>{c.read});
+    EXPECT_EQ(labels, c.read);
   }
 }
 

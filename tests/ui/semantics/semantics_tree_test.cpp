@@ -5,6 +5,7 @@
 #include "ui/rendering/pipeline_owner.h"
 #include "ui/semantics/semantics_owner.h"
 #include "ui/widgets/builders/stateful_builder.h"
+#include "ui/widgets/effects/offstage.h"
 #include "ui/widgets/layout/flex.h"
 #include "ui/widgets/layout/padding.h"
 #include "ui/widgets/layout/sized_box.h"
@@ -63,6 +64,9 @@ TEST_F(SemanticsTree, ShapeOfScreens) {
        "#0\n  #1 button \"OK\" [tap]\n  #2 \"Hello\"\n  #3 \"Name|Ada\"\n"},
       {"exclusion switched off shows the subtree",
        make<ExcludeSemantics>({.excluding = false, .child = text("seen")}), "#0\n  #1 \"seen\"\n"},
+      {"what is offstage (a covered screen) is not seen",
+       column({make<Offstage>({.child = text("Covered")}), make<Offstage>({.offstage = false, .child = text("Shown")})}),
+       "#0\n  #1 \"Shown\"\n"},
       {"a modal barrier hides what is under it",
        make<Stack>(
            {.children = {text("Behind"), make<BlockSemantics>({.child = box({})}), container({.label = "Dialog"})}}),
