@@ -64,7 +64,7 @@ std::optional<int> maxLines(const Control& c) {
 ui::WidgetRef TextControl::buildControl(ui::BuildContext& context) const {
   const ControlRef& c = control();
   ui::debugPrint([&] { return "Text build: " + std::to_string(c->id()); });
-  const std::string value = valueText(rawProperty(*c, "value"));
+  const std::string value = optionalText(*c, "value");
   std::vector<ui::TextSpan> spans = parseTextSpans(c->children("spans"), nullptr, spanHandlers());
   const bool hasSpans = !spans.empty();
   const ui::TextStyle style = textStyleOf(*c, context, hasSpans);

@@ -46,6 +46,7 @@ TEST(TextControl, AssistiveTechnologyReadsTheLabelOrElseTheText) {
     std::vector<std::string> read;
   } cases[] = {
       {R"({"_c": "Text", "_i": 1, "value": "Hello"})", {"Hello"}},
+      {R"({"_c": "Text", "_i": 1})", {}},  // no value is empty text, not "null"
       {R"({"_c": "Text", "_i": 1, "value": "Hello", "semantics_label": null})", {"Hello"}},
       {R"({"_c": "Text", "_i": 1, "value": "Hello", "semantics_label": "Greeting"})", {"Greeting"}},
       {R"({"_c": "Text", "_i": 1, "value": "Hello", "semantics_label": 42})", {"42"}},
